@@ -1,0 +1,78 @@
+// The game core: game states, fixed-step timing, key counters, settings and
+// the one random generator all game logic shares.
+#pragma once
+#include <cstdint>
+
+#include "content/constants.h"
+#include "glintkit/glintkit.h"
+
+enum : uint8_t {
+  KRN_GAME_STATE_MENU = 0,
+  KRN_GAME_STATE_PLAYING = 1,
+  KRN_GAME_STATE_WIN = 2,
+  KRN_GAME_STATE_LOSE = 3,
+  KRN_GAME_STATE_INTRO = 4,
+  KRN_GAME_STATE_OUTRO = 5,
+  KRN_GAME_STATE_MAP = 6,
+};
+
+// Bits of KRN_game.settings; the byte starts as 0xFF and is never stored.
+enum : uint8_t {
+  KRN_SETTINGS_SOUND = 0x01,
+  KRN_SETTINGS_MUSIC = 0x02,
+  KRN_SETTINGS_SHEAR = 0x04,
+  KRN_SETTINGS_FREE_LOOK = 0x08,
+};
+
+struct KRN_Game {
+  uint8_t state;
+  uint32_t stateChangeTime;  // frameTime when state was last set
+  uint8_t currentRandom;
+  uint8_t spriteAnimationFrame;   // +1 every 15 steps, wraps at 256
+  uint8_t soundsPlayedThisFrame;  // bit i: sound i played during this step
+  GLK_RayConstraints rayConstraints;
+  uint8_t keyStates[KRN_KEY_COUNT];  // consecutive held steps, stops at 255
+  uint8_t zBuffer[KRN_SCREEN_RESOLUTION_X];
+  int8_t backgroundScaleMap[KRN_SCREEN_RESOLUTION_Y];
+  uint16_t backgroundScroll;
+  uint8_t spriteSamplingPoints[KRN_SCREEN_RESOLUTION_X];  // scratch of one sprite draw
+  uint32_t frameTime;  // time read at the start of the current KRN_mainLoopBody
+  uint32_t frame;      // game steps run since KRN_init
+  uint32_t lastFrameTimeMs;
+  uint8_t selectedMenuItem;
+  uint8_t selectedLevel;
+  uint8_t antiSpam;  // frames until the next frame-rate warning may be printed
+  uint8_t settings;
+  uint8_t blink;  // 0 or 1, flips every 31 steps
+};
+
+extern KRN_Game KRN_game;
+
+// Set by the menu's "exit" line; the front end ends the program the way it
+// does for Escape once the current iteration has finished.
+extern uint8_t KRN_quitRequested;
+
+// Called once by the front end after its window exists, before audio opens.
+void KRN_init();
+// Called by the front end once per main-loop iteration: runs the due steps
+// and draws one frame, or only sleeps when no step is due.
+void KRN_mainLoopBody();
+// One step of 16 ms of game time; called only by KRN_mainLoopBody (and tests).
+void KRN_gameStep();
+// Every state change goes through here: it records the time of the change.
+void KRN_setGameState(uint8_t state);
+// Next number of the game's one pseudo-random sequence.
+uint8_t KRN_random();
+
+uint8_t KRN_keyIsDown(uint8_t key);
+uint8_t KRN_keyJustPressed(uint8_t key);
+uint8_t KRN_keyRepeated(uint8_t key);
+uint16_t KRN_keyRegisters(uint8_t key);
+
+// Entry points of the other game modules that the core dispatches to.
+void KRN_gameStepPlaying();  // playing step, ends with the level update
+void KRN_gameStepMenu();     // menu logic
+void KRN_gameStepLose();     // level update and the sinking camera after death
+void KRN_updateLevel();      // doors, projectiles, near checks, monsters
+void KRN_draw();             // one frame of whatever the state shows
+void KRN_fillBackgroundScaleMap();  // sky sampling table of the pixel shading

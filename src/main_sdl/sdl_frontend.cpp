@@ -1,0 +1,119 @@
+// The SDL2 side of the front-end contract: screen, clock, keys and mouse.
+#include "main_sdl/sdl_frontend.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "content/palette.h"
+#include "game/frontend.h"
+#include "game/game.h"
+#include "main_sdl/input.h"
+
+uint16_t screen[KRN_SCREEN_PIXELS];
+SDL_Window *window = nullptr;
+SDL_Renderer *renderer = nullptr;
+SDL_Texture *texture = nullptr;
+int running = 0;
+const uint8_t *sdlKeyboardState = nullptr;
+uint8_t sdlMouseButtonState = 0;
+int8_t sdlMouseWheelState = 0;
+
+namespace {
+constexpr int MOUSE_CENTER_X = KRN_SCREEN_RESOLUTION_X / 2;
+constexpr int MOUSE_CENTER_Y = KRN_SCREEN_RESOLUTION_Y / 2;
+
+// The mouse belongs to the game only while its window has input focus, so a
+// player can switch to another window.
+bool hasFocus() { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS); }
+}  // namespace
+
+void KRN_setPixel(uint16_t x, uint16_t y, uint8_t colorIndex) {
+  screen[uint32_t(y) * KRN_SCREEN_RESOLUTION_X + x] = paletteRGB565[colorIndex];
+}
+
+uint32_t KRN_getTimeMs() { return SDL_GetTicks(); }
+
+void KRN_sleepMs(uint16_t timeMs) { usleep(useconds_t(timeMs) * 1000); }
+
+int8_t KRN_keyPressed(uint8_t key) {
+  return mapAbstractKey(sdlKeyboardState, sdlMouseButtonState, &sdlMouseWheelState, key);
+}
+
+void KRN_getMouseOffset(int16_t *x, int16_t *y) {
+  if (!hasFocus()) {
+    *x = 0;
+    *y = 0;
+    return;
+  }
+  int mx = 0, my = 0;
+  SDL_GetMouseState(&mx, &my);
+  *x = int16_t(mx - MOUSE_CENTER_X);
+  *y = int16_t(my - MOUSE_CENTER_Y);
+  SDL_WarpMouseInWindow(window, MOUSE_CENTER_X, MOUSE_CENTER_Y);
+}
+
+bool createWindow(bool fullscreen) {
+  // Sharp pixels: scale the 800 x 600 picture with nearest-neighbour filtering.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  window = SDL_CreateWindow("raycasting", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, KRN_SCREEN_RESOLUTION_X,
+                            KRN_SCREEN_RESOLUTION_Y, SDL_WINDOW_SHOWN);
+  if (!window) {
+    printf("SDL: could not create window: %s\n", SDL_GetError());
+    return false;
+  }
+  renderer = SDL_CreateRenderer(window, -1, 0);
+  if (!renderer) {
+    printf("SDL: could not create renderer: %s\n", SDL_GetError());
+    destroyWindow();
+    return false;
+  }
+  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STATIC, KRN_SCREEN_RESOLUTION_X,
+                              KRN_SCREEN_RESOLUTION_Y);
+  if (!texture) {
+    printf("SDL: could not create texture: %s\n", SDL_GetError());
+    destroyWindow();
+    return false;
+  }
+  // Keep the 4 : 3 picture undistorted (letterboxed) in a window or screen of
+  // another shape.
+  SDL_RenderSetLogicalSize(renderer, KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y);
+  if (fullscreen) {
+    puts("SDL: setting fullscreen");
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  return true;
+}
+
+void destroyWindow() {
+  if (texture) SDL_DestroyTexture(texture);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  texture = nullptr;
+  renderer = nullptr;
+  window = nullptr;
+}
+
+void mainLoopIteration() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_MOUSEWHEEL) {
+      sdlMouseWheelState = addWheelEvent(sdlMouseWheelState, event.wheel.y);
+    } else if (event.type == SDL_QUIT) {
+      // The window manager's close button ends the game like Escape does.
+      running = 0;
+    }
+  }
+
+  sdlMouseButtonState = uint8_t(SDL_GetMouseState(nullptr, nullptr) & 0xFF);
+
+  if (sdlKeyboardState[SDL_SCANCODE_ESCAPE]) running = 0;
+
+  KRN_mainLoopBody();
+  if (KRN_quitRequested) running = 0;
+
+  SDL_UpdateTexture(texture, nullptr, screen, KRN_SCREEN_RESOLUTION_X * int(sizeof(uint16_t)));
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  SDL_RenderPresent(renderer);
+}

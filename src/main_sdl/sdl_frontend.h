@@ -1,0 +1,27 @@
+// Globals and the main-loop iteration of the SDL2 front end.
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+
+#include "content/constants.h"
+
+extern uint16_t screen[KRN_SCREEN_PIXELS];  // the picture, RGB565, index y * 800 + x
+extern SDL_Window *window;
+extern SDL_Renderer *renderer;
+extern SDL_Texture *texture;
+extern int running;  // the main loop runs while nonzero
+extern const uint8_t *sdlKeyboardState;
+extern uint8_t sdlMouseButtonState;  // low 8 bits of SDL's button mask, per iteration
+extern int8_t sdlMouseWheelState;    // wheel notches not yet consumed
+
+// Pumps events, snapshots the buttons, runs the core and presents the screen.
+void mainLoopIteration();
+
+// Creates the window, renderer and texture (fullscreen on request). On failure
+// prints "SDL: could not create <what>: <reason>", releases what it made and
+// returns false.
+bool createWindow(bool fullscreen);
+
+// Releases texture, renderer and window, in that order.
+void destroyWindow();

@@ -1,0 +1,133 @@
+// The game core: random sequence, key counters and repeat, blink, timing.
+#include <gtest/gtest.h>
+
+#include "game/frontend.h"
+#include "game/game.h"
+#include "headless/headless.h"
+
+namespace {
+
+// A core with no level behind it: only the core's own fields are looked at.
+void resetCore() {
+  HL_reset();
+  KRN_game = {};
+  KRN_game.state = 0xEE;  // an unknown state: the step dispatches to nothing
+}
+
+TEST(Random, SequenceFromZeroRunsThroughAll256) {
+  KRN_game.currentRandom = 0;
+  const uint8_t expected[] = {7, 98, 1, 20, 11, 150, 165, 104, 79, 10};
+  for (uint8_t e : expected) EXPECT_EQ(KRN_random(), e);
+  KRN_game.currentRandom = 0;
+  bool seen[256] = {};
+  for (int i = 0; i < 256; ++i) seen[KRN_random()] = true;
+  for (bool s : seen) EXPECT_TRUE(s);
+  EXPECT_EQ(KRN_random(), 7);
+}
+
+TEST(Keys, CountersSaturateAndReset) {
+  resetCore();
+  HL_keys[KRN_KEY_FIRE] = 1;
+  for (int i = 1; i <= 300; ++i) {
+    KRN_gameStep();
+    KRN_game.frame++;
+    ASSERT_EQ(KRN_game.keyStates[KRN_KEY_FIRE], i < 255 ? i : 255);
+  }
+  HL_keys[KRN_KEY_FIRE] = 0;
+  KRN_gameStep();
+  EXPECT_EQ(KRN_game.keyStates[KRN_KEY_FIRE], 0);
+}
+
+TEST(Keys, RepeatIsTiedToTheGlobalStepCounter) {
+  resetCore();
+  KRN_game.frame = 5;
+  HL_keys[KRN_KEY_UP] = 1;
+  int registered = 0, lastTen = 0;
+  for (int i = 1; i <= 40; ++i) {
+    KRN_gameStep();
+    if (KRN_keyRegisters(KRN_KEY_UP)) {
+      registered++;
+      if (i > 30) lastTen++;
+      EXPECT_TRUE(i == 1 || (i >= 31 && KRN_game.frame % 9 == 0)) << "step " << i;
+    }
+    KRN_game.frame++;
+  }
+  EXPECT_EQ(registered, 1 + lastTen);
+  EXPECT_GE(lastTen, 1);
+  EXPECT_LE(lastTen, 2);
+}
+
+TEST(Keys, WheelNotchesAreConsumedOnePerStep) {
+  resetCore();
+  HL_wheel = 3;
+  int justPressed = 0;
+  for (int i = 1; i <= 3; ++i) {
+    KRN_gameStep();
+    EXPECT_EQ(KRN_game.keyStates[KRN_KEY_NEXT_WEAPON], i);
+    justPressed += KRN_keyJustPressed(KRN_KEY_NEXT_WEAPON);
+  }
+  KRN_gameStep();
+  EXPECT_EQ(KRN_game.keyStates[KRN_KEY_NEXT_WEAPON], 0);
+  EXPECT_EQ(justPressed, 1);
+}
+
+TEST(Blink, FlipsEvery31Steps) {
+  resetCore();
+  const struct {
+    uint32_t frame;
+    uint8_t blink;
+  } cases[] = {{0, 0}, {30, 0}, {31, 1}, {61, 1}, {62, 0}};
+  for (auto c : cases) {
+    KRN_game.frame = c.frame;
+    KRN_gameStep();
+    EXPECT_EQ(KRN_game.blink, c.blink) << "frame " << c.frame;
+  }
+}
+
+TEST(MainLoop, SleepsHalfTheRemainderOrCatchesUp) {
+  resetCore();
+  KRN_game.lastFrameTimeMs = 1000;
+
+  HL_timeMs = 1010;  // 10 ms after the last frame: sleep 3, no step
+  KRN_mainLoopBody();
+  EXPECT_EQ(HL_sleptMs, 3u);
+  EXPECT_EQ(KRN_game.frame, 0u);
+  EXPECT_EQ(KRN_game.lastFrameTimeMs, 1000u);
+
+  testing::internal::CaptureStdout();
+  HL_timeMs = 1040;  // 40 ms: two steps, the warning, the 8 ms remainder dropped
+  KRN_mainLoopBody();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(KRN_game.frame, 2u);
+  EXPECT_EQ(KRN_game.lastFrameTimeMs, 1040u);
+  EXPECT_EQ(out, "Failed to reach target FPS! Consider setting a lower value.\n");
+  EXPECT_EQ(KRN_game.antiSpam, 29);
+
+  testing::internal::CaptureStdout();
+  HL_timeMs = 1080;  // again two steps, but the warning pauses
+  KRN_mainLoopBody();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(KRN_game.antiSpam, 28);
+}
+
+TEST(MainLoop, ClockWrapKeepsStepping) {
+  resetCore();
+  KRN_game.lastFrameTimeMs = 0xFFFFFFF8u;
+  HL_timeMs = 8;  // 16 ms later, across the wrap of the 32-bit counter
+  KRN_mainLoopBody();
+  EXPECT_EQ(KRN_game.frame, 1u);
+  EXPECT_EQ(KRN_game.lastFrameTimeMs, 8u);
+}
+
+TEST(States, SetGameStateRecordsTheTime) {
+  resetCore();
+  KRN_game.frameTime = 1234;
+  KRN_setGameState(KRN_GAME_STATE_MAP);
+  EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_MAP);
+  EXPECT_EQ(KRN_game.stateChangeTime, 1234u);
+  HL_keys[KRN_KEY_FIRE] = 1;  // fire leaves the map for the menu
+  KRN_gameStep();
+  EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_MENU);
+}
+
+}  // namespace
