@@ -8,7 +8,9 @@
 #pragma once
 #include <cstdint>
 
-constexpr uint16_t KRN_AUDIO_BUFFER_SIZE = 2048;  // one effect's length, 256 ms
+#include "content/sounds.h"
+
+constexpr uint16_t KRN_AUDIO_BUFFER_SIZE = KRN_SFX_SAMPLE_COUNT;  // one effect, 256 ms
 constexpr uint8_t KRN_AUDIO_SILENCE = 127;
 
 // Ring buffer of mixed effects; 127 is silence. Each byte is reset to silence
