@@ -1,0 +1,128 @@
+// The SDL front end's command line and its mapping of real input to the
+// abstract keys, tested without a display.
+#include <SDL2/SDL_scancode.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/constants.h"
+#include "main_sdl/input.h"
+
+namespace {
+
+struct ArgCase {
+  std::vector<const char *> args;
+  uint8_t help, window, fullscreen;
+  int unknownLines;
+};
+
+TEST(Arguments, CombinationsAndOrders) {
+  const ArgCase cases[] = {
+      {{}, 0, 0, 0, 0},
+      {{"-f"}, 0, 0, 1, 0},
+      {{"-w"}, 0, 1, 0, 0},
+      {{"-f", "-w"}, 0, 1, 1, 0},
+      {{"-w", "-f"}, 0, 1, 1, 0},
+      {{"-h", "-x", "--h"}, 1, 0, 0, 2},
+      {{"-hw"}, 0, 0, 0, 1},   // a dash and two letters
+      {{"--f"}, 0, 0, 0, 1},   // two dashes and a letter
+      {{"w"}, 0, 0, 0, 1},     // no dash
+      {{"-"}, 0, 0, 0, 1},
+      {{""}, 0, 0, 0, 1},
+  };
+  for (const ArgCase &c : cases) {
+    std::vector<const char *> argv = {"krondal"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    testing::internal::CaptureStdout();
+    const FrontEndOptions o = parseArguments(int(argv.size()), argv.data());
+    const std::string out = testing::internal::GetCapturedStdout();
+    std::string expected;
+    for (int i = 0; i < c.unknownLines; ++i) expected += "SDL: unknown argument\n";
+    const std::string label = c.args.empty() ? std::string("(none)") : std::string(c.args[0]);
+    EXPECT_EQ(out, expected) << label;
+    EXPECT_EQ(o.help, c.help) << label;
+    EXPECT_EQ(o.window, c.window) << label;
+    EXPECT_EQ(o.fullscreen, c.fullscreen) << label;
+  }
+  EXPECT_TRUE(wantsFullscreen({0, 0, 1}));
+  EXPECT_FALSE(wantsFullscreen({0, 1, 1}));
+  EXPECT_FALSE(wantsFullscreen({0, 0, 0}));
+}
+
+TEST(Arguments, HelpStartsWithTheTitleAndListsControls) {
+  testing::internal::CaptureStdout();
+  printHelp();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.rfind("KRONDAL, a zembly first person shooter game (SDL2 frontend)\n\n", 0), 0u);
+  EXPECT_NE(out.find("possible arguments:\n\n-h       print this help and end\n-w       force run in window\n"
+                     "-f       force run fullscreen\n\ncontrols:\n"),
+            std::string::npos);
+  EXPECT_EQ(out.find("TODO"), std::string::npos);
+}
+
+// Every keyboard source of every abstract key, alone, reads as that key only.
+TEST(Keys, EveryScancodeMapsToItsKey) {
+  const struct {
+    SDL_Scancode scancode;
+    uint8_t key;
+  } table[] = {
+      {SDL_SCANCODE_UP, KRN_KEY_UP},       {SDL_SCANCODE_W, KRN_KEY_UP},
+      {SDL_SCANCODE_KP_8, KRN_KEY_UP},     {SDL_SCANCODE_RIGHT, KRN_KEY_RIGHT},
+      {SDL_SCANCODE_E, KRN_KEY_RIGHT},     {SDL_SCANCODE_KP_6, KRN_KEY_RIGHT},
+      {SDL_SCANCODE_DOWN, KRN_KEY_DOWN},   {SDL_SCANCODE_S, KRN_KEY_DOWN},
+      {SDL_SCANCODE_KP_5, KRN_KEY_DOWN},   {SDL_SCANCODE_KP_2, KRN_KEY_DOWN},
+      {SDL_SCANCODE_LEFT, KRN_KEY_LEFT},   {SDL_SCANCODE_Q, KRN_KEY_LEFT},
+      {SDL_SCANCODE_KP_4, KRN_KEY_LEFT},   {SDL_SCANCODE_G, KRN_KEY_ACTION},
+      {SDL_SCANCODE_H, KRN_KEY_FIRE},      {SDL_SCANCODE_J, KRN_KEY_SWITCH},
+      {SDL_SCANCODE_SPACE, KRN_KEY_JUMP},  {SDL_SCANCODE_A, KRN_KEY_STRAFE_LEFT},
+      {SDL_SCANCODE_KP_7, KRN_KEY_STRAFE_LEFT}, {SDL_SCANCODE_D, KRN_KEY_STRAFE_RIGHT},
+      {SDL_SCANCODE_KP_9, KRN_KEY_STRAFE_RIGHT}, {SDL_SCANCODE_TAB, KRN_KEY_MAP},
+      {SDL_SCANCODE_X, KRN_KEY_MENU},
+  };
+  for (auto t : table) {
+    uint8_t keyboard[SDL_NUM_SCANCODES] = {};
+    keyboard[t.scancode] = 1;
+    int8_t wheel = 0;
+    for (uint8_t k = 0; k <= KRN_KEY_COUNT; ++k)
+      EXPECT_EQ(mapAbstractKey(keyboard, 0, &wheel, k) != 0, k == t.key)
+          << "scancode " << t.scancode << " key " << int(k);
+  }
+  // Two sources of one key held together are one held key.
+  uint8_t keyboard[SDL_NUM_SCANCODES] = {};
+  keyboard[SDL_SCANCODE_W] = keyboard[SDL_SCANCODE_UP] = 1;
+  int8_t wheel = 0;
+  EXPECT_EQ(mapAbstractKey(keyboard, 0, &wheel, KRN_KEY_UP), 1);
+}
+
+TEST(Keys, MouseButtonsAnswerWithTheirBit) {
+  uint8_t keyboard[SDL_NUM_SCANCODES] = {};
+  int8_t wheel = 0;
+  EXPECT_EQ(mapAbstractKey(keyboard, 0x01, &wheel, KRN_KEY_FIRE), 1);
+  EXPECT_EQ(mapAbstractKey(keyboard, 0x04, &wheel, KRN_KEY_FREE_LOOK), 4);
+  EXPECT_EQ(mapAbstractKey(keyboard, 0x04, &wheel, KRN_KEY_FIRE), 0);
+  EXPECT_EQ(mapAbstractKey(keyboard, 0x02, &wheel, KRN_KEY_FREE_LOOK), 0);  // middle button: nothing
+  EXPECT_EQ(mapAbstractKey(keyboard, 0xFF, &wheel, 15), 0);
+}
+
+TEST(Keys, WheelNotchesAreConsumedOnePerQuery) {
+  uint8_t keyboard[SDL_NUM_SCANCODES] = {};
+  int8_t wheel = 0;
+  wheel = addWheelEvent(wheel, 1);
+  wheel = addWheelEvent(wheel, 120);  // the size of the amount does not matter
+  wheel = addWheelEvent(wheel, 0);    // nor does an event without vertical movement
+  EXPECT_EQ(wheel, 2);
+  EXPECT_EQ(mapAbstractKey(keyboard, 0, &wheel, KRN_KEY_PREVIOUS_WEAPON), 0);
+  EXPECT_EQ(mapAbstractKey(keyboard, 0, &wheel, KRN_KEY_NEXT_WEAPON), 1);
+  EXPECT_EQ(mapAbstractKey(keyboard, 0, &wheel, KRN_KEY_NEXT_WEAPON), 1);
+  EXPECT_EQ(mapAbstractKey(keyboard, 0, &wheel, KRN_KEY_NEXT_WEAPON), 0);
+
+  wheel = addWheelEvent(addWheelEvent(0, 1), -1);  // up then down cancel out
+  EXPECT_EQ(mapAbstractKey(keyboard, 0, &wheel, KRN_KEY_NEXT_WEAPON), 0);
+  EXPECT_EQ(mapAbstractKey(keyboard, 0, &wheel, KRN_KEY_PREVIOUS_WEAPON), 0);
+
+  EXPECT_EQ(addWheelEvent(127, 1), -128);  // the 8-bit count wraps
+  EXPECT_EQ(addWheelEvent(-128, -1), 127);
+}
+
+}  // namespace

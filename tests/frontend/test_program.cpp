@@ -1,0 +1,63 @@
+// The real program: a window under a virtual X server, Escape, and a display
+// that can't be opened.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string run(const std::string &command, int *status) {
+  std::string out;
+  FILE *p = popen(command.c_str(), "r");
+  if (!p) return out;
+  char buf[512];
+  while (fgets(buf, sizeof buf, p)) out += buf;
+  const int s = pclose(p);
+  *status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+  return out;
+}
+
+bool have(const char *tool) {
+  return system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+TEST(Program, HelpOpensNoWindow) {
+  int status = -1;
+  const std::string out = run(std::string(KRN_BINARY_PATH) + " -x -h 2>&1", &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(out.rfind("SDL: unknown argument\nKRONDAL", 0), 0u) << out;
+  EXPECT_EQ(out.find("SDL: starting"), std::string::npos);
+}
+
+TEST(Program, NoDisplayIsReportedAndEndsWithStatus1) {
+  int status = -1;
+  const std::string out =
+      run("SDL_VIDEODRIVER=no_such_driver timeout 10 " + std::string(KRN_BINARY_PATH) + " -w 2>&1", &status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("SDL: could not create window"), std::string::npos) << out;
+}
+
+TEST(Program, EscapeEndsAWindowedGameWithStatus0) {
+  if (!have("Xvfb") || !have("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+  // A display number of our own, so parallel tests don't meet.
+  const std::string display = ":" + std::to_string(90 + getpid() % 500);
+  const std::string script =
+      "Xvfb " + display + " -screen 0 1024x768x24 >/dev/null 2>&1 & X=$!; sleep 1; "
+      "DISPLAY=" + display + " SDL_AUDIODRIVER=dummy " + KRN_BINARY_PATH + " -w >/tmp/krn_esc_$$.log 2>&1 & G=$!; "
+      "sleep 2; DISPLAY=" + display + " xdotool search --name raycasting windowfocus --sync >/dev/null 2>&1; "
+      "DISPLAY=" + display + " xdotool keydown Escape; sleep 0.5; DISPLAY=" + display + " xdotool keyup Escape; "
+      "for i in 1 2 3 4 5 6 7 8 9 10; do kill -0 $G 2>/dev/null || break; sleep 0.3; done; "
+      "if kill -0 $G 2>/dev/null; then kill -9 $G; echo HUNG; fi; wait $G; echo status=$?; "
+      "cat /tmp/krn_esc_$$.log; rm -f /tmp/krn_esc_$$.log; kill $X";
+  int status = -1;
+  const std::string out = run("bash -c '" + script + "' 2>&1", &status);
+  EXPECT_EQ(out.find("HUNG"), std::string::npos) << out;
+  EXPECT_NE(out.find("status=0"), std::string::npos) << out;
+  EXPECT_NE(out.find("SDL: ending"), std::string::npos) << out;
+}
+
+}  // namespace
