@@ -131,8 +131,9 @@ constexpr void synthExplosion(Wave &w) {
     const double t = i / RATE;
     const double n = noise.next();
     const double burst = n * expOf(-t / 0.03);
-    const double rumble = 6.0 * rumble2.step(rumble1.step(n)) * expOf(-t / 0.075);
-    w[i] = FULL * (1.4 * burst + 1.2 * rumble) * rampDown(t, 0.2, 0.04);
+    const double rumble = 10.0 * rumble2.step(rumble1.step(n)) * expOf(-t / 0.1);
+    const double boom = sine(2.0 * PI * (55.0 - 60.0 * t) * t) * expOf(-t / 0.08);
+    w[i] = FULL * (1.4 * burst + 1.1 * rumble + 0.5 * boom) * rampDown(t, 0.2, 0.04);
   }
 }
 
