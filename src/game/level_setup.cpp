@@ -171,14 +171,10 @@ void KRN_setAndInitLevel(const KRN_Level *level) {
   KRN_initPlayer();
 }
 
-// The engine's angle wrap (a negative angle lands one unit below its true
-// remainder, as everywhere in the engine).
-static GLK_Unit wrapAngle(GLK_Unit angle) {
-  return angle >= 0 ? angle % 1024 : 1024 + angle % 1024 - 1;
-}
-
 void KRN_recomputePLayerDirection() {
-  const GLK_Unit a = wrapAngle(KRN_player.camera.direction);
+  // The engine's wrap, as for every angle: a negative one lands one unit
+  // below its true remainder.
+  const GLK_Unit a = GLK_wrap(KRN_player.camera.direction, GLK_SQUARE_UNITS);
   KRN_player.camera.direction = a;
   KRN_player.direction.x = GLK_cos(a) * 119 / 1024;
   KRN_player.direction.y = -GLK_sin(a) * 119 / 1024;
