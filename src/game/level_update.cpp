@@ -1,0 +1,257 @@
+// The level update: everything in the loaded level that is not the player,
+// once per step. Projectiles fly and hit, doors follow the player, the near
+// flags of items and monsters are kept by rotating checks, and every 15th
+// step the monsters act.
+#include <cstdint>
+#include <cstdio>
+
+#include "content/attributes.h"
+#include "content/level.h"
+#include "game/game.h"
+#include "game/level.h"
+#include "game/play.h"
+#include "game/sound.h"
+#include "game/world.h"
+
+uint8_t KRN_projectileCollides(const KRN_ProjectileRecord *projectile, GLK_Unit x, GLK_Unit y,
+                               GLK_Unit z) {
+  if (projectile->type == KRN_PROJECTILE_EXPLOSION || projectile->type == KRN_PROJECTILE_DUST)
+    return 0;
+  const GLK_Unit px = projectile->position[0];
+  const GLK_Unit py = projectile->position[1];
+  // The distance first: the angle test needs a short vector.
+  if (!KRN_elementCollides(px, py, projectile->position[2], x, y, z)) return 0;
+  return GLK_vectorsAngleCos(GLK_Vector2D{projectile->direction[0], projectile->direction[1]},
+                             GLK_Vector2D{x - px, y - py}) >= 0;
+}
+
+// Attack kind of a projectile's hit; 255 (no damage) for fireballs, which
+// explode instead, and for the still effects.
+static uint8_t KRN_projectileAttack(uint8_t type) {
+  if (type == KRN_PROJECTILE_BULLET) return KRN_ATTACK_BULLET;
+  if (type == KRN_PROJECTILE_PLASMA) return KRN_ATTACK_PLASMA;
+  return 255;
+}
+
+static bool KRN_outsideRecordRange(int32_t v) { return v < 0 || v > 65535; }
+
+// Moves and hits one flying projectile; true when it ends this step.
+static bool KRN_updateFlyingProjectile(KRN_ProjectileRecord *p, const int32_t n[3]) {
+  const uint8_t attack = KRN_projectileAttack(p->type);
+  const bool outOfBounds =
+      KRN_outsideRecordRange(n[0]) || KRN_outsideRecordRange(n[1]) || KRN_outsideRecordRange(n[2]);
+  const GLK_Camera &c = KRN_player.camera;
+
+  // The player, monsters and items are tested against the old position,
+  // solid space against the new one.
+  if (KRN_projectileCollides(p, c.position.x, c.position.y, c.height)) {
+    KRN_playerChangeHealth(int8_t(-int16_t(KRN_getDamageValue(attack))));
+    return true;
+  }
+  if (outOfBounds) return true;
+  const int16_t sx = int16_t(n[0] / GLK_SQUARE_UNITS);
+  const int16_t sy = int16_t(n[1] / GLK_SQUARE_UNITS);
+  if (!(KRN_floorHeightAt(sx, sy) < n[2] && n[2] < KRN_ceilingHeightAt(sx, sy))) return true;
+
+  for (uint8_t j = 0; j < KRN_currentLevel.monsterRecordCount; ++j) {
+    KRN_MonsterRecord *m = &KRN_currentLevel.monsterRecords[j];
+    const uint8_t state = m->stateType & KRN_MONSTER_STATE_MASK;
+    if (state == KRN_MONSTER_STATE_INACTIVE || state == KRN_MONSTER_STATE_DEAD) continue;
+    if (KRN_projectileCollides(p, m->coords[0] * 256 + 128, m->coords[1] * 256 + 128,
+                               KRN_floorHeightAt(m->coords[0] / 4, m->coords[1] / 4))) {
+      if (attack != 255) KRN_monsterChangeHealth(m, int8_t(-int16_t(KRN_getDamageValue(attack))));
+      return true;
+    }
+  }
+
+  const KRN_Level *level = KRN_currentLevel.levelPointer;
+  for (uint8_t i = 0; i < KRN_currentLevel.itemRecordCount; ++i) {
+    const KRN_ItemRecord record = KRN_currentLevel.itemRecords[i];
+    if (!(record & KRN_ITEM_RECORD_ACTIVE_BIT)) continue;
+    const KRN_LevelElement &e = level->elements[record & KRN_ITEM_RECORD_INDEX_MASK];
+    if (!KRN_itemCollides(e.type)) continue;
+    const GLK_Unit ex = e.coords[0] * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2;
+    const GLK_Unit ey = e.coords[1] * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2;
+    const GLK_Unit ez = KRN_floorHeightAt(e.coords[0], e.coords[1]);
+    if (KRN_projectileCollides(p, ex, ey, ez)) {
+      // Only a strong hit (a damage roll above 10) sets a barrel off.
+      if (e.type == KRN_LEVEL_ELEMENT_BARREL && attack != 255 && KRN_getDamageValue(attack) > 10)
+        KRN_explodeBarrel(i, ex, ey, ez);
+      return true;
+    }
+  }
+
+  p->position[0] = uint16_t(n[0]);
+  p->position[1] = uint16_t(n[1]);
+  p->position[2] = uint16_t(n[2]);
+  return false;
+}
+
+static void KRN_updateProjectiles(uint8_t substractFrames) {
+  KRN_CurrentLevel &l = KRN_currentLevel;
+  uint8_t i = 0;
+  while (i < l.projectileRecordCount) {
+    KRN_ProjectileRecord *p = &l.projectileRecords[i];
+    const int32_t n[3] = {int32_t(p->position[0]) + p->direction[0],
+                          int32_t(p->position[1]) + p->direction[1],
+                          int32_t(p->position[2]) + p->direction[2]};
+    bool ends;
+    if (p->doubleFramesToLive == 0) {
+      ends = true;
+    } else if (p->type == KRN_PROJECTILE_EXPLOSION || p->type == KRN_PROJECTILE_DUST) {
+      ends = KRN_outsideRecordRange(n[0]) || KRN_outsideRecordRange(n[1]) ||
+             KRN_outsideRecordRange(n[2]);
+      if (!ends) {
+        p->position[0] = uint16_t(n[0]);
+        p->position[1] = uint16_t(n[1]);
+        p->position[2] = uint16_t(n[2]);
+      }
+    } else {
+      ends = KRN_updateFlyingProjectile(p, n);
+    }
+
+    if (!ends) {
+      p->doubleFramesToLive = uint8_t(p->doubleFramesToLive - substractFrames);
+      ++i;
+      continue;
+    }
+
+    // The end effect appends its record before p is taken out, so with all
+    // 12 records in use a fireball still explodes but leaves no effect.
+    const KRN_ProjectileRecord ended = *p;
+    if (ended.type == KRN_PROJECTILE_FIREBALL)
+      KRN_createExplosion(ended.position[0], ended.position[1], ended.position[2]);
+    else if (ended.type == KRN_PROJECTILE_BULLET)
+      KRN_createDust(ended.position[0], ended.position[1], ended.position[2]);
+    else if (ended.type == KRN_PROJECTILE_PLASMA)
+      KRN_playGameSound(KRN_SOUND_PLASMA, KRN_distantSoundVolume(n[0], n[1], n[2]));
+    for (uint8_t k = i; k + 1 < l.projectileRecordCount; ++k)
+      l.projectileRecords[k] = l.projectileRecords[k + 1];
+    l.projectileRecordCount--;
+  }
+}
+
+static void KRN_updateDoors() {
+  KRN_CurrentLevel &l = KRN_currentLevel;
+  if (l.doorRecordCount == 0) return;
+  if (l.checkedDoorIndex >= l.doorRecordCount) l.checkedDoorIndex = 0;
+
+  // A new pass over the doors counts the missing-card display down.
+  if (l.checkedDoorIndex == 0) {
+    const uint8_t c = KRN_player.cards >> 6;
+    if (c < 2) KRN_player.cards &= 7;
+    else KRN_player.cards = uint8_t((KRN_player.cards & 0x7F) | ((c - 1) << 6));
+  }
+
+  const uint8_t count = l.doorRecordCount < KRN_RECORDS_CHECKED_PER_FRAME
+                            ? l.doorRecordCount
+                            : KRN_RECORDS_CHECKED_PER_FRAME;
+  for (uint8_t k = 0; k < count; ++k) {
+    KRN_DoorRecord &d = l.doorRecords[l.checkedDoorIndex];
+    const int16_t dx = int16_t(KRN_player.squarePosition[0] - d.coords[0]);
+    const int16_t dy = int16_t(KRN_player.squarePosition[1] - d.coords[1]);
+    const bool near = dx >= -KRN_DOOR_CHECK_DISTANCE && dx <= KRN_DOOR_CHECK_DISTANCE &&
+                      dy >= -KRN_DOOR_CHECK_DISTANCE && dy <= KRN_DOOR_CHECK_DISTANCE;
+    const uint8_t lock = d.state >> KRN_DOOR_LOCK_SHIFT;
+    uint8_t opening = 0;
+    if (near) {
+      if (lock == 0 || (KRN_player.cards & (1 << (lock - 1)))) {
+        opening = KRN_DOOR_OPENING_BIT;
+      } else {
+        // Ask for the missing card; the countdown of 2 passes clears it.
+        KRN_player.cards =
+            uint8_t(((1 << (lock - 1)) << 3) | (KRN_player.cards & 7) | 0x80);
+      }
+    }
+    if (opening != (d.state & KRN_DOOR_OPENING_BIT)) KRN_playGameSound(KRN_SOUND_DOOR, 255);
+    d.state = uint8_t((d.state & ~KRN_DOOR_OPENING_BIT) | opening);
+    l.checkedDoorIndex = uint8_t((l.checkedDoorIndex + 1) % l.doorRecordCount);
+  }
+
+  // Every door moves one position per step: 31 steps from closed to open.
+  for (uint8_t k = 0; k < l.doorRecordCount; ++k) {
+    KRN_DoorRecord &d = l.doorRecords[k];
+    const uint8_t position = d.state & KRN_DOOR_POSITION_MASK;
+    if ((d.state & KRN_DOOR_OPENING_BIT) && position < KRN_DOOR_POSITION_MASK) d.state++;
+    else if (!(d.state & KRN_DOOR_OPENING_BIT) && position > 0) d.state--;
+  }
+}
+
+static void KRN_updateItemNearFlags() {
+  KRN_CurrentLevel &l = KRN_currentLevel;
+  if (l.itemRecordCount == 0) return;
+  // Removed items may leave the index past the end of the list.
+  if (l.checkedItemIndex >= l.itemRecordCount) l.checkedItemIndex = 0;
+  const uint8_t count = l.itemRecordCount < KRN_RECORDS_CHECKED_PER_FRAME
+                            ? l.itemRecordCount
+                            : KRN_RECORDS_CHECKED_PER_FRAME;
+  for (uint8_t k = 0; k < count; ++k) {
+    KRN_ItemRecord &r = l.itemRecords[l.checkedItemIndex];
+    const KRN_LevelElement &e = l.levelPointer->elements[r & KRN_ITEM_RECORD_INDEX_MASK];
+    const bool near = KRN_isInActiveDistanceFromPlayer(
+        e.coords[0] * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2,
+        e.coords[1] * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2,
+        KRN_floorHeightAt(e.coords[0], e.coords[1]) + 512);
+    r = uint8_t((r & KRN_ITEM_RECORD_INDEX_MASK) | (near ? KRN_ITEM_RECORD_ACTIVE_BIT : 0));
+    l.checkedItemIndex = uint8_t((l.checkedItemIndex + 1) % l.itemRecordCount);
+  }
+}
+
+static void KRN_setMonsterState(KRN_MonsterRecord &m, uint8_t state) {
+  m.stateType = uint8_t((m.stateType & ~KRN_MONSTER_STATE_MASK) | state);
+}
+
+static void KRN_updateMonsters(uint32_t stepNumber) {
+  KRN_CurrentLevel &l = KRN_currentLevel;
+  if (l.monsterRecordCount == 0) return;
+  if (l.checkedMonsterIndex >= l.monsterRecordCount) l.checkedMonsterIndex = 0;
+
+  const uint8_t count = l.monsterRecordCount < KRN_RECORDS_CHECKED_PER_FRAME
+                            ? l.monsterRecordCount
+                            : KRN_RECORDS_CHECKED_PER_FRAME;
+  for (uint8_t k = 0; k < count; ++k) {
+    KRN_MonsterRecord &m = l.monsterRecords[l.checkedMonsterIndex];
+    const uint8_t state = m.stateType & KRN_MONSTER_STATE_MASK;
+    GLK_Unit x, y, z;
+    KRN_getMonsterWorldPosition(&m, &x, &y, &z);
+    if (!KRN_isInActiveDistanceFromPlayer(x, y, z)) {
+      // A dying monster finishes dying first: a boss put to sleep while
+      // dying would otherwise never be counted and its card never given.
+      if (state != KRN_MONSTER_STATE_DYING) KRN_setMonsterState(m, KRN_MONSTER_STATE_INACTIVE);
+    } else if (state == KRN_MONSTER_STATE_INACTIVE) {
+      KRN_setMonsterState(m, m.health == 0 ? KRN_MONSTER_STATE_DEAD : KRN_MONSTER_STATE_STANDING);
+    }
+    l.checkedMonsterIndex = uint8_t((l.checkedMonsterIndex + 1) % l.monsterRecordCount);
+  }
+
+  if (stepNumber % KRN_AI_UPDATE_FRAME_INTERVAL != 0) return;
+  for (uint8_t j = 0; j < l.monsterRecordCount; ++j) {
+    KRN_MonsterRecord &m = l.monsterRecords[j];
+    const uint8_t state = m.stateType & KRN_MONSTER_STATE_MASK;
+    if (state == KRN_MONSTER_STATE_INACTIVE || state == KRN_MONSTER_STATE_DEAD) continue;
+    if (state == KRN_MONSTER_STATE_DYING) {
+      if ((m.stateType >> 4) == KRN_LEVEL_ELEMENT_MONSTER_BOSS - 32 && l.bossCount > 0) {
+        l.bossCount--;
+        if (l.bossCount == 0) {
+          puts("boss killed, giving player a card");
+          KRN_player.cards |= 0x04;  // the blue card
+        }
+      }
+      KRN_setMonsterState(m, KRN_MONSTER_STATE_DEAD);
+    } else if (m.health == 0) {
+      KRN_setMonsterState(m, KRN_MONSTER_STATE_DYING);
+    } else {
+      KRN_monsterPerformAI(&m);
+    }
+  }
+}
+
+void KRN_updateLevel() {
+  if (KRN_currentLevel.levelPointer == nullptr) return;
+  // Schedules count from the level's first step; lives shrink on odd steps.
+  const uint32_t stepNumber = KRN_game.frame - KRN_currentLevel.frameStart;
+  KRN_updateProjectiles(uint8_t(stepNumber & 1));
+  KRN_updateDoors();
+  KRN_updateItemNearFlags();
+  KRN_updateMonsters(stepNumber);
+}

@@ -1,0 +1,362 @@
+// The playing step: keys and mouse to firing, weapon choice, turning,
+// walking, strafing, jumping and looking; pick-ups, teleports and the exit;
+// the move through the map with collision; then the level update.
+#include <cstdint>
+#include <cstdio>
+
+#include "content/attributes.h"
+#include "content/level.h"
+#include "game/frontend.h"
+#include "game/game.h"
+#include "game/level.h"
+#include "game/play.h"
+#include "game/sound.h"
+#include "game/world.h"
+
+void KRN_getPlayerWeaponInfo(uint8_t *ammoType, uint8_t *projectileCount, uint8_t *canShoot) {
+  const uint8_t weapon = KRN_player.weapon < KRN_WEAPON_COUNT ? KRN_player.weapon : 0;
+  *ammoType = KRN_weaponAmmo(weapon);
+  *projectileCount = KRN_weaponProjectileCount(KRN_weaponAttributeTable[weapon]);
+  // The knife always strikes; a gun needs a whole shot in its counter, so a
+  // counter never wraps below 0.
+  *canShoot = *ammoType == KRN_AMMO_NONE || KRN_player.ammo[*ammoType] >= *projectileCount;
+}
+
+void KRN_playerRotateWeapon(uint8_t next) {
+  const uint8_t start = KRN_player.weapon;
+  do {
+    KRN_player.weapon = uint8_t((KRN_player.weapon + (next ? 7 : 5)) % KRN_WEAPON_COUNT);
+    uint8_t ammoType, count, canShoot;
+    KRN_getPlayerWeaponInfo(&ammoType, &count, &canShoot);
+    if (canShoot) return;
+  } while (KRN_player.weapon != start);
+}
+
+// Taxicab distance from the player's eye to a point.
+static GLK_Unit KRN_distanceFromPlayer(GLK_Unit x, GLK_Unit y, GLK_Unit z) {
+  const GLK_Camera &c = KRN_player.camera;
+  return KRN_taxicabDistance(c.position.x, c.position.y, c.height, x, y, z);
+}
+
+// The knife hits the first monster in reach within about 60 degrees of the
+// view, dying and dead ones included.
+static void KRN_strikeKnife() {
+  const GLK_Camera &c = KRN_player.camera;
+  for (uint8_t j = 0; j < KRN_currentLevel.monsterRecordCount; ++j) {
+    KRN_MonsterRecord *m = &KRN_currentLevel.monsterRecords[j];
+    if ((m->stateType & KRN_MONSTER_STATE_MASK) == KRN_MONSTER_STATE_INACTIVE) continue;
+    GLK_Unit mx, my, mz;
+    KRN_getMonsterWorldPosition(m, &mx, &my, &mz);
+    if (KRN_distanceFromPlayer(mx, my, mz) > KRN_MELEE_RANGE) continue;
+    if (GLK_vectorsAngleCos(KRN_player.direction,
+                            GLK_Vector2D{mx - c.position.x, my - c.position.y}) <= 511)
+      continue;
+    KRN_monsterChangeHealth(m, int8_t(-int16_t(KRN_getDamageValue(KRN_ATTACK_MELEE))));
+    KRN_createDust(mx, my, mz);
+    return;
+  }
+}
+
+// Sound of each weapon's shot (the knife is silent).
+static constexpr uint8_t KRN_weaponSounds[] = {
+    0,                    // 0 knife: unused
+    KRN_SOUND_EXPLOSION,  // 1 shotgun
+    KRN_SOUND_SHOT,       // 2 machine gun
+    KRN_SOUND_EXPLOSION,  // 3 rocket launcher
+    KRN_SOUND_PLASMA,     // 4 plasma gun
+    KRN_SOUND_PLASMA,     // 5 plasma spreader
+};
+static_assert(sizeof(KRN_weaponSounds) == KRN_WEAPON_COUNT);
+
+static void KRN_fireWeapon() {
+  const uint8_t attr = KRN_weaponAttributeTable[KRN_player.weapon];
+  if (KRN_game.frame - KRN_player.weaponCooldownStartFrame <= KRN_weaponCooldown(attr)) return;
+
+  if (KRN_player.weapon == KRN_WEAPON_KNIFE) {
+    KRN_strikeKnife();
+    KRN_player.weaponCooldownStartFrame = KRN_game.frame;
+    return;
+  }
+
+  uint8_t ammoType, count, canShoot;
+  KRN_getPlayerWeaponInfo(&ammoType, &count, &canShoot);
+  if (!canShoot) {
+    // An empty gun (the start of a level) gives way to one that can shoot.
+    KRN_playerRotateWeapon(1);
+    return;
+  }
+
+  KRN_playGameSound(KRN_weaponSounds[KRN_player.weapon], 255);
+  KRN_player.ammo[ammoType] = uint8_t(KRN_player.ammo[ammoType] - count);
+  const uint8_t fireType = KRN_weaponFireType(attr);
+  if (fireType != KRN_WEAPON_FIRE_TYPE_MELEE) {
+    // A fan of count projectiles spread evenly over 100 angle units.
+    const GLK_Camera &c = KRN_player.camera;
+    const uint8_t type = KRN_fireTypeProjectile(fireType);
+    const GLK_Unit speed = KRN_projectileSpeed(KRN_projectileAttributeTable[type]);
+    const GLK_Unit angleAdd = 100 / (count + 1);
+    GLK_Unit angle = c.direction - 50 + angleAdd;
+    for (uint8_t k = 0; k < count; ++k) {
+      KRN_launchProjectile(type, c.position, c.height, GLK_angleToDirection(angle),
+                           (c.shear * speed) / KRN_CAMERA_MAX_SHEAR, KRN_PROJECTILE_SPAWN_DISTANCE);
+      angle += angleAdd;
+    }
+  }
+  KRN_player.weaponCooldownStartFrame = KRN_game.frame;
+  KRN_getPlayerWeaponInfo(&ammoType, &count, &canShoot);
+  if (!canShoot) KRN_playerRotateWeapon(1);
+}
+
+static void KRN_switchWeaponByKeys() {
+  if (KRN_keyJustPressed(KRN_KEY_LEFT) || KRN_keyJustPressed(KRN_KEY_ACTION))
+    KRN_playerRotateWeapon(0);
+  else if (KRN_keyJustPressed(KRN_KEY_RIGHT) || KRN_keyJustPressed(KRN_KEY_FIRE))
+    KRN_playerRotateWeapon(1);
+}
+
+// Moves the head-bob phase back toward rest once the player stops walking.
+static void KRN_settleHeadBob() {
+  uint16_t f = KRN_player.headBobFrame;
+  if (f == 0) return;
+  const uint16_t q = (f >> 8) & 3;
+  const uint16_t r = f & 0xFF;
+  // In a quarter that heads away from zero, jump to the mirrored point of
+  // the quarter that heads back (same sine value).
+  if (q % 2 == 0) f = uint16_t(q * 256 - r + 512);
+  const uint16_t before = f;
+  f = uint16_t(f + 16);
+  if ((before >> 9) != (f >> 9)) f = 0;
+  KRN_player.headBobFrame = f;
+}
+
+// Items near the player: pick-ups, cards, the exit and teleports.
+static void KRN_touchItems() {
+  KRN_CurrentLevel &l = KRN_currentLevel;
+  GLK_Camera &c = KRN_player.camera;
+  uint8_t collidesWithTeleport = 0;
+  uint8_t i = 0;
+  while (i < l.itemRecordCount) {
+    const KRN_ItemRecord record = l.itemRecords[i];
+    const KRN_LevelElement &e = l.levelPointer->elements[record & KRN_ITEM_RECORD_INDEX_MASK];
+    if (!(record & KRN_ITEM_RECORD_ACTIVE_BIT) || KRN_itemCollides(e.type) ||
+        !KRN_elementCollides(c.position.x, c.position.y, c.height,
+                             e.coords[0] * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2,
+                             e.coords[1] * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2,
+                             KRN_floorHeightAt(e.coords[0], e.coords[1]))) {
+      ++i;
+      continue;
+    }
+
+    bool take = false;
+    uint8_t *ammo = KRN_player.ammo;
+    switch (e.type) {
+      case KRN_LEVEL_ELEMENT_HEALTH_PACK:
+        if (KRN_player.health < KRN_PLAYER_MAX_HEALTH) {
+          KRN_playerChangeHealth(20);
+          take = true;
+        }
+        break;
+      case KRN_LEVEL_ELEMENT_BULLET_BOX:
+        if (ammo[KRN_AMMO_BULLETS] < 200) {
+          ammo[KRN_AMMO_BULLETS] = uint8_t((ammo[KRN_AMMO_BULLETS] < 190 ? ammo[KRN_AMMO_BULLETS] : 190) + 10);
+          take = true;
+        }
+        break;
+      case KRN_LEVEL_ELEMENT_ROCKET_PACK:
+        if (ammo[KRN_AMMO_ROCKETS] < 100) {
+          ammo[KRN_AMMO_ROCKETS] = uint8_t((ammo[KRN_AMMO_ROCKETS] < 95 ? ammo[KRN_AMMO_ROCKETS] : 95) + 5);
+          take = true;
+        }
+        break;
+      case KRN_LEVEL_ELEMENT_PLASMA_CELL:
+        if (ammo[KRN_AMMO_PLASMA] < 150) {
+          ammo[KRN_AMMO_PLASMA] = uint8_t((ammo[KRN_AMMO_PLASMA] < 142 ? ammo[KRN_AMMO_PLASMA] : 142) + 8);
+          take = true;
+        }
+        break;
+      case KRN_LEVEL_ELEMENT_CARD_RED:
+      case KRN_LEVEL_ELEMENT_CARD_GREEN:
+      case KRN_LEVEL_ELEMENT_CARD_BLUE:
+        KRN_player.cards |= uint8_t(1 << (e.type - KRN_LEVEL_ELEMENT_CARD_RED));
+        take = true;
+        break;
+      case KRN_LEVEL_ELEMENT_EXIT:
+        KRN_setGameState(KRN_GAME_STATE_WIN);  // the exit stays
+        break;
+      case KRN_LEVEL_ELEMENT_TELEPORT:
+        collidesWithTeleport = 1;
+        if (l.teleportCount >= 2 && KRN_player.justTeleported == 0) {
+          // Count down to the n-th other teleport of the list.
+          uint8_t n = uint8_t(KRN_random() % (l.teleportCount - 1) + 1);
+          for (uint8_t j = 0; j < l.itemRecordCount; ++j) {
+            const KRN_LevelElement &t = l.levelPointer->elements[l.itemRecords[j] & KRN_ITEM_RECORD_INDEX_MASK];
+            if (t.type != KRN_LEVEL_ELEMENT_TELEPORT || j == i) continue;
+            if (--n != 0) continue;
+            c.position.x = t.coords[0] * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2;
+            c.position.y = t.coords[1] * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2;
+            c.height = KRN_floorHeightAt(t.coords[0], t.coords[1]) + GLK_EYE_HEIGHT;
+            KRN_player.justTeleported = 1;
+            l.itemRecords[j] |= KRN_ITEM_RECORD_ACTIVE_BIT;
+            KRN_playGameSound(KRN_SOUND_PLASMA, 255);
+            break;
+          }
+        }
+        break;
+      default:
+        break;
+    }
+
+    if (take) {
+      KRN_removeItem(i);  // record i now holds the next item
+      KRN_player.lastItemTakenFrame = KRN_game.frame;
+      KRN_playGameSound(KRN_SOUND_CLICK, 255);
+    } else {
+      ++i;
+    }
+  }
+  // Teleporting again needs leaving every teleport once: no bouncing back.
+  if (!collidesWithTeleport) KRN_player.justTeleported = 0;
+}
+
+void KRN_gameStepPlaying() {
+  GLK_Camera &c = KRN_player.camera;
+
+  if ((KRN_keyIsDown(KRN_KEY_SWITCH) && KRN_keyIsDown(KRN_KEY_DOWN)) || KRN_keyIsDown(KRN_KEY_MENU)) {
+    KRN_setGameState(KRN_GAME_STATE_MENU);
+    return;
+  }
+
+  uint8_t recomputeDirection = KRN_game.frame == KRN_currentLevel.frameStart;
+
+  if (KRN_keyJustPressed(KRN_KEY_FREE_LOOK)) KRN_game.settings ^= KRN_SETTINGS_FREE_LOOK;
+
+  if (KRN_keyIsDown(KRN_KEY_FIRE) && !KRN_keyIsDown(KRN_KEY_SWITCH)) KRN_fireWeapon();
+
+  if (KRN_game.keyStates[KRN_KEY_NEXT_WEAPON] == 1) KRN_playerRotateWeapon(1);
+  else if (KRN_keyJustPressed(KRN_KEY_PREVIOUS_WEAPON)) KRN_playerRotateWeapon(0);
+
+  // Turning, strafing, looking and walking by keys.
+  const bool shearingOn = KRN_game.settings & KRN_SETTINGS_SHEAR;
+  GLK_Vector2D moveOffset = {0, 0};
+  int8_t strafe = 0;
+  bool bobbing = false;
+  bool shearing = false;
+  GLK_Unit shear = c.shear;
+  auto walk = [&]() {
+    if (KRN_keyIsDown(KRN_KEY_UP)) {
+      moveOffset = KRN_player.direction;
+      bobbing = true;
+    } else if (KRN_keyIsDown(KRN_KEY_DOWN)) {
+      moveOffset = GLK_Vector2D{-KRN_player.direction.x, -KRN_player.direction.y};
+      bobbing = true;
+    }
+  };
+  if (!KRN_keyIsDown(KRN_KEY_ACTION)) {
+    if (KRN_keyIsDown(KRN_KEY_SWITCH)) {
+      KRN_switchWeaponByKeys();
+    } else if (KRN_keyIsDown(KRN_KEY_LEFT)) {
+      c.direction -= KRN_PLAYER_TURN_UNITS_PER_FRAME;
+      recomputeDirection = 1;
+    } else if (KRN_keyIsDown(KRN_KEY_RIGHT)) {
+      c.direction += KRN_PLAYER_TURN_UNITS_PER_FRAME;
+      recomputeDirection = 1;
+    }
+    walk();
+  } else {
+    if (shearingOn) {
+      if (KRN_keyIsDown(KRN_KEY_UP)) {
+        shear = shear + KRN_CAMERA_SHEAR_STEP < KRN_CAMERA_MAX_SHEAR ? shear + KRN_CAMERA_SHEAR_STEP
+                                                                     : KRN_CAMERA_MAX_SHEAR;
+        shearing = true;
+      } else if (KRN_keyIsDown(KRN_KEY_DOWN)) {
+        shear = shear - KRN_CAMERA_SHEAR_STEP > -KRN_CAMERA_MAX_SHEAR ? shear - KRN_CAMERA_SHEAR_STEP
+                                                                      : -KRN_CAMERA_MAX_SHEAR;
+        shearing = true;
+      }
+    }
+    if (!KRN_keyIsDown(KRN_KEY_SWITCH)) {
+      strafe = KRN_keyIsDown(KRN_KEY_LEFT) ? -1 : (KRN_keyIsDown(KRN_KEY_RIGHT) ? 1 : 0);
+    } else {
+      KRN_switchWeaponByKeys();
+      strafe = 0;
+    }
+    // With shearing on, up and down look instead of walking.
+    if (!shearingOn) walk();
+  }
+
+  int16_t mouseX = 0, mouseY = 0;
+  KRN_getMouseOffset(&mouseX, &mouseY);
+  if (mouseX != 0) c.direction += mouseX / 4;
+  if (mouseY != 0 && shearingOn)
+    shear = GLK_clamp(shear - mouseY / 2, -KRN_CAMERA_MAX_SHEAR, KRN_CAMERA_MAX_SHEAR);
+  if (mouseX != 0 || recomputeDirection) KRN_recomputePLayerDirection();
+
+  if (KRN_keyIsDown(KRN_KEY_STRAFE_LEFT)) strafe = -1;
+  else if (KRN_keyIsDown(KRN_KEY_STRAFE_RIGHT)) strafe = 1;
+  if (strafe != 0) {
+    // Added to the walk without normalising: diagonal moves are faster.
+    moveOffset.x += KRN_player.direction.y * strafe;
+    moveOffset.y -= KRN_player.direction.x * strafe;
+  }
+
+  // A jump needs both speeds at 0: standing on a floor.
+  GLK_Unit verticalOffset;
+  if ((KRN_keyIsDown(KRN_KEY_JUMP) || (KRN_keyIsDown(KRN_KEY_UP) && KRN_keyIsDown(KRN_KEY_SWITCH))) &&
+      KRN_player.verticalSpeed == 0 && KRN_player.previousVerticalSpeed == 0)
+    verticalOffset = KRN_PLAYER_JUMP_SPEED;
+  else
+    verticalOffset = KRN_player.verticalSpeed - KRN_GRAVITY_ACCELERATION;
+
+  // Without free look the view returns to level by itself.
+  if (!shearing && shear != 0 && !(KRN_game.settings & KRN_SETTINGS_FREE_LOOK)) {
+    if (GLK_abs(shear) < KRN_CAMERA_SHEAR_STEP) shear = 0;
+    else shear += shear > 0 ? -KRN_CAMERA_SHEAR_STEP : KRN_CAMERA_SHEAR_STEP;
+  }
+  c.shear = int16_t(shear);
+
+  if (bobbing) KRN_player.headBobFrame = uint16_t(KRN_player.headBobFrame + KRN_HEADBOB_FRAME_INCREASE);
+  else KRN_settleHeadBob();
+
+  // The player slides along monsters in his way.
+  for (uint8_t j = 0; j < KRN_currentLevel.monsterRecordCount; ++j) {
+    const KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[j];
+    const uint8_t state = m.stateType & KRN_MONSTER_STATE_MASK;
+    if (state == KRN_MONSTER_STATE_INACTIVE || state == KRN_MONSTER_STATE_DEAD) continue;
+    const GLK_Vector2D mp = {m.coords[0] * 256 + 128, m.coords[1] * 256 + 128};
+    if (KRN_distanceFromPlayer(mp.x, mp.y, KRN_floorHeightAt(m.coords[0] / 4, m.coords[1] / 4)) <=
+        KRN_ELEMENT_COLLISION_DISTANCE)
+      moveOffset = KRN_resolveCollisionWithElement(c.position, moveOffset, mp);
+  }
+
+  KRN_touchItems();
+
+  const GLK_Unit heightBefore = c.height;
+  GLK_moveCameraWithCollision(&c, moveOffset, verticalOffset, KRN_floorCollisionHeightAt,
+                              KRN_ceilingHeightAt, 1, 1);
+
+  // Rising keeps the jump's speed, falling accumulates gravity; landing on a
+  // floor ends with both speeds 0.
+  const GLK_Unit oldSpeed = KRN_player.verticalSpeed;
+  KRN_player.previousVerticalSpeed = oldSpeed;
+  GLK_Unit speed = verticalOffset;
+  if (speed < 0) speed = 0;
+  if (speed < oldSpeed) speed = oldSpeed;
+  const GLK_Unit moved = c.height - heightBefore;
+  KRN_player.verticalSpeed = speed < moved ? speed : moved;
+
+  const GLK_Unit sx = c.position.x / GLK_SQUARE_UNITS;
+  const GLK_Unit sy = c.position.y / GLK_SQUARE_UNITS;
+  KRN_player.squarePosition[0] = int8_t(sx);
+  KRN_player.squarePosition[1] = int8_t(sy);
+  if (sx >= 0 && sx < KRN_MAP_SIZE && sy >= 0 && sy < KRN_MAP_SIZE)
+    KRN_currentLevel.mapRevealMask |= uint16_t(1u << (sx / 16 + (sy / 16) * 4));
+
+  if (KRN_ceilingHeightAt(int16_t(sx), int16_t(sy)) - KRN_floorHeightAt(int16_t(sx), int16_t(sy)) <
+      KRN_MIN_SPACE) {
+    puts("player is squeezed");
+    KRN_player.health = 0;
+  }
+
+  KRN_updateLevel();
+  KRN_checkPlayerDeath();
+}
