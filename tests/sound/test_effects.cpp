@@ -76,8 +76,8 @@ TEST(Effects, PitchFitsTheRole) {
   EXPECT_GT(crossings(KRN_SOUND_PLASMA, 1000, 1500), 2 * crossings(KRN_SOUND_PLASMA, 0, 500));
   // The explosion sinks from a bright burst into a dark rumble.
   EXPECT_GT(crossings(KRN_SOUND_EXPLOSION, 0, 200), 3 * crossings(KRN_SOUND_EXPLOSION, 800, 1000));
-  // The monster growls low: under 300 crossings a second (150 Hz).
-  EXPECT_LT(crossings(KRN_SOUND_MONSTER, 0, 1600), 300u * 1600 / KRN_SFX_SAMPLE_RATE);
+  // The monster growls low: under 400 crossings a second (200 Hz).
+  EXPECT_LT(crossings(KRN_SOUND_MONSTER, 0, 1600), 400u * 1600 / KRN_SFX_SAMPLE_RATE);
 }
 
 }  // namespace

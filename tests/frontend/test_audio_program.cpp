@@ -1,0 +1,126 @@
+// The real program's sound, end to end: it runs with SDL's dummy video (or a
+// virtual X server where keys are needed) and the file-writing ("disk") audio
+// driver, and the bytes its device took are read back.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "content/sounds.h"
+
+namespace {
+
+const char *binaryPath() {
+#ifdef KRN_BINARY_PATH
+  return KRN_BINARY_PATH;
+#else
+  return getenv("KRN_BINARY_PATH");
+#endif
+}
+
+bool have(const char *tool) { return system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+
+std::vector<uint8_t> readFile(const std::string &path) {
+  std::vector<uint8_t> bytes;
+  if (FILE *f = fopen(path.c_str(), "rb")) {
+    uint8_t buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof(buf), f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+    fclose(f);
+  }
+  return bytes;
+}
+
+// Drops the unsigned 8-bit silence SDL writes while the device is paused,
+// before the game starts playback and after it stops.
+std::vector<uint8_t> played(const std::vector<uint8_t> &bytes) {
+  size_t from = 0, to = bytes.size();
+  while (from < to && bytes[from] == 128) from++;
+  while (to > from && bytes[to - 1] == 128) to--;
+  return std::vector<uint8_t>(bytes.begin() + long(from), bytes.begin() + long(to));
+}
+
+// Checks that the first count bytes are the music from its start through the
+// mixer (ring byte / 2 + music / 4), mostly over an idle ring.
+void expectMusicThroughTheMixer(const std::vector<uint8_t> &out, size_t count) {
+  ASSERT_GE(out.size(), count);
+  KRN_musicState = KRN_MusicState{};
+  size_t idle = 0;
+  for (size_t i = 0; i < count; i++) {
+    const uint8_t m = KRN_getNextMusicSample();
+    ASSERT_GE(out[i], m / 4) << "byte " << i;
+    ASSERT_LE(out[i] - m / 4, 127) << "byte " << i;
+    idle += out[i] == 63 + m / 4;
+  }
+  EXPECT_GT(idle, count * 3 / 4) << "the ring should mostly be silent while nobody plays";
+}
+
+TEST(AudioProgram, MusicPlaysThroughTheMixer) {
+  if (!binaryPath()) GTEST_SKIP() << "KRN_BINARY_PATH not given";
+  const std::string path = "/tmp/krn_audio_program_" + std::to_string(getpid()) + ".raw";
+  remove(path.c_str());
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    if (!freopen("/dev/null", "w", stdout)) _exit(126);
+    execl(binaryPath(), binaryPath(), "-w", static_cast<char *>(nullptr));
+    _exit(127);
+  }
+  // Nothing ends the program without a keyboard: let it play, then stop it.
+  sleep(3);
+  int status = 0;
+  const bool stillRunning = waitpid(pid, &status, WNOHANG) == 0;
+  if (stillRunning) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  EXPECT_TRUE(stillRunning) << "the program ended early, status " << status;
+  const std::vector<uint8_t> out = played(readFile(path));
+  remove(path.c_str());
+  // About 3 s at 8000 Hz were played; the last buffer of the file may be lost
+  // with the killed process.
+  ASSERT_GE(out.size(), 12000u);
+  expectMusicThroughTheMixer(out, 12000);
+}
+
+TEST(AudioProgram, SoundOffInTheMenuGivesConstantSilence) {
+  if (!binaryPath()) GTEST_SKIP() << "KRN_BINARY_PATH not given";
+  if (!have("Xvfb") || !have("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool for key presses";
+  const std::string path = "/tmp/krn_audio_menu_" + std::to_string(getpid()) + ".raw";
+  const std::string display = ":" + std::to_string(600 + getpid() % 300);
+  const std::string x = "DISPLAY=" + display + " xdotool ";
+  // X opens the menu, four times down reaches "sound", G cycles it from
+  // effects and music to neither; Escape ends the program.
+  const std::string press = "press() { " + x + "keydown $1; sleep 0.15; " + x + "keyup $1; sleep 0.15; }; ";
+  const std::string script =
+      press + "Xvfb " + display + " -screen 0 1024x768x24 >/dev/null 2>&1 & X=$!; sleep 1; " +
+      "DISPLAY=" + display + " SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + path + " " + binaryPath() +
+      " -w >/dev/null 2>&1 & G=$!; sleep 2; " + x + "search --name raycasting windowfocus --sync >/dev/null 2>&1; " +
+      "press x; press s; press s; press s; press s; press g; sleep 2; press Escape; " +
+      "for i in 1 2 3 4 5 6 7 8 9 10; do kill -0 $G 2>/dev/null || break; sleep 0.3; done; "
+      "if kill -0 $G 2>/dev/null; then kill -9 $G; echo HUNG; fi; wait $G; echo status=$?; kill $X";
+  FILE *p = popen(("bash -c '" + script + "' 2>&1").c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string log;
+  char buf[256];
+  while (fgets(buf, sizeof buf, p)) log += buf;
+  pclose(p);
+  EXPECT_NE(log.find("status=0"), std::string::npos) << log;
+  const std::vector<uint8_t> out = played(readFile(path));
+  remove(path.c_str());
+  // Music first, then, after the setting changed and the ring drained, a
+  // constant 127 for the last second.
+  ASSERT_GE(out.size(), 3u * KRN_SFX_SAMPLE_RATE) << log;
+  expectMusicThroughTheMixer(out, KRN_SFX_SAMPLE_RATE);
+  for (size_t i = out.size() - KRN_SFX_SAMPLE_RATE; i < out.size(); i++) ASSERT_EQ(out[i], 127) << "byte " << i;
+}
+
+}  // namespace
