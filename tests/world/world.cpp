@@ -127,7 +127,7 @@ TEST(WorldQueries, CeilingField31MeansNoCeiling) {
   EXPECT_EQ(KRN_ceilingHeightAt(0, 0), 512 + 2048);
 }
 
-TEST(WorldQueries, ColliddingItemsRaiseTheCollisionFloor) {
+TEST(WorldQueries, CollidingItemsRaiseTheCollisionFloor) {
   loadFixture();
   EXPECT_EQ(KRN_floorHeightAt(8, 8), 512);
   EXPECT_EQ(KRN_floorCollisionHeightAt(8, 8), 512 + 1024);
