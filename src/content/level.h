@@ -89,6 +89,7 @@ struct KRN_LevelElement {
   uint8_t coords[2];  // column x, row y
 };
 static_assert(sizeof(KRN_LevelElement) == 3);
+static_assert(offsetof(KRN_LevelElement, type) == 0 && offsetof(KRN_LevelElement, coords) == 1);
 
 // One built-in level: 4622 bytes, no padding, 16-bit words little-endian.
 struct KRN_Level {
