@@ -1,3 +1,400 @@
-// Renderer bodies, instantiated with the pixel procedure they are bound to.
-// Included by glintkit.h; not meant to be included on its own.
+// Integer helpers of the engine and the bodies of the two renderers, which are
+// instantiated with the pixel procedure they are bound to. Included at the end
+// of glintkit.h; not meant to be included on its own.
 #pragma once
+#include <cstdint>
+
+// ---------------------------------------------------------------- integer helpers
+// Explicit 32-bit wrap-around (two's complement), for values the engine forms
+// in 32 bits that may leave the range with extreme arguments.
+constexpr GLK_Unit _GLK_add32(GLK_Unit a, GLK_Unit b)
+{
+  return static_cast<GLK_Unit>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+constexpr GLK_Unit _GLK_sub32(GLK_Unit a, GLK_Unit b)
+{
+  return static_cast<GLK_Unit>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+constexpr GLK_Unit _GLK_mul32(GLK_Unit a, GLK_Unit b)
+{
+  return static_cast<GLK_Unit>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+constexpr GLK_Unit _GLK_neg32(GLK_Unit a)
+{
+  return static_cast<GLK_Unit>(0u - static_cast<uint32_t>(a));
+}
+// A wider result limited to the 32-bit range.
+constexpr GLK_Unit _GLK_sat32(int64_t v)
+{
+  return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : static_cast<GLK_Unit>(v));
+}
+// "Made non-zero": 0 becomes 1, every other value stays.
+constexpr GLK_Unit _GLK_nonZero(GLK_Unit v)
+{
+  return v == 0 ? 1 : v;
+}
+// GLK_wrap(value, 1024) inline, with its rule for negative values.
+constexpr GLK_Unit _GLK_wrap1024(GLK_Unit value)
+{
+  return value >= 0 ? (value & 1023) : 1023 + value % 1024;
+}
+// |a - b| without wrap-around.
+constexpr int64_t _GLK_absDiff(GLK_Unit a, GLK_Unit b)
+{
+  int64_t d = int64_t(a) - b;
+  return d < 0 ? -d : d;
+}
+// GLK_clamp inline for the renderers' spans (valueMin tested first).
+constexpr int32_t _GLK_clampRow(int32_t value, int32_t valueMin, int32_t valueMax)
+{
+  return value < valueMin ? valueMin : (value > valueMax ? valueMax : value);
+}
+// 64-bit division that takes the fast 32-bit path when both operands fit
+// (divisor non-zero).
+inline int64_t _GLK_div64(int64_t a, int64_t b)
+{
+  if (a >= INT32_MIN && a <= INT32_MAX && b >= INT32_MIN && b <= INT32_MAX && b != -1)
+    return static_cast<int32_t>(a) / static_cast<int32_t>(b);
+  return b == -1 ? -a : a / b;
+}
+
+// ---------------------------------------------------------------- renderer internals
+
+// Writes the complex and the simple renderer's scratch globals for one call.
+void _GLK_setUpComplex(const GLK_Camera *cam, GLK_ArrayFunction floorHeightFunc,
+                       GLK_ArrayFunction ceilingHeightFunc);
+void _GLK_setUpSimple(const GLK_Camera *cam, GLK_ArrayFunction floorHeightFunc,
+                      GLK_ArrayFunction rollFunc);
+
+// Upper bound of the height term of floor and ceiling depth. It keeps the
+// depth of a ceiling without ceiling function (height GLK_FAR_VALUE) inside
+// 32 bits; such pixels get a depth beyond every real one.
+constexpr int64_t _GLK_HEIGHT_DEPTH_MAX = int64_t(1) << 30;
+
+// GLK_HEIGHT_DEPTH_WEIGHT x |height| of floor and ceiling depth.
+constexpr GLK_Unit _GLK_heightDepth(GLK_Unit height)
+{
+  int64_t d = GLK_HEIGHT_DEPTH_WEIGHT * (height < 0 ? -int64_t(height) : int64_t(height));
+  return static_cast<GLK_Unit>(d < _GLK_HEIGHT_DEPTH_MAX ? d : _GLK_HEIGHT_DEPTH_MAX);
+}
+
+// Screen row of a height h relative to the eye seen at distance (>= 1):
+// middle row - perspective of (h * resolution.y) / 1024.
+inline int32_t _GLK_heightRow(GLK_Unit h, GLK_Unit distance, GLK_Unit resY, GLK_Unit middleRow)
+{
+  GLK_Unit s = _GLK_sat32(int64_t(h) * resY / 1024);
+  return _GLK_sat32(int64_t(middleRow) - GLK_perspectiveScaleVertical(s, distance));
+}
+
+// Draws one floor or ceiling span: rows from yCurrent + Increment to
+// limit = clamp(yTo, limit1, limit2) inclusive. The depth starts at
+// depthStart + 2 |verticalOffset| and moves by DepthMultiplier x step before
+// every pixel; it is clamped at zero. Returns limit. (Depth is always on and
+// floor texture coordinates are off in this build.) The depth stays inside 32
+// bits: the row term is below 2^29, the height term at most 2^30.
+template <GLK_PixelFunction PixelFunc, int Increment, int DepthMultiplier = 1>
+inline __attribute__((always_inline)) int32_t _GLK_drawHorizontalColumn(
+    int32_t yCurrent, int32_t yTo, int32_t limit1, int32_t limit2, GLK_Unit verticalOffset,
+    GLK_Unit depthStart, GLK_PixelInfo *pixelInfo)
+{
+  const int32_t limit = _GLK_clampRow(yTo, limit1, limit2);
+  const int32_t step = DepthMultiplier * _GLK_horizontalDepthStep;
+  int32_t depth = depthStart + _GLK_heightDepth(verticalOffset);
+  if constexpr (Increment < 0) {
+    for (int32_t y = yCurrent - 1; y >= limit; --y) {
+      depth += step;
+      pixelInfo->position.y = y;
+      pixelInfo->depth = depth < 0 ? 0 : depth;
+      PixelFunc(pixelInfo);
+    }
+  } else {
+    for (int32_t y = yCurrent + 1; y <= limit; ++y) {
+      depth += step;
+      pixelInfo->position.y = y;
+      pixelInfo->depth = depth < 0 ? 0 : depth;
+      PixelFunc(pixelInfo);
+    }
+  }
+  return limit;
+}
+
+// Draws one vertical face running on screen from yFrom to yTo, world height
+// height, from yCurrent toward yTo (Increment -1: a floor step drawn upward,
+// its vertical coordinate falling from just under height to about 0; +1: a
+// ceiling step drawn downward, rising from 0). Returns the clamped limit.
+// The coordinate is kept scaled by 1024 in 64 bits; the product that places
+// its start is exact whenever a row is drawn (the drawn part lies within the
+// face) and wraps harmlessly otherwise.
+template <GLK_PixelFunction PixelFunc, int Increment>
+inline __attribute__((always_inline)) int32_t _GLK_drawWall(int32_t yCurrent, int32_t yFrom,
+                                                            int32_t yTo, int32_t limit1,
+                                                            int32_t limit2, int64_t height,
+                                                            GLK_PixelInfo *pixelInfo)
+{
+  const int32_t limit = _GLK_clampRow(yTo, limit1, limit2);
+  int64_t wallLength = int64_t(yTo) - yFrom - 1;
+  wallLength = wallLength < 0 ? -wallLength : (wallLength == 0 ? 1 : wallLength);
+  int64_t wallPosition = int64_t(yFrom) - yCurrent;
+  wallPosition = (wallPosition < 0 ? -wallPosition : wallPosition) - Increment;
+  const int64_t coordStep = height * 1024 / wallLength;
+  const uint64_t offset = uint64_t(wallPosition) * uint64_t(coordStep);
+  if constexpr (Increment < 0) {
+    uint64_t coord = uint64_t(height * 1024) - offset;
+    for (int32_t y = yCurrent - 1; y >= limit; --y) {
+      pixelInfo->position.y = y;
+      pixelInfo->texCoords.y = static_cast<GLK_Unit>(static_cast<int64_t>(coord) / 1024);
+      coord -= uint64_t(coordStep);
+      PixelFunc(pixelInfo);
+    }
+  } else {
+    uint64_t coord = static_cast<int64_t>(offset) < 0 ? 0 : offset;
+    for (int32_t y = yCurrent + 1; y <= limit; ++y) {
+      pixelInfo->position.y = y;
+      pixelInfo->texCoords.y = static_cast<GLK_Unit>(static_cast<int64_t>(coord) / 1024);
+      coord += uint64_t(coordStep);
+      PixelFunc(pixelInfo);
+    }
+  }
+  return limit;
+}
+
+// ---------------------------------------------------------------- complex renderer
+
+// Draws column x from its hits, near to far: per hit the floor span (bottom
+// up), the ceiling span (top down), the floor-step face and the ceiling-step
+// face; then the horizon pass closes the gap between the two sides, so each
+// row is handed to PixelFunc exactly once.
+template <GLK_PixelFunction PixelFunc>
+void _GLK_columnFunctionComplex(GLK_HitResult *hits, uint16_t hitCount, uint16_t x, GLK_Ray ray)
+{
+  const GLK_Unit resY = _GLK_camera.resolution.y;
+  const GLK_Unit camHeight = _GLK_camera.height;
+  const GLK_Unit middleRow = _GLK_middleRow;
+  const GLK_Unit step = _GLK_horizontalDepthStep;
+  const GLK_ArrayFunction floorFunc = _GLK_floorFunction;
+  const GLK_ArrayFunction ceilFunc = _GLK_ceilFunction;
+
+  int32_t fPosY = resY;  // rows fPosY ... bottom are done
+  int32_t cPosY = -1;    // rows top ... cPosY are done
+  GLK_Unit fZ1World = _GLK_startFloorHeight;  // floor and ceiling of the stretch
+  GLK_Unit cZ1World = _GLK_startCeil_Height;  // being drawn, relative to the eye
+
+  GLK_PixelInfo p;
+  p.position.x = x;
+  p.height = 0;
+  p.wallHeight = 0;
+  p.texCoords = GLK_Vector2D{0, 0};
+
+  for (uint32_t j = 0; j <= hitCount; ++j) {
+    const bool horizon = j == hitCount;
+    int32_t fZ1Screen, fZ2Screen = 0, cZ1Screen, cZ2Screen = 0;
+    GLK_Unit fWallHeight = 0, fZ2World = 0, cWallHeight = 0, cZ2World = 0, distance = 1;
+
+    if (!horizon) {
+      p.hit = hits[j];
+      distance = _GLK_nonZero(p.hit.distance);
+      const int16_t sx = static_cast<int16_t>(p.hit.square.x);
+      const int16_t sy = static_cast<int16_t>(p.hit.square.y);
+      fWallHeight = floorFunc(sx, sy);
+      fZ2World = _GLK_sub32(fWallHeight, camHeight);
+      fZ1Screen = _GLK_heightRow(fZ1World, distance, resY, middleRow);
+      fZ2Screen = _GLK_heightRow(fZ2World, distance, resY, middleRow);
+      if (ceilFunc != nullptr) {
+        cWallHeight = ceilFunc(sx, sy);
+        cZ2World = _GLK_sub32(cWallHeight, camHeight);
+        cZ1Screen = _GLK_heightRow(cZ1World, distance, resY, middleRow);
+        cZ2Screen = _GLK_heightRow(cZ2World, distance, resY, middleRow);
+      } else {
+        cZ1Screen = 0;
+      }
+    } else {
+      fZ1Screen = middleRow;
+      cZ1Screen = middleRow + 1;
+      _GLK_makeInfiniteHit(&p.hit, &ray);
+    }
+
+    p.isWall = 0;
+    p.isHorizon = horizon ? 1 : 0;
+
+    // Floor span, from the rows already done at the bottom up to the floor's row.
+    p.isFloor = 1;
+    p.height = _GLK_add32(fZ1World, camHeight);
+    p.wallHeight = 0;
+    int32_t limit = _GLK_drawHorizontalColumn<PixelFunc, -1>(
+        fPosY, fZ1Screen, cPosY + 1, resY, fZ1World, (_GLK_fHorizontalDepthStart - fPosY) * step,
+        &p);
+    if (limit < fPosY)
+      fPosY = limit;
+
+    // Ceiling span, from the rows done at the top down to the ceiling's row.
+    if (ceilFunc != nullptr || horizon) {
+      p.isFloor = 0;
+      p.height = _GLK_add32(cZ1World, camHeight);
+      limit = _GLK_drawHorizontalColumn<PixelFunc, 1>(
+          cPosY, cZ1Screen, -1, fPosY - 1, cZ1World, (cPosY - _GLK_cHorizontalDepthStart) * step,
+          &p);
+      if (limit > cPosY)
+        cPosY = limit;
+    }
+
+    if (horizon)
+      break;
+
+    // The faces of the height changes at this hit.
+    p.isWall = 1;
+    p.isFloor = 1;
+    p.depth = distance;
+    p.texCoords.x = p.hit.textureCoord;
+    p.height = _GLK_add32(fZ1World, camHeight);
+    p.wallHeight = fWallHeight;
+
+    if (fPosY > 0) {
+      limit = _GLK_drawWall<PixelFunc, -1>(fPosY, fZ1Screen, fZ2Screen, cPosY + 1, resY,
+                                           _GLK_absDiff(fZ1World, fZ2World), &p);
+      if (limit < fPosY)
+        fPosY = limit;
+    }
+    fZ1World = fZ2World;
+
+    if (ceilFunc != nullptr) {
+      if (cPosY < _GLK_camResYLimit) {
+        p.isFloor = 0;
+        p.height = _GLK_add32(cZ1World, camHeight);
+        p.wallHeight = cWallHeight;
+        limit = _GLK_drawWall<PixelFunc, 1>(cPosY, cZ1Screen, cZ2Screen, -1, fPosY - 1,
+                                            _GLK_absDiff(cZ1World, cZ2World), &p);
+        if (limit > cPosY)
+          cPosY = limit;
+      }
+      cZ1World = cZ2World;
+    }
+  }
+}
+
+template <GLK_PixelFunction PixelFunc>
+void GLK_renderComplex(GLK_Camera cam, GLK_ArrayFunction floorHeightFunc,
+                       GLK_ArrayFunction ceilingHeightFunc, GLK_ArrayFunction typeFunction,
+                       GLK_RayConstraints constraints)
+{
+  _GLK_setUpComplex(&cam, floorHeightFunc, ceilingHeightFunc);
+  GLK_castRaysMultiHit(cam, _GLK_floorCeilFunction, typeFunction,
+                       _GLK_columnFunctionComplex<PixelFunc>, constraints);
+}
+
+// ---------------------------------------------------------------- simple renderer
+
+// Draws column x: ceiling, at most one wall (the first, or the one behind a
+// door rolled aside), floor, top to bottom. Ignores the shear.
+template <GLK_PixelFunction PixelFunc>
+void _GLK_columnFunctionSimple(GLK_HitResult *hits, uint16_t hitCount, uint16_t x, GLK_Ray ray)
+{
+  const GLK_Unit resY = _GLK_camera.resolution.y;
+  const GLK_Unit camHeight = _GLK_camera.height;
+  const GLK_Unit middleRow = _GLK_middleRow;
+
+  GLK_PixelInfo p;
+  p.texCoords = GLK_Vector2D{0, 0};
+
+  // Choose the wall of the column.
+  bool hasWall = false;
+  if (hitCount == 0) {
+    _GLK_makeInfiniteHit(&p.hit, &ray);
+  } else {
+    const GLK_HitResult *chosen = &hits[0];
+    hasWall = true;
+    if (_GLK_rollFunction != nullptr) {
+      if (hits[0].arrayValue == 0) {
+        // The ray started inside a wall and leaves it: the wall is the next one.
+        if (hitCount > 1)
+          chosen = &hits[1];
+        else
+          hasWall = false;
+      } else {
+        const GLK_Unit m = hits[0].textureCoord % 1024;
+        const GLK_Unit roll = hits[0].doorRoll;
+        const bool rolledAway = (roll >= 0 && m < roll) || (roll < 0 && roll + 1024 < m);
+        if (rolledAway) {
+          if (hitCount > 1 && ((hits[1].direction ^ hits[0].direction) & 1))
+            chosen = &hits[1];
+          else if (hitCount > 2)
+            chosen = &hits[2];
+          else
+            hasWall = false;
+        }
+      }
+    }
+    p.hit = hasWall ? *chosen : hits[0];
+  }
+
+  // Rows of the wall.
+  int32_t wallStart = middleRow;
+  int64_t wallHeightScreen = 0;
+  GLK_Unit dist = 1;
+  GLK_Unit wallHeightWorld = 0;
+  if (hasWall) {
+    wallHeightWorld = _GLK_floorFunction(static_cast<int16_t>(p.hit.square.x),
+                                         static_cast<int16_t>(p.hit.square.y));
+    if (wallHeightWorld < 0)
+      wallHeightWorld = 1024;
+    dist = p.hit.distance;
+    int32_t wallEnd = middleRow;
+    if (dist != 0) {
+      wallStart = _GLK_sat32(
+          middleRow -
+          int64_t(GLK_perspectiveScaleVertical(_GLK_sub32(wallHeightWorld, camHeight), dist)) *
+              resY / 1024);
+      // A 16-bit row: a very near wall's bottom is limited to the 16-bit range.
+      const int64_t end =
+          middleRow -
+          int64_t(GLK_perspectiveScaleVertical(_GLK_neg32(camHeight), dist)) * resY / 1024;
+      wallEnd = end > INT16_MAX ? INT16_MAX : (end < INT16_MIN ? INT16_MIN : int32_t(end));
+    }
+    wallHeightScreen = int64_t(wallEnd) - wallStart;
+    if (wallHeightScreen < 1)
+      wallHeightScreen = 1;
+  }
+
+  p.position.x = x;
+  p.wallHeight = 1024;
+  p.isHorizon = 1;
+
+  // Ceiling, rows 0 ... limit.
+  p.isWall = 0;
+  p.isFloor = 0;
+  p.height = 1024;
+  const int32_t ceilLimit =
+      _GLK_drawHorizontalColumn<PixelFunc, 1>(-1, wallStart, -1, middleRow, camHeight, 1, &p);
+
+  // Wall, from the row after the ceiling down to its bottom.
+  p.isWall = 1;
+  p.isFloor = 1;
+  p.depth = dist;
+  p.height = 0;
+  p.hit.textureCoord = _GLK_sub32(p.hit.textureCoord, p.hit.doorRoll);
+  p.texCoords.x = p.hit.textureCoord;
+  const int32_t wallTo = _GLK_sat32(wallStart + wallHeightScreen - 1);
+  const int32_t wallLimit = _GLK_drawWall<PixelFunc, 1>(ceilLimit, wallStart, wallTo, -1,
+                                                        _GLK_camResYLimit, wallHeightWorld, &p);
+
+  // Floor, from below the wall (or the ceiling) to the bottom.
+  int32_t y = wallStart;
+  if (ceilLimit > y)
+    y = ceilLimit;
+  if (wallLimit > y)
+    y = wallLimit;
+  p.isWall = 0;
+  _GLK_drawHorizontalColumn<PixelFunc, 1, -1>(y, _GLK_camResYLimit, -1, _GLK_camResYLimit,
+                                                camHeight, (resY - y) * _GLK_horizontalDepthStep + 1,
+                                                &p);
+}
+
+template <GLK_PixelFunction PixelFunc>
+void GLK_renderSimple(GLK_Camera cam, GLK_ArrayFunction floorHeightFunc,
+                      GLK_ArrayFunction typeFunc, GLK_ArrayFunction rollFunc,
+                      GLK_RayConstraints constraints)
+{
+  _GLK_setUpSimple(&cam, floorHeightFunc, rollFunc);
+  constraints.maxHits = rollFunc != nullptr ? 3 : 1;
+  GLK_castRaysMultiHit(cam, _floorHeightNotZeroFunction, typeFunc,
+                       _GLK_columnFunctionSimple<PixelFunc>, constraints);
+}
