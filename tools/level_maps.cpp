@@ -1,0 +1,171 @@
+// Draws every built-in level as a map picture for review:
+//   level_maps [output directory]   (default: docs/levels)
+// writes level0.png ... level9.png, 12 pixels per square, column 0 at the
+// left and row 0 at the top. Floors are shades of grey (brighter is higher),
+// tinted blue under open sky; solid squares are dark brown; squares the
+// player cannot reach from the start are dimmed to a dull red. Door squares have an
+// orange frame (red, green or blue when locked), elevators a cyan frame,
+// squeezers a magenta cross. Elements are small marks (see docs/levels/README.md),
+// the start square a white ring.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "content/level.h"
+#include "content/levels/level_reach.h"
+#include "headless/headless.h"
+
+namespace {
+
+constexpr int CELL = 12;
+constexpr int SIZE = KRN_MAP_SIZE * CELL;
+
+uint8_t image[SIZE * SIZE * 3];
+
+struct Colour {
+  uint8_t r, g, b;
+};
+
+void pixel(int x, int y, Colour c) {
+  if (x < 0 || y < 0 || x >= SIZE || y >= SIZE) return;
+  uint8_t *p = image + (y * SIZE + x) * 3;
+  p[0] = c.r;
+  p[1] = c.g;
+  p[2] = c.b;
+}
+
+void fill(int x0, int y0, int w, int h, Colour c) {
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) pixel(x, y, c);
+}
+
+void frame(int x0, int y0, int w, int h, Colour c) {
+  for (int i = 0; i < w; ++i) {
+    pixel(x0 + i, y0, c);
+    pixel(x0 + i, y0 + h - 1, c);
+  }
+  for (int i = 0; i < h; ++i) {
+    pixel(x0, y0 + i, c);
+    pixel(x0 + w - 1, y0 + i, c);
+  }
+}
+
+// The mark of one element type: colour and shape (0 box, 1 diamond, 2 ring, 3 cross).
+struct Mark {
+  Colour colour;
+  uint8_t shape;
+  uint8_t size;
+};
+
+Mark markOf(uint8_t type) {
+  switch (type) {
+    case KRN_LEVEL_ELEMENT_BARREL: return {{230, 120, 20}, 0, 6};
+    case KRN_LEVEL_ELEMENT_HEALTH_PACK: return {{255, 255, 255}, 3, 7};
+    case KRN_LEVEL_ELEMENT_BULLET_BOX: return {{240, 220, 60}, 0, 4};
+    case KRN_LEVEL_ELEMENT_ROCKET_PACK: return {{250, 150, 90}, 0, 4};
+    case KRN_LEVEL_ELEMENT_PLASMA_CELL: return {{80, 255, 80}, 0, 4};
+    case KRN_LEVEL_ELEMENT_PLANT: return {{20, 140, 30}, 2, 8};
+    case KRN_LEVEL_ELEMENT_EXIT: return {{255, 255, 255}, 0, 10};
+    case KRN_LEVEL_ELEMENT_TELEPORT: return {{0, 255, 255}, 2, 10};
+    case KRN_LEVEL_ELEMENT_COMPUTER: return {{0, 160, 160}, 0, 8};
+    case KRN_LEVEL_ELEMENT_PILLAR: return {{200, 200, 200}, 2, 8};
+    case KRN_LEVEL_ELEMENT_RUBBLE: return {{130, 90, 50}, 0, 7};
+    case KRN_LEVEL_ELEMENT_STREET_LAMP: return {{255, 255, 120}, 2, 6};
+    case KRN_LEVEL_ELEMENT_CARD_RED: return {{255, 40, 40}, 0, 8};
+    case KRN_LEVEL_ELEMENT_CARD_GREEN: return {{40, 255, 40}, 0, 8};
+    case KRN_LEVEL_ELEMENT_CARD_BLUE: return {{60, 90, 255}, 0, 8};
+    case KRN_LEVEL_ELEMENT_INVISIBLE_WALL: return {{190, 60, 255}, 3, 10};
+    case KRN_LEVEL_ELEMENT_MONSTER_BOSS: return {{255, 0, 160}, 1, 12};
+    default:
+      if (KRN_isMonsterElement(type)) return {{255, 30, 30}, 1, 9};
+      return {{0, 0, 0}, 4, 0};
+  }
+}
+
+void drawMark(int cx, int cy, Mark m) {
+  const int h = m.size / 2;
+  for (int dy = -h; dy < m.size - h; ++dy)
+    for (int dx = -h; dx < m.size - h; ++dx) {
+      const int ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
+      bool on = false;
+      switch (m.shape) {
+        case 0: on = true; break;
+        case 1: on = ax + ay <= h; break;
+        case 2: on = ax + ay <= h && ax + ay >= h - 1; break;
+        case 3: on = ax == ay || dx == 0 || dy == 0; break;
+      }
+      if (on) pixel(cx + dx, cy + dy, m.colour);
+    }
+}
+
+void drawLevel(const KRN_Level &level, const KRN_ReachResult &reach) {
+  for (int y = 0; y < KRN_MAP_SIZE; ++y)
+    for (int x = 0; x < KRN_MAP_SIZE; ++x) {
+      uint8_t property = 0;
+      const KRN_TileDefinition tile = KRN_getMapTile(&level, int16_t(x), int16_t(y), &property);
+      const int32_t floor = int32_t(tile & 0x1F) * 256;
+      const int32_t field = (tile >> 8) & 0x1F;
+      const KRN_ReachSquare open = KRN_reachSquare(level, int16_t(x), int16_t(y), 7, false);
+      const int px = x * CELL, py = y * CELL;
+      if (open.solid || floor >= 31 * 256) {
+        fill(px, py, CELL, CELL, {60, 40, 30});
+      } else {
+        const bool sky = property == KRN_TILE_PROPERTY_ELEVATOR || field == 31;
+        int shade = 60 + floor * 190 / (31 * 256);
+        Colour c = {uint8_t(shade), uint8_t(shade), uint8_t(shade)};
+        if (sky) c = {uint8_t(shade * 3 / 4), uint8_t(shade * 7 / 8), uint8_t(shade)};
+        // Out of the player's reach: dimmed and reddened.
+        if (!KRN_reached(reach, uint8_t(x), uint8_t(y)))
+          c = {uint8_t(c.r * 5 / 8), uint8_t(c.g * 3 / 8), uint8_t(c.b * 3 / 8)};
+        fill(px, py, CELL, CELL, c);
+      }
+      // Grid lines every 8 squares help to read coordinates off the picture.
+      if (x % 8 == 0)
+        for (int i = 0; i < CELL; i += 2) pixel(px, py + i, {100, 100, 40});
+      if (y % 8 == 0)
+        for (int i = 0; i < CELL; i += 2) pixel(px + i, py, {100, 100, 40});
+      if (property == KRN_TILE_PROPERTY_DOOR) {
+        const uint8_t lock = KRN_reachDoorLock(level, uint8_t(x), uint8_t(y));
+        const Colour lockColour[4] = {{255, 160, 0}, {255, 0, 0}, {0, 255, 0}, {60, 90, 255}};
+        frame(px, py, CELL, CELL, lockColour[lock & 3]);
+        frame(px + 1, py + 1, CELL - 2, CELL - 2, lockColour[lock & 3]);
+      } else if (property == KRN_TILE_PROPERTY_ELEVATOR) {
+        frame(px + 1, py + 1, CELL - 2, CELL - 2, {0, 220, 255});
+      } else if (property == KRN_TILE_PROPERTY_SQUEEZER) {
+        for (int i = 1; i < CELL - 1; ++i) {
+          pixel(px + i, py + i, {255, 0, 255});
+          pixel(px + CELL - 1 - i, py + i, {255, 0, 255});
+        }
+      }
+    }
+  for (const KRN_LevelElement &e : level.elements) {
+    if (e.type == KRN_LEVEL_ELEMENT_NONE || KRN_isLockElement(e.type)) continue;
+    drawMark(e.coords[0] * CELL + CELL / 2, e.coords[1] * CELL + CELL / 2, markOf(e.type));
+  }
+  const int sx = level.playerStart[0] * CELL + CELL / 2, sy = level.playerStart[1] * CELL + CELL / 2;
+  drawMark(sx, sy, {{255, 255, 255}, 2, 12});
+  drawMark(sx, sy, {{255, 255, 255}, 2, 10});
+}
+
+KRN_ReachResult reach;
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  const char *directory = argc > 1 ? argv[1] : "docs/levels";
+  int failures = 0;
+  for (int n = 0; n < KRN_LEVEL_COUNT; ++n) {
+    std::memset(image, 0, sizeof image);
+    KRN_computeReach(KRN_levels[n], reach);
+    drawLevel(KRN_levels[n], reach);
+    char path[512];
+    std::snprintf(path, sizeof path, "%s/level%d.png", directory, n);
+    if (!HL_writePngRGB888(path, image, SIZE, SIZE)) {
+      std::printf("could not write %s\n", path);
+      ++failures;
+    } else {
+      std::printf("wrote %s\n", path);
+    }
+  }
+  return failures ? 1 : 0;
+}
