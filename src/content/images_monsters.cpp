@@ -49,7 +49,7 @@ oStoooTaaaaaaaaaaaaaaaaaStoooTo.
 
 // walker attacking, the pods fire
 constexpr KRN_PackedImage walkerAttack = KRN_packImage(
-    {{'.', 175}, {'o', 1}, {'a', 98}, {'b', 99}, {'c', 100}, {'d', 101}, {'s', 2}, {'S', 3}, {'t', 4}, {'T', 5}, {'r', 172}, {'y', 189}, {'Y', 190}, {'W', 7}},
+    {{'.', 175}, {'o', 1}, {'a', 98}, {'b', 99}, {'c', 100}, {'d', 101}, {'s', 2}, {'S', 3}, {'t', 4}, {'T', 5}, {'r', 172}, {'y', 103}, {'Y', 23}, {'W', 7}},
     R"(
 ................................
 ................................
@@ -163,7 +163,7 @@ constexpr KRN_PackedImage cyclopsA = KRN_packImage(
 
 // cyclops attacking, a flash at its hand
 constexpr KRN_PackedImage cyclopsAttack = KRN_packImage(
-    {{'.', 175}, {'o', 1}, {'a', 2}, {'b', 3}, {'c', 4}, {'d', 5}, {'e', 6}, {'p', 243}, {'P', 245}, {'q', 246}, {'r', 172}, {'R', 174}, {'W', 7}, {'y', 189}, {'Y', 190}, {'k', 0}},
+    {{'.', 175}, {'o', 1}, {'a', 2}, {'b', 3}, {'c', 4}, {'d', 5}, {'e', 6}, {'p', 243}, {'P', 245}, {'q', 246}, {'r', 172}, {'R', 174}, {'W', 7}, {'y', 103}, {'Y', 23}, {'k', 0}},
     R"(
 ...........ooaaccaoo............
 ..........oaaaaaaaaao...........
@@ -467,7 +467,7 @@ ocooooaNnnNnnMmo.odededbacooooao
 
 // boss attacking, yellow flashes
 constexpr KRN_PackedImage bossAttack = KRN_packImage(
-    {{'.', 175}, {'o', 1}, {'a', 1}, {'b', 2}, {'c', 3}, {'d', 4}, {'e', 5}, {'m', 169}, {'M', 170}, {'n', 171}, {'N', 172}, {'R', 174}, {'y', 189}, {'Y', 190}, {'W', 7}, {'r', 173}},
+    {{'.', 175}, {'o', 1}, {'a', 1}, {'b', 2}, {'c', 3}, {'d', 4}, {'e', 5}, {'m', 169}, {'M', 170}, {'n', 171}, {'N', 172}, {'R', 174}, {'y', 103}, {'Y', 23}, {'W', 7}, {'r', 173}},
     R"(
 ............oooooooo............
 ...........oNNNNNNNNo...........
@@ -505,7 +505,7 @@ oyYWWYydededbao..odededbayYWWYyo
 
 // tank, gun to one side
 constexpr KRN_PackedImage tankA = KRN_packImage(
-    {{'.', 175}, {'o', 1}, {'a', 193}, {'b', 194}, {'c', 195}, {'d', 196}, {'e', 197}, {'s', 1}, {'S', 2}, {'t', 3}, {'T', 4}, {'R', 174}, {'Y', 190}},
+    {{'.', 175}, {'o', 1}, {'a', 193}, {'b', 194}, {'c', 195}, {'d', 196}, {'e', 197}, {'s', 1}, {'S', 2}, {'t', 3}, {'T', 4}, {'R', 174}, {'Y', 23}},
     R"(
 ................................
 ................................
@@ -543,7 +543,7 @@ constexpr KRN_PackedImage tankA = KRN_packImage(
 
 // tank, gun to the other side
 constexpr KRN_PackedImage tankB = KRN_packImage(
-    {{'.', 175}, {'o', 1}, {'a', 193}, {'b', 194}, {'c', 195}, {'d', 196}, {'e', 197}, {'s', 1}, {'S', 2}, {'t', 3}, {'T', 4}, {'R', 174}, {'Y', 190}},
+    {{'.', 175}, {'o', 1}, {'a', 193}, {'b', 194}, {'c', 195}, {'d', 196}, {'e', 197}, {'s', 1}, {'S', 2}, {'t', 3}, {'T', 4}, {'R', 174}, {'Y', 23}},
     R"(
 ................................
 ................................
@@ -581,7 +581,7 @@ constexpr KRN_PackedImage tankB = KRN_packImage(
 
 // tank firing
 constexpr KRN_PackedImage tankAttack = KRN_packImage(
-    {{'.', 175}, {'o', 1}, {'a', 193}, {'b', 194}, {'c', 195}, {'d', 196}, {'e', 197}, {'s', 1}, {'S', 2}, {'t', 3}, {'T', 4}, {'R', 174}, {'y', 189}, {'Y', 190}, {'W', 7}},
+    {{'.', 175}, {'o', 1}, {'a', 193}, {'b', 194}, {'c', 195}, {'d', 196}, {'e', 197}, {'s', 1}, {'S', 2}, {'t', 3}, {'T', 4}, {'R', 174}, {'y', 103}, {'Y', 23}, {'W', 7}},
     R"(
 ..oYo...........................
 .oyYyo..........................
@@ -657,7 +657,7 @@ constexpr KRN_PackedImage flyingBomb = KRN_packImage(
 
 // any robot dying: parts flying apart in sparks
 constexpr KRN_PackedImage dying = KRN_packImage(
-    {{'.', 175}, {'o', 1}, {'b', 3}, {'c', 4}, {'d', 5}, {'m', 170}, {'n', 172}, {'R', 174}, {'f', 180}, {'F', 182}, {'y', 189}, {'Y', 190}, {'W', 7}, {'k', 0}},
+    {{'.', 175}, {'o', 1}, {'b', 3}, {'c', 4}, {'d', 5}, {'m', 170}, {'n', 172}, {'R', 174}, {'f', 180}, {'F', 182}, {'y', 103}, {'Y', 23}, {'W', 7}, {'k', 0}},
     R"(
 .............odo................
 ............ocdco.......oooo....
