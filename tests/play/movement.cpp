@@ -1,0 +1,234 @@
+// The player step: jumping and gravity, looking, the head bob, pick-ups,
+// teleports, the exit, being squeezed, and dying and retrying.
+#include <gtest/gtest.h>
+
+#include "content/attributes.h"
+#include "game/world.h"
+#include "play_fixture.h"
+
+namespace {
+
+KRN_Level level;
+
+TEST(Player, JumpRisesAt85ThenLoses8EachStepAndLands) {
+  playClear(&level);
+  playStart(&level);
+  playStep();  // the first step raises the eye from the floor
+  ASSERT_EQ(KRN_player.camera.height, 800);
+  ASSERT_EQ(KRN_player.verticalSpeed, 0);
+
+  HL_keys[KRN_KEY_JUMP] = 1;
+  playStep();
+  releaseKeys();
+  const GLK_Unit rising[] = {85, 77, 69, 61, 53, 45, 37, 29, 21, 13, 5};
+  GLK_Unit height = 800;
+  for (size_t k = 0; k < std::size(rising); ++k) {
+    if (k > 0) playStep();
+    height += rising[k];
+    EXPECT_EQ(KRN_player.verticalSpeed, rising[k]) << k;
+    EXPECT_EQ(KRN_player.camera.height, height) << k;
+  }
+  int steps = 0;
+  while ((KRN_player.verticalSpeed != 0 || KRN_player.previousVerticalSpeed != 0) && steps < 60) {
+    playStep();
+    ++steps;
+  }
+  EXPECT_LT(steps, 60);
+  EXPECT_EQ(KRN_player.camera.height, 800);
+
+  // Holding jump on the floor jumps again at once.
+  HL_keys[KRN_KEY_JUMP] = 1;
+  playStep();
+  EXPECT_EQ(KRN_player.verticalSpeed, 85);
+}
+
+TEST(Player, ShearKeysAndTheReturnToLevel) {
+  playClear(&level);
+  playStart(&level);
+  KRN_game.settings &= uint8_t(~KRN_SETTINGS_FREE_LOOK);
+  HL_keys[KRN_KEY_ACTION] = 1;
+  HL_keys[KRN_KEY_UP] = 1;
+  playStep(3);
+  EXPECT_EQ(KRN_player.camera.shear, 90);
+  EXPECT_EQ(KRN_player.camera.position.x, 3 * 1024 + 512);  // looking, not walking
+  playStep(30);
+  EXPECT_EQ(KRN_player.camera.shear, 600);
+  releaseKeys();
+  KRN_player.camera.shear = 100;
+  const int16_t back[] = {70, 40, 10, 0, 0};
+  for (int16_t s : back) {
+    playStep();
+    EXPECT_EQ(KRN_player.camera.shear, s);
+  }
+  // Free look keeps the view where it was left.
+  HL_keys[KRN_KEY_FREE_LOOK] = 1;
+  KRN_player.camera.shear = -100;
+  playStep(4);
+  EXPECT_EQ(KRN_player.camera.shear, -100);
+  EXPECT_TRUE(KRN_game.settings & KRN_SETTINGS_FREE_LOOK);
+}
+
+TEST(Player, HeadBobSettlesBackToZero) {
+  playClear(&level);
+  playStart(&level);
+  HL_keys[KRN_KEY_UP] = 1;
+  playStep(3);
+  EXPECT_EQ(KRN_player.headBobFrame, 45);
+  releaseKeys();
+  const uint16_t settling[] = {512 - 45 + 16, 512 - 45 + 32, 0, 0};
+  for (uint16_t f : settling) {
+    playStep();
+    EXPECT_EQ(KRN_player.headBobFrame, f);
+  }
+}
+
+TEST(Player, HealthPackIsTakenBelow150Only) {
+  struct Case {
+    uint8_t health, expected, itemsLeft;
+  } cases[] = {{140, 150, 0}, {150, 150, 1}, {10, 30, 0}};
+  for (const Case &c : cases) {
+    playClear(&level);
+    playElement(&level, 0, KRN_LEVEL_ELEMENT_HEALTH_PACK, 3, 3);
+    playStart(&level);
+    KRN_player.health = c.health;
+    const std::string out = playStepCaptured(2);  // the item is near from the first update on
+    EXPECT_EQ(KRN_player.health, c.expected) << int(c.health);
+    EXPECT_EQ(KRN_currentLevel.itemRecordCount, c.itemsLeft) << int(c.health);
+    EXPECT_EQ(soundCount(KRN_SOUND_CLICK, 255), 1 - c.itemsLeft);
+    EXPECT_EQ(countLines(out, "removing item"), 1 - c.itemsLeft);
+  }
+}
+
+TEST(Player, AmmunitionAndCardsArePickedUp) {
+  playClear(&level);
+  playElement(&level, 0, KRN_LEVEL_ELEMENT_BULLET_BOX, 3, 3);
+  playElement(&level, 1, KRN_LEVEL_ELEMENT_ROCKET_PACK, 3, 3);
+  playElement(&level, 2, KRN_LEVEL_ELEMENT_PLASMA_CELL, 3, 3);
+  playElement(&level, 3, KRN_LEVEL_ELEMENT_CARD_GREEN, 3, 3);
+  playElement(&level, 4, KRN_LEVEL_ELEMENT_BULLET_BOX, 3, 3);
+  playStart(&level);
+  KRN_player.ammo[KRN_AMMO_BULLETS] = 195;
+  KRN_player.ammo[KRN_AMMO_ROCKETS] = 97;
+  KRN_player.ammo[KRN_AMMO_PLASMA] = 149;
+  playStepCaptured(2);
+  EXPECT_EQ(KRN_player.ammo[KRN_AMMO_BULLETS], 200);  // the second box stays
+  EXPECT_EQ(KRN_player.ammo[KRN_AMMO_ROCKETS], 100);
+  EXPECT_EQ(KRN_player.ammo[KRN_AMMO_PLASMA], 150);
+  EXPECT_EQ(KRN_player.cards, 0x02);
+  EXPECT_EQ(KRN_currentLevel.itemRecordCount, 1);
+  EXPECT_EQ(KRN_player.lastItemTakenFrame, 1u);
+}
+
+TEST(Player, TwoTeleportsSendBackOnlyAfterLeaving) {
+  playClear(&level);
+  playElement(&level, 0, KRN_LEVEL_ELEMENT_TELEPORT, 6, 3);
+  playElement(&level, 1, KRN_LEVEL_ELEMENT_TELEPORT, 20, 10);
+  playStart(&level);
+  HL_keys[KRN_KEY_UP] = 1;
+  int steps = 0;
+  while (KRN_player.squarePosition[0] != 20 && steps < 40) {
+    playStep();
+    ++steps;
+  }
+  ASSERT_EQ(KRN_player.squarePosition[0], 20);
+  EXPECT_EQ(KRN_player.squarePosition[1], 10);
+  EXPECT_EQ(KRN_player.camera.height, 800);
+  EXPECT_EQ(KRN_player.justTeleported, 1);
+  EXPECT_EQ(soundCount(KRN_SOUND_PLASMA, 255), 1);
+
+  // Standing on the arrival teleport sends nobody back.
+  releaseKeys();
+  playStep(20);
+  EXPECT_EQ(KRN_player.squarePosition[0], 20);
+  EXPECT_EQ(KRN_player.justTeleported, 1);
+
+  // Off it and back on: away to the other one.
+  HL_keys[KRN_KEY_UP] = 1;
+  playStep(12);
+  EXPECT_EQ(KRN_player.justTeleported, 0);
+  releaseKeys();
+  HL_keys[KRN_KEY_DOWN] = 1;
+  steps = 0;
+  while (KRN_player.squarePosition[0] != 6 && steps < 40) {
+    playStep();
+    ++steps;
+  }
+  EXPECT_EQ(KRN_player.squarePosition[0], 6);
+  EXPECT_EQ(KRN_player.squarePosition[1], 3);
+  EXPECT_EQ(KRN_player.justTeleported, 1);
+}
+
+TEST(Player, ExitWinsAndWinLeadsToTheMenuAfter2500ms) {
+  playClear(&level);
+  playElement(&level, 0, KRN_LEVEL_ELEMENT_EXIT, 3, 3);
+  playStart(&level);
+  playStep(2);
+  ASSERT_EQ(KRN_game.state, KRN_GAME_STATE_WIN);
+  EXPECT_EQ(KRN_currentLevel.itemRecordCount, 1);  // the exit stays
+  HL_keys[KRN_KEY_ACTION] = 1;
+  playStep(156);
+  EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_WIN);  // 2496 ms
+  playStep();
+  EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_MENU);  // 2512 ms
+}
+
+// A squeezer on the start square: its ceiling comes down to the floor.
+void startSqueezed() {
+  playClear(&level);
+  playSquare(&level, 3, 3, TILE_GROUND, KRN_TILE_PROPERTY_SQUEEZER);
+  playStart(&level);
+}
+
+// Steps until the squeezer kills the player; returns what was printed.
+std::string stepUntilDead() {
+  std::string out;
+  for (int i = 0; i < 200 && KRN_game.state == KRN_GAME_STATE_PLAYING; ++i) out += playStepCaptured();
+  return out;
+}
+
+TEST(Lose, SqueezedPlayerSinksAndRetriesTheLevel) {
+  startSqueezed();
+  const std::string out = stepUntilDead();
+  ASSERT_EQ(KRN_game.state, KRN_GAME_STATE_LOSE);
+  EXPECT_EQ(KRN_player.health, 0);
+  EXPECT_EQ(countLines(out, "player is squeezed"), 1);
+
+  // The view sinks from 800 over the floor to the floor in 2000 ms and
+  // looks down to 150.
+  const uint32_t died = KRN_game.stateChangeTime;
+  while (HL_timeMs + 16 - died < 1008) playStep();
+  playStep();
+  ASSERT_EQ(KRN_game.frameTime - died, 1008u);
+  EXPECT_EQ(KRN_player.camera.height, (2000 - 1008) * 800 / 2000);
+  EXPECT_EQ(KRN_player.camera.shear, 1008 * 150 / 2000);
+
+  // The action key does nothing before the end of the animation.
+  HL_keys[KRN_KEY_ACTION] = 1;
+  playStep();
+  releaseKeys();
+  EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_LOSE);
+  while (KRN_game.frameTime - died < 2000) playStep();
+  EXPECT_EQ(KRN_player.camera.height, 0);
+  EXPECT_EQ(KRN_player.camera.shear, 150);
+  EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_LOSE);
+
+  HL_keys[KRN_KEY_ACTION] = 1;
+  const std::string again = playStepCaptured();
+  EXPECT_EQ(countLines(again, "setting and initializing level"), 1);
+  EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_PLAYING);
+  EXPECT_EQ(KRN_player.health, 100);
+  EXPECT_EQ(KRN_currentLevel.frameStart, KRN_game.frame - 1);
+}
+
+TEST(Lose, MenuKeyLeadsToTheMenu) {
+  startSqueezed();
+  stepUntilDead();
+  ASSERT_EQ(KRN_game.state, KRN_GAME_STATE_LOSE);
+  HL_keys[KRN_KEY_MENU] = 1;
+  playStep(100);
+  EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_LOSE);  // not during the animation
+  playStep(30);
+  EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_MENU);
+}
+
+}  // namespace
