@@ -175,10 +175,14 @@ constexpr void synthMonster(Wave &w) {
 }
 
 // ---------------------------------------------------------------------------
-// Packing: values around the middle map symmetrically onto 7 and 8, so silence
-// becomes runs of 7s and 8s.
+// Packing: values map symmetrically around the middle (7 below it, 8 above).
+// A faint tail is gated to a steady 8 instead of flickering between 7 and 8,
+// which would be heard as a soft buzz at the end of an effect.
+
+constexpr double GATE = 0.5;
 
 constexpr uint8_t quantise(double x) {
+  if (x > -GATE && x < GATE) return 8;
   if (x >= 0.0) return x >= 7.0 ? 15 : uint8_t(8 + int(x));
   return -x >= 7.0 ? 0 : uint8_t(7 - int(-x));
 }
@@ -200,6 +204,11 @@ constexpr SoundTable packSounds() {
   for (uint8_t s = 0; s < KRN_SOUND_COUNT; s++) {
     Wave w{};
     synths[s](w);
+    // Centre the wave: a noise stream or a filter may leave a small offset.
+    double mean = 0.0;
+    for (double x : w) mean += x;
+    mean /= KRN_SFX_SAMPLE_COUNT;
+    for (double &x : w) x -= mean;
     for (uint16_t i = 0; i < KRN_SFX_SAMPLE_COUNT; i += 2)
       table[s][i / 2] = uint8_t((quantise(w[i]) << 4) | quantise(w[i + 1]));
   }

@@ -58,9 +58,10 @@ TEST(Effects, LoudThenQuietAroundTheMiddle) {
       sum += v;
       if (i < 512) low = std::min(low, v), high = std::max(high, v);
     }
+    // Near the middle; a long quiet tail of 8s may pull it up to 8.
     const double mean = double(sum) / KRN_SFX_SAMPLE_COUNT;
     EXPECT_GE(mean, 7.0);
-    EXPECT_LE(mean, 8.0);
+    EXPECT_LE(mean, 8.1);
     EXPECT_GE(high - low, 12) << "too soft to be heard in the mix";
     const uint16_t length = audibleLength(s);
     EXPECT_GE(length, cases[s].minLength);
