@@ -7,6 +7,8 @@
 #include "main_sdl/sdl_frontend.h"
 
 int main(int argc, char **argv) {
+  // One diagnostic line at a time, also when standard output is a file or pipe.
+  setvbuf(stdout, nullptr, _IOLBF, 0);
   const FrontEndOptions options = parseArguments(argc, argv);
   if (options.help) {
     printHelp();
