@@ -17,6 +17,13 @@ extern const int8_t KRN_backgroundBlurOffsets[9];
 // 9 patterns of a 4 x 2 screen cell; pattern k darkens k of its 8 pixels.
 extern const uint8_t KRN_ditheringPatterns[72];
 
+// Colours exactly one pixel of the 3D view through KRN_setPixel; reads the
+// record and leaves it unchanged. Bound into the complex renderer.
+void KRN_pixelFunc(GLK_PixelInfo *pixel);
+// The 3D view of the loaded level from KRN_player.camera through
+// KRN_pixelFunc: rows 0 ... camera.resolution.y - 1.
+void KRN_renderWorld();
+
 // Texel (u / 32, v / 32) of the level's wall texture textureIndex (0 ... 6).
 uint8_t KRN_getTexelFull(uint8_t textureIndex, GLK_Unit u, GLK_Unit v);
 // Shades by which a sprite at this (positive) depth is darkened.

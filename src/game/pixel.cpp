@@ -1,0 +1,124 @@
+// Shading of the 3D view: wall textures, flat floor and ceiling colours, the
+// side shadow, distance fog with an ordered dither, and the sky. The complex
+// renderer is instantiated here with KRN_pixelFunc bound at compile time, so
+// the shading is expanded inline into its column loops.
+#include "content/constants.h"
+#include "content/image.h"
+#include "content/level.h"
+#include "content/palette.h"
+#include "game/draw.h"
+#include "game/frontend.h"
+#include "game/game.h"
+#include "game/level.h"
+#include "game/world.h"
+
+uint8_t KRN_backgroundBlurIndex = 0;
+
+// Column offset is entry i, row offset entry i + 1; only 0 ... 7 are read.
+const int8_t KRN_backgroundBlurOffsets[9] = {0, 16, 7, 17, 1, 4, 15, 9, 7};
+
+// Entry k * 8 + (y & 1) * 4 + (x & 3): 1 where pattern k adds a shade.
+const uint8_t KRN_ditheringPatterns[72] = {
+    0, 0, 0, 0, /**/ 0, 0, 0, 0,  // 0
+    0, 0, 0, 0, /**/ 0, 1, 0, 0,  // 1
+    0, 0, 0, 0, /**/ 0, 1, 0, 1,  // 2
+    1, 0, 1, 0, /**/ 0, 1, 0, 0,  // 3
+    1, 0, 1, 0, /**/ 0, 1, 0, 1,  // 4
+    1, 0, 1, 0, /**/ 0, 1, 1, 1,  // 5
+    1, 1, 1, 1, /**/ 0, 1, 0, 1,  // 6
+    1, 1, 1, 1, /**/ 0, 1, 1, 1,  // 7
+    1, 1, 1, 1, /**/ 1, 1, 1, 1,  // 8
+};
+
+// Horizon pixels deeper than this show the sky (sixteen squares).
+constexpr GLK_Unit KRN_SKY_DEPTH = 16384;
+// Ceilings at least this high are open sky.
+constexpr GLK_Unit KRN_OPEN_CEILING_HEIGHT = KRN_CEILING_MAX_HEIGHT;
+// Height of the part of a door's face that shows the door texture.
+constexpr GLK_Unit KRN_DOOR_TEXTURE_HEIGHT = 1024;
+constexpr uint16_t KRN_SKY_PERIOD = 600;  // the sky pattern's size in screen pixels
+constexpr uint8_t KRN_BLUR_CYCLE = 7;
+
+void KRN_fillBackgroundScaleMap() {
+  for (uint16_t i = 0; i < KRN_SKY_PERIOD; ++i)
+    KRN_game.backgroundScaleMap[i] = int8_t((uint32_t(i) * KRN_TEXTURE_SIZE) / KRN_SKY_PERIOD);
+}
+
+uint8_t KRN_getTexelFull(uint8_t textureIndex, GLK_Unit u, GLK_Unit v) {
+  return KRN_getTexel(KRN_currentLevel.textures[textureIndex], uint8_t(u / 32), uint8_t(v / 32));
+}
+
+uint8_t KRN_fogValueDiminish(GLK_Unit depth) {
+  const GLK_Unit shades = depth / KRN_FOG_DIMINISH_STEP;
+  return uint8_t(shades > 255 ? 255 : shades);
+}
+
+// The sky at (x, y): the level's background image through the scale map,
+// jittered by the blur cycle; no fog, no shadow, no transparency.
+static inline void drawSky(uint16_t x, uint16_t y) {
+  const uint8_t i = KRN_backgroundBlurIndex;
+  // Both sums stay below two periods, so one conditional subtraction is mod 600.
+  uint32_t row = uint32_t(y) + uint32_t(KRN_backgroundBlurOffsets[i + 1]);
+  row -= row >= KRN_SKY_PERIOD ? KRN_SKY_PERIOD : 0;
+  const uint32_t column = (uint32_t(x) + uint32_t(KRN_backgroundBlurOffsets[i]) + KRN_game.backgroundScroll) %
+                          KRN_SKY_PERIOD;
+  const uint8_t v = uint8_t(KRN_game.backgroundScaleMap[row]);
+  const uint8_t u = uint8_t(KRN_game.backgroundScaleMap[column]);
+  const uint8_t color = KRN_getTexel(KRN_backgroundImages[KRN_currentLevel.backgroundImage % 3], u, v);
+  KRN_backgroundBlurIndex = i + 1 == KRN_BLUR_CYCLE ? 0 : uint8_t(i + 1);
+  KRN_setPixel(x, y, color);
+}
+
+// Colours exactly one pixel of the view; reads the record and leaves it unchanged.
+void KRN_pixelFunc(GLK_PixelInfo *pixel) {
+  const uint16_t x = uint16_t(pixel->position.x);
+  const uint16_t y = uint16_t(pixel->position.y);
+  if (pixel->isHorizon && pixel->depth > KRN_SKY_DEPTH) return drawSky(x, y);
+
+  uint8_t color;
+  uint8_t shadow = 0;
+  if (pixel->isWall) {
+    const GLK_Unit type = pixel->hit.type;
+    const GLK_Unit property = type & KRN_TILE_PROPERTY_MASK;
+    GLK_Unit v = pixel->texCoords.y;
+    // Faces hit with direction code 2 or 3 are one shade darker.
+    shadow = uint8_t(pixel->hit.direction / 2);
+    uint8_t texture;
+    if (!pixel->isFloor) {
+      texture = (type >> 3) & 7;
+      if (property == KRN_TILE_PROPERTY_SQUEEZER) v += pixel->wallHeight;
+    } else if (property == KRN_TILE_PROPERTY_DOOR && v <= KRN_DOOR_TEXTURE_HEIGHT) {
+      // The upper square of a door's face, measured down from its upper edge.
+      texture = 0xFF;
+      const uint8_t *door = KRN_wallTextures[KRN_currentLevel.levelPointer->doorTextureIndex & 15];
+      color = KRN_getTexel(door, uint8_t(pixel->texCoords.x / 32), uint8_t(v / 32));
+    } else {
+      texture = type & 7;
+      if (property == KRN_TILE_PROPERTY_SQUEEZER) v += pixel->wallHeight;
+    }
+    if (texture != 0xFF) {
+      if (texture == KRN_TRANSPARENT_TEXTURE) return drawSky(x, y);
+      color = KRN_getTexelFull(texture, pixel->texCoords.x, v);
+    }
+  } else if (pixel->isFloor) {
+    color = KRN_currentLevel.floorColor;
+  } else {
+    if (pixel->height >= KRN_OPEN_CEILING_HEIGHT) return drawSky(x, y);
+    color = KRN_currentLevel.ceilingColor;
+  }
+  if (color == KRN_TRANSPARENT_COLOR) return drawSky(x, y);
+
+  // One whole shade per 2048 units of depth, the eighths in between dithered.
+  // Depths from 65536 on stay black instead of wrapping back to bright.
+  GLK_Unit depthShades = pixel->depth / 256;
+  depthShades = depthShades < 0 ? 0 : depthShades;
+  const uint8_t fogShadow = uint8_t(depthShades > 255 ? 255 : depthShades);
+  const uint8_t minus = uint8_t((fogShadow >> 3) +
+                                KRN_ditheringPatterns[(fogShadow & 7) * 8 + (y & 1) * 4 + (x & 3)] + shadow);
+  KRN_setPixel(x, y, palette_minusValue(color, minus));
+}
+
+void KRN_renderWorld() {
+  GLK_renderComplex<KRN_pixelFunc>(KRN_player.camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
+                                   KRN_game.rayConstraints);
+}
