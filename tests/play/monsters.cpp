@@ -1,0 +1,140 @@
+// Monster behaviour: turning and stepping toward the player, blocked steps,
+// close combat and flying bombs; monster health and its sounds.
+#include <gtest/gtest.h>
+
+#include "content/attributes.h"
+#include "game/world.h"
+#include "play_fixture.h"
+
+namespace {
+
+KRN_Level level;
+
+TEST(Monsters, SwordsmanTurnsAndStepsHalfASquareEvery30Steps) {
+  playClear(&level);
+  playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 10, 3);
+  playStart(&level);
+  const KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[0];
+  playStep();  // wakes up and turns toward the player (east: decreasing x)
+  EXPECT_EQ(monsterState(0), KRN_MONSTER_STATE_MOVING_E);
+  EXPECT_EQ(m.coords[0], 42);
+  playStep(15);
+  EXPECT_EQ(monsterState(0), KRN_MONSTER_STATE_STANDING);
+  EXPECT_EQ(m.coords[0], 40);
+  EXPECT_EQ(m.coords[1], 14);
+  playStep(30);
+  EXPECT_EQ(m.coords[0], 38);
+}
+
+TEST(Monsters, StepsAreCheckedForHeightAndRoom) {
+  struct Case {
+    const char *what;
+    uint8_t floorField, ceilingField;
+    bool barrel;
+    bool passes;
+  } cases[] = {
+      {"step of 256 up", 1, 8, false, true},
+      {"step of 512 up", 2, 8, false, true},
+      {"step of 768 up", 3, 8, false, false},
+      {"wall", 31, 31, false, false},
+      {"barrel", 0, 8, true, false},
+      {"low room", 0, 3, false, false},
+  };
+  for (const Case &c : cases) {
+    playClear(&level);
+    level.tileDictionary[3] = KRN_makeTileDefinition(c.floorField, 1, c.ceilingField, 1);
+    for (uint8_t y = 0; y < KRN_MAP_SIZE; ++y) playSquare(&level, 9, y, 3);
+    if (c.barrel) playElement(&level, 1, KRN_LEVEL_ELEMENT_BARREL, 9, 3);
+    playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 10, 3);
+    playStart(&level);
+    playStep(1 + 60);  // two steps: 42 -> 40 -> 38 (square 9) if it may
+    EXPECT_EQ(KRN_currentLevel.monsterRecords[0].coords[0], c.passes ? 38 : 40) << c.what;
+  }
+}
+
+TEST(Monsters, ASteppingMonsterStaysInsideTheQuarterGrid) {
+  struct Case {
+    uint8_t x, state, expectedX;
+  } cases[] = {
+      {254, KRN_MONSTER_STATE_MOVING_W, 254},  // 256 is off the grid
+      {253, KRN_MONSTER_STATE_MOVING_W, 255},
+      {1, KRN_MONSTER_STATE_MOVING_E, 1},
+      {2, KRN_MONSTER_STATE_MOVING_E, 0},
+  };
+  for (const Case &c : cases) {
+    playClear(&level);
+    playStart(&level);
+    KRN_MonsterRecord m = {uint8_t((KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN - 32) << 4 | c.state),
+                           {c.x, 120}, 68};
+    KRN_monsterPerformAI(&m);
+    EXPECT_EQ(m.coords[0], c.expectedX) << int(c.x);
+    EXPECT_EQ(m.coords[1], 120) << int(c.x);
+    EXPECT_EQ(m.stateType, (KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN - 32) << 4 | KRN_MONSTER_STATE_STANDING);
+  }
+}
+
+TEST(Monsters, SwordsmanNextToThePlayerHitsEverySecondUpdate) {
+  playClear(&level);
+  playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 4, 3);
+  playStart(&level);
+  const uint8_t expected[] = {93, 93, 86, 86, 79};
+  for (uint8_t health : expected) {
+    playStep(15);
+    EXPECT_EQ(KRN_player.health, health);
+  }
+  EXPECT_EQ(soundCount(KRN_SOUND_CLICK, 255), 3);
+  EXPECT_EQ(KRN_currentLevel.monsterRecords[0].coords[0], 18);  // it never steps
+}
+
+TEST(Monsters, AFlyingBombExplodesNextToThePlayer) {
+  playClear(&level);
+  playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, 4, 3);
+  playStart(&level);
+  playStep();
+  EXPECT_EQ(KRN_currentLevel.monsterRecords[0].health, 0);
+  EXPECT_EQ(countProjectiles(KRN_PROJECTILE_EXPLOSION), 1);
+  EXPECT_GE(KRN_player.health, 100 - 14);
+  EXPECT_LE(KRN_player.health, 100 - 12);
+  EXPECT_LT(KRN_player.camera.position.x, 3 * 1024 + 512 - 1000);  // blown back
+  EXPECT_EQ(monsterState(0), KRN_MONSTER_STATE_STANDING);
+  playStep(15);
+  EXPECT_EQ(monsterState(0), KRN_MONSTER_STATE_DYING);
+  playStep(15);
+  EXPECT_EQ(monsterState(0), KRN_MONSTER_STATE_DEAD);
+}
+
+TEST(Monsters, HealthChangesAndTheirSounds) {
+  playClear(&level);
+  playStart(&level);
+  KRN_MonsterRecord m = {(KRN_LEVEL_ELEMENT_MONSTER_TANK - 32) << 4 | KRN_MONSTER_STATE_STANDING,
+                         {14, 14}, 5};
+  KRN_monsterChangeHealth(&m, 10);
+  EXPECT_EQ(m.health, 15);
+  EXPECT_EQ(HL_soundCallCount, 0u);
+  m.health = 5;
+  KRN_monsterChangeHealth(&m, -7);
+  EXPECT_EQ(m.health, 0);
+  EXPECT_EQ(soundCount(KRN_SOUND_MONSTER), 1);
+  EXPECT_EQ(soundCount(KRN_SOUND_EXPLOSION), 1);
+  m.health = 250;
+  KRN_monsterChangeHealth(&m, 100);
+  EXPECT_EQ(m.health, 255);
+}
+
+TEST(Monsters, RangedMonstersShootAtThePlayer) {
+  playClear(&level);
+  playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_TANK, 3, 9);
+  playStart(&level);
+  // Within a minute a tank (aggressivity 32) shoots: bullets with the shot sound.
+  int shots = 0;
+  for (int i = 0; i < 3750; ++i) {
+    const uint32_t before = HL_soundCallCount;
+    playStep();
+    for (uint32_t k = before; k < HL_soundCallCount; ++k)
+      if (HL_soundCalls[k].soundIndex == KRN_SOUND_SHOT) ++shots;
+  }
+  EXPECT_GT(shots, 0);
+  EXPECT_LT(KRN_player.health, 100);
+}
+
+}  // namespace
