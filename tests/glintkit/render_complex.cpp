@@ -150,7 +150,7 @@ TEST(GlintkitComplex, ShearMovesEveryRow)
   };
   EXPECT_EQ(runsOf(pixels), expected);
   // The ceiling depth starts at the shear row: (0 - 20) * 18 + 2 * 2048 at row 0.
-  const GLK_PixelInfo &top = pixels[50 + 125 + 50];
+  const GLK_PixelInfo &top = pixels[30 + 125 + 50];
   EXPECT_EQ(top.position.y, 0);
   EXPECT_EQ(top.depth, 4096 - 360);
 }
