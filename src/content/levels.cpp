@@ -16,6 +16,9 @@ namespace {
 constexpr KRN_Level KRN_level0 =
     KRN_packLevel(KRN_level0Header, KRN_level0Tiles, KRN_level0Legend, KRN_level0Map,
                   KRN_level0Elements);
+constexpr KRN_Level KRN_level6 =
+    KRN_packLevel(KRN_level6Header, KRN_level0Tiles, KRN_level0Legend, KRN_level0Map,
+                  KRN_level6Elements);
 constexpr KRN_Level KRN_level1 =
     KRN_packLevel(KRN_level1Header, KRN_level1Tiles, KRN_level1Legend, KRN_level1Map,
                   KRN_level1Elements);
@@ -36,5 +39,5 @@ constexpr KRN_Level KRN_level5 =
 
 const KRN_Level KRN_levels[KRN_LEVEL_COUNT] = {
     KRN_level0, KRN_level1, KRN_level2, KRN_level3, KRN_level4,
-    KRN_level5, KRN_level0, KRN_level0, KRN_level0, KRN_level0,
+    KRN_level5, KRN_level6, KRN_level6, KRN_level6, KRN_level6,
 };

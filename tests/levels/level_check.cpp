@@ -1,0 +1,277 @@
+// The check of all ten built-in levels: the fixed header values and counts,
+// the limits of the format, and that the player can get from the start to
+// every card, pick-up and the exit, opening locked doors only with cards he
+// has picked up before.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <iterator>
+
+#include "content/level.h"
+#include "content/levels/level_reach.h"
+
+namespace {
+
+struct HeaderRow {
+  uint8_t textures[7];
+  uint8_t door, floorColor, ceilingColor;
+  uint8_t start[3];
+  uint8_t background;
+  uint8_t doors, elevators, squeezers;
+};
+
+// One row per level, 0 ... 9.
+constexpr HeaderRow HEADERS[KRN_LEVEL_COUNT] = {
+    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {3, 7, 200}, 0, 5, 9, 0},        // 0
+    {{0, 2, 4, 5, 11, 14, 15}, 13, 102, 32, {10, 10, 64}, 1, 0, 0, 0},     // 1
+    {{0, 1, 14, 6, 3, 12, 10}, 13, 10, 32, {9, 62, 82}, 0, 0, 0, 0},       // 2
+    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {8, 19, 0}, 0, 0, 0, 0},         // 3
+    {{12, 3, 11, 14, 4, 12, 10}, 13, 58, 2, {20, 60, 64}, 0, 4, 0, 0},     // 4
+    {{9, 3, 6, 11, 12, 2, 5}, 13, 18, 26, {44, 61, 240}, 0, 10, 17, 9},    // 5
+    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {8, 19, 0}, 0, 5, 9, 0},         // 6
+    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {8, 19, 0}, 0, 5, 9, 0},         // 7
+    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {8, 19, 0}, 0, 5, 9, 0},         // 8
+    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {8, 19, 0}, 0, 5, 9, 0},         // 9
+};
+
+// Element counts by type code (index = type), one list per kind of level.
+struct TypeCount {
+  uint8_t type, count;
+};
+constexpr TypeCount LEVEL0_COUNTS[] = {
+    {KRN_LEVEL_ELEMENT_BARREL, 15},          {KRN_LEVEL_ELEMENT_HEALTH_PACK, 2},
+    {KRN_LEVEL_ELEMENT_BULLET_BOX, 2},       {KRN_LEVEL_ELEMENT_ROCKET_PACK, 2},
+    {KRN_LEVEL_ELEMENT_PLASMA_CELL, 2},      {KRN_LEVEL_ELEMENT_PLANT, 4},
+    {KRN_LEVEL_ELEMENT_EXIT, 1},             {KRN_LEVEL_ELEMENT_TELEPORT, 3},
+    {KRN_LEVEL_ELEMENT_COMPUTER, 2},         {KRN_LEVEL_ELEMENT_PILLAR, 1},
+    {KRN_LEVEL_ELEMENT_INVISIBLE_WALL, 1},   {KRN_LEVEL_ELEMENT_CARD_RED, 1},
+    {KRN_LEVEL_ELEMENT_CARD_GREEN, 1},       {KRN_LEVEL_ELEMENT_CARD_BLUE, 1},
+    {KRN_LEVEL_ELEMENT_LOCK_GREEN, 1},       {KRN_LEVEL_ELEMENT_MONSTER_WALKER, 1},
+    {KRN_LEVEL_ELEMENT_MONSTER_CYCLOPS, 1},  {KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 2},
+    {KRN_LEVEL_ELEMENT_MONSTER_PLASMA_CANNON, 1}, {KRN_LEVEL_ELEMENT_MONSTER_BOSS, 1},
+    {KRN_LEVEL_ELEMENT_MONSTER_TANK, 1},     {KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, 1},
+};
+constexpr TypeCount LEVEL4_COUNTS[] = {
+    {KRN_LEVEL_ELEMENT_PILLAR, 2},
+    {KRN_LEVEL_ELEMENT_PLANT, 1},
+};
+constexpr TypeCount LEVEL5_COUNTS[] = {
+    {KRN_LEVEL_ELEMENT_RUBBLE, 17},         {KRN_LEVEL_ELEMENT_BARREL, 9},
+    {KRN_LEVEL_ELEMENT_STREET_LAMP, 10},    {KRN_LEVEL_ELEMENT_TELEPORT, 2},
+    {KRN_LEVEL_ELEMENT_PLANT, 2},           {KRN_LEVEL_ELEMENT_COMPUTER, 2},
+    {KRN_LEVEL_ELEMENT_INVISIBLE_WALL, 7},  {KRN_LEVEL_ELEMENT_CARD_RED, 1},
+    {KRN_LEVEL_ELEMENT_CARD_GREEN, 1},      {KRN_LEVEL_ELEMENT_EXIT, 1},
+    {KRN_LEVEL_ELEMENT_LOCK_RED, 1},        {KRN_LEVEL_ELEMENT_LOCK_GREEN, 1},
+    {KRN_LEVEL_ELEMENT_MONSTER_TANK, 3},    {KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, 1},
+};
+constexpr TypeCount LEVEL6_COUNTS[] = {
+    {KRN_LEVEL_ELEMENT_BARREL, 15},          {KRN_LEVEL_ELEMENT_HEALTH_PACK, 2},
+    {KRN_LEVEL_ELEMENT_BULLET_BOX, 2},       {KRN_LEVEL_ELEMENT_ROCKET_PACK, 2},
+    {KRN_LEVEL_ELEMENT_PLASMA_CELL, 2},      {KRN_LEVEL_ELEMENT_PLANT, 3},
+    {KRN_LEVEL_ELEMENT_EXIT, 1},             {KRN_LEVEL_ELEMENT_TELEPORT, 3},
+    {KRN_LEVEL_ELEMENT_CARD_RED, 1},         {KRN_LEVEL_ELEMENT_CARD_GREEN, 1},
+    {KRN_LEVEL_ELEMENT_CARD_BLUE, 1},        {KRN_LEVEL_ELEMENT_LOCK_GREEN, 1},
+    {KRN_LEVEL_ELEMENT_MONSTER_WALKER, 1},   {KRN_LEVEL_ELEMENT_MONSTER_CYCLOPS, 1},
+    {KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 1}, {KRN_LEVEL_ELEMENT_MONSTER_PLASMA_CANNON, 1},
+    {KRN_LEVEL_ELEMENT_MONSTER_BOSS, 1},     {KRN_LEVEL_ELEMENT_MONSTER_TANK, 1},
+    {KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, 1},
+};
+
+void expectCounts(int n, const TypeCount *counts, size_t count) {
+  uint32_t expected[256] = {};
+  for (size_t i = 0; i < count; ++i) expected[counts[i].type] = counts[i].count;
+  uint32_t actual[256] = {};
+  for (const KRN_LevelElement &e : KRN_levels[n].elements)
+    if (e.type != KRN_LEVEL_ELEMENT_NONE) ++actual[e.type];
+  for (int t = 1; t < 256; ++t)
+    EXPECT_EQ(actual[t], expected[t]) << "level " << n << ", element type " << t;
+}
+
+uint32_t squaresWith(const KRN_Level &level, uint8_t property) {
+  uint32_t n = 0;
+  for (uint8_t b : level.mapArray) n += (b & KRN_TILE_PROPERTY_MASK) == property;
+  return n;
+}
+
+bool isValidType(uint8_t t) { return t <= 19 || (t >= 32 && t <= 38); }
+
+KRN_ReachResult reach;
+
+}  // namespace
+
+TEST(LevelCheck, HeaderValuesAndMovingSquares) {
+  for (int n = 0; n < KRN_LEVEL_COUNT; ++n) {
+    const KRN_Level &level = KRN_levels[n];
+    const HeaderRow &h = HEADERS[n];
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(level.textureIndices[i], h.textures[i]) << "level " << n;
+    EXPECT_EQ(level.doorTextureIndex, h.door) << "level " << n;
+    EXPECT_EQ(level.floorColor, h.floorColor) << "level " << n;
+    EXPECT_EQ(level.ceilingColor, h.ceilingColor) << "level " << n;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(level.playerStart[i], h.start[i]) << "level " << n;
+    EXPECT_EQ(level.backgroundImage, h.background) << "level " << n;
+    EXPECT_EQ(squaresWith(level, KRN_TILE_PROPERTY_DOOR), h.doors) << "level " << n;
+    EXPECT_EQ(squaresWith(level, KRN_TILE_PROPERTY_ELEVATOR), h.elevators) << "level " << n;
+    EXPECT_EQ(squaresWith(level, KRN_TILE_PROPERTY_SQUEEZER), h.squeezers) << "level " << n;
+  }
+}
+
+TEST(LevelCheck, ElementCountsByType) {
+  expectCounts(0, LEVEL0_COUNTS, std::size(LEVEL0_COUNTS));
+  for (int n = 1; n <= 3; ++n) expectCounts(n, nullptr, 0);  // no elements at all
+  expectCounts(4, LEVEL4_COUNTS, std::size(LEVEL4_COUNTS));
+  expectCounts(5, LEVEL5_COUNTS, std::size(LEVEL5_COUNTS));
+  for (int n = 6; n <= 9; ++n) expectCounts(n, LEVEL6_COUNTS, std::size(LEVEL6_COUNTS));
+}
+
+TEST(LevelCheck, TellingDictionaryRows) {
+  struct Row {
+    int level, entry;
+    uint16_t value;
+  };
+  const Row rows[] = {{0, 0, 0x1F8A}, {0, 1, 0x1F3E}, {0, 10, 0x25AE},
+                      {5, 0, 0x0A0E}, {5, 4, 0x000E}, {5, 6, 0x2035}};
+  for (const Row &r : rows)
+    EXPECT_EQ(KRN_levels[r.level].tileDictionary[r.entry], r.value)
+        << "level " << r.level << ", entry " << r.entry;
+  // Level 0 uses entries 0 ... 35 and level 5 entries 0 ... 48, every one of them.
+  const int usedEntries[][2] = {{0, 36}, {5, 49}};
+  for (const auto &u : usedEntries) {
+    bool used[64] = {};
+    for (uint8_t b : KRN_levels[u[0]].mapArray) used[b & KRN_TILE_INDEX_MASK] = true;
+    for (int e = 0; e < 64; ++e) EXPECT_EQ(used[e], e < u[1]) << "level " << u[0] << ", entry " << e;
+  }
+  // Level 0 is mostly open sky, level 5 mostly roofed.
+  auto skyEntries = [](int n, int entries) {
+    int sky = 0;
+    for (int e = 0; e < entries; ++e) sky += ((KRN_levels[n].tileDictionary[e] >> 8) & 0x1F) == 31;
+    return sky;
+  };
+  EXPECT_GT(skyEntries(0, 36), 18);
+  EXPECT_LT(skyEntries(5, 49), 24);
+}
+
+TEST(LevelCheck, CopiesShareTheMapOfLevelZero) {
+  for (int n = 6; n <= 9; ++n) {
+    EXPECT_EQ(std::memcmp(KRN_levels[n].mapArray, KRN_levels[0].mapArray, KRN_MAP_SQUARES), 0)
+        << "level " << n;
+    EXPECT_EQ(std::memcmp(KRN_levels[n].tileDictionary, KRN_levels[0].tileDictionary,
+                          sizeof KRN_levels[0].tileDictionary),
+              0)
+        << "level " << n;
+    EXPECT_EQ(std::memcmp(&KRN_levels[n], &KRN_levels[6], sizeof(KRN_Level)), 0)
+        << "level " << n << " differs from level 6";
+  }
+}
+
+TEST(LevelCheck, LimitsOfTheFormat) {
+  for (int n = 0; n < KRN_LEVEL_COUNT; ++n) {
+    const KRN_Level &level = KRN_levels[n];
+    EXPECT_LE(squaresWith(level, KRN_TILE_PROPERTY_DOOR), KRN_MAX_DOORS) << "level " << n;
+    for (int i = 0; i < KRN_MAP_SQUARES; ++i) {
+      const uint8_t b = level.mapArray[i];
+      const uint8_t property = b & KRN_TILE_PROPERTY_MASK;
+      const KRN_TileDefinition tile = level.tileDictionary[b & KRN_TILE_INDEX_MASK];
+      if (property == KRN_TILE_PROPERTY_ELEVATOR || property == KRN_TILE_PROPERTY_SQUEEZER)
+        EXPECT_NE((tile >> 8) & 0x1F, 0) << "level " << n << ": moving square (" << i % 64
+                                         << ", " << i / 64 << ") without travel";
+    }
+    uint32_t monsters = 0, elements = 0;
+    for (int i = 0; i < KRN_MAX_LEVEL_ELEMENTS; ++i) {
+      const KRN_LevelElement &e = level.elements[i];
+      if (e.type == KRN_LEVEL_ELEMENT_NONE) continue;
+      ++elements;
+      monsters += KRN_isMonsterElement(e.type);
+      EXPECT_TRUE(isValidType(e.type)) << "level " << n << ", element " << i;
+      EXPECT_LT(e.coords[0], KRN_MAP_SIZE) << "level " << n << ", element " << i;
+      EXPECT_LT(e.coords[1], KRN_MAP_SIZE) << "level " << n << ", element " << i;
+      if (e.coords[0] >= KRN_MAP_SIZE || e.coords[1] >= KRN_MAP_SIZE) continue;
+      const uint8_t b = level.mapArray[e.coords[1] * KRN_MAP_SIZE + e.coords[0]];
+      if (KRN_isLockElement(e.type))
+        EXPECT_EQ(b & KRN_TILE_PROPERTY_MASK, KRN_TILE_PROPERTY_DOOR)
+            << "level " << n << ": lock " << i << " not on a door";
+      // One element per square, but for a lock on its door.
+      for (int j = 0; j < i; ++j) {
+        const KRN_LevelElement &o = level.elements[j];
+        if (o.type != KRN_LEVEL_ELEMENT_NONE && !KRN_isLockElement(o.type) &&
+            !KRN_isLockElement(e.type))
+          EXPECT_FALSE(o.coords[0] == e.coords[0] && o.coords[1] == e.coords[1])
+              << "level " << n << ": elements " << j << " and " << i << " share square ("
+              << int(e.coords[0]) << ", " << int(e.coords[1]) << ")";
+      }
+    }
+    EXPECT_LE(elements, KRN_MAX_LEVEL_ELEMENTS) << "level " << n;
+    EXPECT_LE(monsters, KRN_MAX_MONSTERS) << "level " << n;
+  }
+}
+
+// Every element stands where the player can get: pick-ups, cards, teleports,
+// the exit and monsters on squares he reaches, colliding items on squares he
+// could step onto. Where there is an exit, it is reached.
+TEST(LevelCheck, EverythingIsWithinReach) {
+  for (int n = 0; n < KRN_LEVEL_COUNT; ++n) {
+    const KRN_Level &level = KRN_levels[n];
+    KRN_computeReach(level, reach);
+    const uint8_t sx = level.playerStart[0], sy = level.playerStart[1];
+    EXPECT_FALSE(KRN_reachSquare(level, sx, sy, 0, true).solid) << "level " << n << ": start";
+    uint32_t reachedSquares = 0;
+    for (uint8_t r : reach.reached) reachedSquares += r != 0;
+    EXPECT_GT(reachedSquares, 200u) << "level " << n << ": a small world to explore";
+    bool hasExit = false, exitReached = false;
+    for (int i = 0; i < KRN_MAX_LEVEL_ELEMENTS; ++i) {
+      const KRN_LevelElement &e = level.elements[i];
+      if (e.type == KRN_LEVEL_ELEMENT_NONE || KRN_isLockElement(e.type)) continue;
+      const uint8_t x = e.coords[0], y = e.coords[1];
+      if (KRN_itemCollides(e.type))
+        EXPECT_TRUE(KRN_reachStandable(level, reach, x, y))
+            << "level " << n << ": element " << i << " (type " << int(e.type) << ") on ("
+            << int(x) << ", " << int(y) << ") stands where the player can't go";
+      else
+        EXPECT_TRUE(KRN_reached(reach, x, y))
+            << "level " << n << ": element " << i << " (type " << int(e.type) << ") on ("
+            << int(x) << ", " << int(y) << ") is out of reach";
+      if (e.type == KRN_LEVEL_ELEMENT_EXIT) {
+        hasExit = true;
+        exitReached |= KRN_reached(reach, x, y);
+      }
+    }
+    if (hasExit) EXPECT_TRUE(exitReached) << "level " << n;
+  }
+}
+
+// The card sets with which a square of the element of the given type is reached.
+static uint8_t cardSetsAt(const KRN_Level &level, uint8_t type) {
+  for (const KRN_LevelElement &e : level.elements)
+    if (e.type == type) return reach.reached[e.coords[1] * KRN_MAP_SIZE + e.coords[0]];
+  return 0;
+}
+
+// Bit s of the result is set for every card set s that holds all of cards.
+static uint8_t setsHolding(uint8_t cards) {
+  uint8_t sets = 0;
+  for (int s = 0; s < 8; ++s)
+    if ((s & cards) == cards) sets |= uint8_t(1 << s);
+  return sets;
+}
+
+// Level 5 leads from the start to the red card, through the red door to the
+// green card and through the green door to the exit; level 0 and its copies
+// reach the exit only through the green door.
+TEST(LevelCheck, CardsOpenTheWayInOrder) {
+  const KRN_Level &five = KRN_levels[5];
+  KRN_computeReach(five, reach);
+  // Reached holding nothing before it: the search records the card it adds.
+  EXPECT_NE(cardSetsAt(five, KRN_LEVEL_ELEMENT_CARD_RED) & (1 << 1), 0)
+      << "the red card needs another card first";
+  EXPECT_NE(cardSetsAt(five, KRN_LEVEL_ELEMENT_CARD_GREEN), 0);
+  EXPECT_EQ(cardSetsAt(five, KRN_LEVEL_ELEMENT_CARD_GREEN) & ~setsHolding(1), 0)
+      << "the green card is reached without the red card";
+  EXPECT_NE(cardSetsAt(five, KRN_LEVEL_ELEMENT_EXIT), 0);
+  EXPECT_EQ(cardSetsAt(five, KRN_LEVEL_ELEMENT_EXIT) & ~setsHolding(2), 0)
+      << "the exit is reached without the green card";
+  for (int n : {0, 6}) {
+    KRN_computeReach(KRN_levels[n], reach);
+    EXPECT_NE(cardSetsAt(KRN_levels[n], KRN_LEVEL_ELEMENT_EXIT), 0) << "level " << n;
+    EXPECT_EQ(cardSetsAt(KRN_levels[n], KRN_LEVEL_ELEMENT_EXIT) & ~setsHolding(2), 0)
+        << "level " << n << ": the exit is reached without the green card";
+  }
+}
