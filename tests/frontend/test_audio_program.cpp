@@ -99,10 +99,13 @@ TEST(AudioProgram, SoundOffInTheMenuGivesConstantSilence) {
   const std::string x = "DISPLAY=" + display + " xdotool ";
   // X opens the menu, four times down reaches "sound", G cycles it from
   // effects and music to neither; Escape ends the program.
-  const std::string press = "press() { " + x + "keydown $1; sleep 0.15; " + x + "keyup $1; sleep 0.15; }; ";
+  // Held and released long enough for a slow (sanitizer) build to see each
+  // press, short of the key repeat.
+  const std::string press = "press() { " + x + "keydown $1; sleep 0.3; " + x + "keyup $1; sleep 0.3; }; ";
   const std::string script =
       press + "Xvfb " + display + " -screen 0 1024x768x24 >/dev/null 2>&1 & X=$!; sleep 1; " +
-      "DISPLAY=" + display + " SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + path + " " + binaryPath() +
+      // Leaks of the system's X and D-Bus libraries at exit are not the game's.
+      "ASAN_OPTIONS=detect_leaks=0 DISPLAY=" + display + " SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + path + " " + binaryPath() +
       " -w >/dev/null 2>&1 & G=$!; sleep 2; " + x + "search --name raycasting windowfocus --sync >/dev/null 2>&1; " +
       "press x; press s; press s; press s; press s; press g; sleep 2; press Escape; " +
       "for i in 1 2 3 4 5 6 7 8 9 10; do kill -0 $G 2>/dev/null || break; sleep 0.3; done; "
