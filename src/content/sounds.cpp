@@ -215,7 +215,8 @@ constexpr SoundTable packSounds() {
   return table;
 }
 
-// Every effect must end in silence, or it would click when the ring wraps.
+// Every effect must end in silence, or it would be cut off with a click where
+// its 2048 samples end.
 constexpr bool endsQuiet(const SoundTable &table) {
   for (const auto &effect : table)
     for (uint16_t i = KRN_SFX_BYTE_COUNT - 64; i < KRN_SFX_BYTE_COUNT; i++)
