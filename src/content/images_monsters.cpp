@@ -11,7 +11,7 @@ namespace {
 
 // walker, frame A
 constexpr KRN_PackedImage walkerA = KRN_packImage(
-    {{'.', 175}, {'o', 1}, {'a', 98}, {'b', 99}, {'c', 100}, {'d', 101}, {'e', 102}, {'s', 2}, {'S', 3}, {'t', 4}, {'T', 5}, {'r', 172}, {'R', 174}},
+    {{'.', 175}, {'o', 1}, {'a', 98}, {'b', 99}, {'c', 100}, {'d', 101}, {'e', 102}, {'s', 3}, {'S', 4}, {'t', 5}, {'T', 6}, {'r', 172}, {'R', 174}},
     R"(
 ................................
 ................................
@@ -49,7 +49,7 @@ ottoooSaaaaaaaaaaaaaaaaattoooSo.
 
 // walker attacking, the pods fire
 constexpr KRN_PackedImage walkerAttack = KRN_packImage(
-    {{'.', 175}, {'o', 1}, {'a', 98}, {'b', 99}, {'c', 100}, {'d', 101}, {'e', 102}, {'s', 2}, {'S', 3}, {'t', 4}, {'T', 5}, {'r', 172}, {'y', 103}, {'Y', 23}, {'W', 7}},
+    {{'.', 175}, {'o', 1}, {'a', 98}, {'b', 99}, {'c', 100}, {'d', 101}, {'e', 102}, {'s', 3}, {'S', 4}, {'t', 5}, {'T', 6}, {'r', 172}, {'y', 103}, {'Y', 23}, {'W', 7}},
     R"(
 ................................
 ................................
@@ -87,7 +87,7 @@ oyYYWYYyaaaaaaaaaaaaaaaayYYWYYyo
 
 // walker, frame B
 constexpr KRN_PackedImage walkerB = KRN_packImage(
-    {{'.', 175}, {'o', 1}, {'a', 98}, {'b', 99}, {'c', 100}, {'d', 101}, {'e', 102}, {'s', 2}, {'S', 3}, {'t', 4}, {'T', 5}, {'r', 172}, {'R', 174}},
+    {{'.', 175}, {'o', 1}, {'a', 98}, {'b', 99}, {'c', 100}, {'d', 101}, {'e', 102}, {'s', 3}, {'S', 4}, {'t', 5}, {'T', 6}, {'r', 172}, {'R', 174}},
     R"(
 ................................
 ................................
@@ -695,7 +695,7 @@ oWo.oYYYYYYYWWWWWWWWWYYYYYYYoo..
 
 // any dead robot: a heap of wreckage
 constexpr KRN_PackedImage dead = KRN_packImage(
-    {{'.', 175}, {'o', 1}, {'a', 1}, {'b', 2}, {'c', 3}, {'d', 4}, {'e', 5}, {'m', 169}, {'M', 170}, {'n', 171}, {'R', 173}, {'s', 57}, {'S', 58}, {'f', 180}, {'y', 189}},
+    {{'.', 175}, {'o', 1}, {'a', 3}, {'b', 4}, {'c', 5}, {'d', 6}, {'e', 7}, {'m', 170}, {'M', 171}, {'n', 172}, {'R', 174}, {'s', 59}, {'S', 60}, {'f', 182}, {'y', 23}},
     R"(
 ................................
 ................................
@@ -714,20 +714,20 @@ constexpr KRN_PackedImage dead = KRN_packImage(
 ...............o.o..............
 ..............obo...............
 ...............oo...............
-...............obo..............
-...............oo...............
-..............obo...........ooo.
-......oooooo...o...........odbbo
-.....occcccco.ooooo.......oecdbo
-.....ocaRaacooSccbso......oacdbo
-.....ocaaaacodaScsbooooo.oeccbdo
-.....occccccccccsbaanMMMoeacobdb
-.....occcccccycsaSaanMMMceco.obb
-....oddddddcafsaaaSMaMMmacmo..oo
-...ocdddcccbbbaaaaMyMMmmccmao...
-..occcaccbbbbbccmmmfmmmmmmaaao..
-..obcccbbbbbbbbbbbmmmmmmaaaaao..
-...obbabbbbbbbbbaaaaaaaaaaaao...
+..............oobo..............
+............oodcccoo............
+...........odddbccbao.......ooo.
+......ooooocddcccbbaaoooo..odbbo
+.....occcaccccccbabaanMMMooecdao
+....oecaRaacccSbbbsaannMMMmacdbo
+...odeaaaaacbbbSasaaaaMMMMeccbdo
+...oddccccccaaaasaaaMMaMMeacmbdb
+...oddccccccbyasaSMMMMMmcecmaobb
+..occcccccbbbfsbMMSMmmmmecmmaooo
+.occcbbbbbbbbbbccmmymmmmacmaaao.
+.obccccbbbbbbbbbbbbfmmmmmaaaaao.
+..obbbbbbbbbabbbbbaaaaaaaaaaao..
+...oabbbbbbbaaaaaaaaaaaaaaaao...
 ....ooaaaaaaaaaaaaaaaaaaaaoo....
 )");
 
