@@ -220,6 +220,7 @@ static void KRN_touchItems() {
 
 void KRN_gameStepPlaying() {
   GLK_Camera &c = KRN_player.camera;
+  if (KRN_currentLevel.levelPointer == nullptr) return;  // nothing to play in
 
   if ((KRN_keyIsDown(KRN_KEY_SWITCH) && KRN_keyIsDown(KRN_KEY_DOWN)) || KRN_keyIsDown(KRN_KEY_MENU)) {
     KRN_setGameState(KRN_GAME_STATE_MENU);

@@ -90,7 +90,11 @@ void KRN_createExplosion(GLK_Unit x, GLK_Unit y, GLK_Unit z) {
         KRN_setItemCollisionMapBit(e.coords[0], e.coords[1], 0);
         KRN_removeItem(i);
         KRN_createExplosion(bx, by, bz);
-        continue;  // record i now holds the next item
+        // The chain may have taken out records before i as well, which
+        // would shift an unexamined barrel below i: look again from the
+        // start (those before i that are still there are out of reach).
+        i = 0;
+        continue;
       }
     }
     ++i;

@@ -98,6 +98,20 @@ TEST(Explosions, BarrelsSetEachOtherOff) {
   EXPECT_EQ(soundCount(KRN_SOUND_EXPLOSION), 1);  // a chain sounds like one blast
 }
 
+TEST(Explosions, NoBarrelInReachIsSkippedWhenAChainShiftsTheList) {
+  playClear(&level);
+  playElement(&level, 0, KRN_LEVEL_ELEMENT_BARREL, 7, 5);   // reached only by the second
+  playElement(&level, 1, KRN_LEVEL_ELEMENT_BARREL, 9, 5);   // 1024 from the blast
+  playElement(&level, 2, KRN_LEVEL_ELEMENT_BARREL, 11, 6);  // 2048 from the blast only
+  playStart(&level);
+  testing::internal::CaptureStdout();
+  KRN_createExplosion(10 * 1024 + 512, 5 * 1024 + 512, 0);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(countLines(out, "removing item"), 3);
+  EXPECT_EQ(KRN_currentLevel.itemRecordCount, 0);
+  EXPECT_EQ(countProjectiles(KRN_PROJECTILE_EXPLOSION), 4);
+}
+
 TEST(Explosions, ARocketIntoABarrelSetsItOff) {
   playClear(&level);
   playElement(&level, 0, KRN_LEVEL_ELEMENT_BARREL, 12, 3);
