@@ -13,6 +13,16 @@
 
 #include "content/sounds.h"
 
+// Under ThreadSanitizer one frame of the program takes longer than a key
+// press may last before it repeats, so timed presses can't work there.
+#if defined(__SANITIZE_THREAD__)
+#define KRN_TOO_SLOW_FOR_KEY_PRESSES 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define KRN_TOO_SLOW_FOR_KEY_PRESSES 1
+#endif
+#endif
+
 namespace {
 
 const char *binaryPath() {
@@ -94,6 +104,9 @@ TEST(AudioProgram, MusicPlaysThroughTheMixer) {
 TEST(AudioProgram, SoundOffInTheMenuGivesConstantSilence) {
   if (!binaryPath()) GTEST_SKIP() << "KRN_BINARY_PATH not given";
   if (!have("Xvfb") || !have("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool for key presses";
+#ifdef KRN_TOO_SLOW_FOR_KEY_PRESSES
+  GTEST_SKIP() << "frames are too slow under ThreadSanitizer for timed key presses";
+#endif
   const std::string path = "/tmp/krn_audio_menu_" + std::to_string(getpid()) + ".raw";
   const std::string display = ":" + std::to_string(600 + getpid() % 300);
   const std::string x = "DISPLAY=" + display + " xdotool ";
