@@ -291,6 +291,8 @@ void _GLK_columnFunctionSimple(GLK_HitResult *hits, uint16_t hitCount, uint16_t 
   const GLK_Unit resY = _GLK_camera.resolution.y;
   const GLK_Unit camHeight = _GLK_camera.height;
   const GLK_Unit middleRow = _GLK_middleRow;
+  if (resY <= 0)
+    return;  // the horizon row 0 would lie off a screen without rows
 
   GLK_PixelInfo p;
   p.texCoords = GLK_Vector2D{0, 0};
