@@ -103,6 +103,22 @@ TEST(Monsters, AFlyingBombExplodesNextToThePlayer) {
   EXPECT_EQ(monsterState(0), KRN_MONSTER_STATE_DEAD);
 }
 
+TEST(Monsters, APlayerKilledInPlayLosesAndTheLevelGoesOn) {
+  const uint8_t killers[] = {KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB};
+  for (uint8_t type : killers) {
+    playClear(&level);
+    playElement(&level, 0, type, 4, 3);
+    playStart(&level);
+    KRN_player.health = 7;
+    playStep();
+    EXPECT_EQ(KRN_player.health, 0) << int(type);
+    EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_LOSE) << int(type);
+    const uint8_t state = monsterState(0);  // attacking, or a spent bomb standing
+    playStep(15);  // the monsters keep being updated
+    EXPECT_NE(monsterState(0), state) << int(type);
+  }
+}
+
 TEST(Monsters, HealthChangesAndTheirSounds) {
   playClear(&level);
   playStart(&level);
