@@ -133,8 +133,10 @@ GLK_Unit GLK_dist(GLK_Vector2D p1, GLK_Vector2D p2)
   // both are near the limit, where the distance saturates anyway.
   int64_t dx = static_cast<int64_t>(p2.x) - p1.x;
   int64_t dy = static_cast<int64_t>(p2.y) - p1.y;
-  uint64_t sx = static_cast<uint64_t>(dx * dx);
-  uint64_t sy = static_cast<uint64_t>(dy * dy);
+  uint64_t ax = static_cast<uint64_t>(dx < 0 ? -dx : dx);
+  uint64_t ay = static_cast<uint64_t>(dy < 0 ? -dy : dy);
+  uint64_t sx = ax * ax;
+  uint64_t sy = ay * ay;
   uint64_t sum = sx + sy;
   if (sum < sx)
     sum = UINT64_MAX;

@@ -384,6 +384,8 @@ void _GLK_columnFunctionSimple(GLK_HitResult *hits, uint16_t hitCount, uint16_t 
     y = ceilLimit;
   if (wallLimit > y)
     y = wallLimit;
+  if (y > _GLK_camResYLimit)
+    y = _GLK_camResYLimit;  // no floor rows left; keeps the depth start small
   p.isWall = 0;
   _GLK_drawHorizontalColumn<PixelFunc, 1, -1>(y, _GLK_camResYLimit, -1, _GLK_camResYLimit,
                                                 camHeight, (resY - y) * _GLK_horizontalDepthStep + 1,
