@@ -43,10 +43,10 @@ test-sanitize: deps
 
 test-tsan: deps
 	cmake -S . -B $(BUILD_TSAN) -DCMAKE_BUILD_TYPE=Debug -DKRN_TSAN=ON $(CMAKE_ARGS)
-	cmake --build $(BUILD_TSAN) -j$(JOBS) --target test_frontend_test_audio_threads
-	cd $(BUILD_TSAN) && ctest --output-on-failure -R test_frontend_test_audio_threads
+	cmake --build $(BUILD_TSAN) -j$(JOBS) --target test_frontend_test_audio_device
+	cd $(BUILD_TSAN) && ctest --output-on-failure -R test_frontend_test_audio_device
 
-test: test-fast test-sanitize
+test: test-fast test-sanitize test-tsan
 
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DKRN_BUILD_BENCH=ON $(CMAKE_ARGS)

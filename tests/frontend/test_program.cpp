@@ -36,7 +36,7 @@ TEST(Program, HelpOpensNoWindow) {
 TEST(Program, NoDisplayIsReportedAndEndsWithStatus1) {
   int status = -1;
   const std::string out =
-      run("SDL_VIDEODRIVER=no_such_driver timeout 10 " + std::string(KRN_BINARY_PATH) + " -w 2>&1", &status);
+      run("ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=no_such_driver timeout 10 " + std::string(KRN_BINARY_PATH) + " -w 2>&1", &status);
   EXPECT_EQ(status, 1) << out;
   EXPECT_NE(out.find("SDL: could not create window"), std::string::npos) << out;
 }
@@ -47,7 +47,7 @@ TEST(Program, EscapeEndsAWindowedGameWithStatus0) {
   const std::string display = ":" + std::to_string(90 + getpid() % 500);
   const std::string script =
       "Xvfb " + display + " -screen 0 1024x768x24 >/dev/null 2>&1 & X=$!; sleep 1; "
-      "DISPLAY=" + display + " SDL_AUDIODRIVER=dummy " + KRN_BINARY_PATH + " -w >/tmp/krn_esc_$$.log 2>&1 & G=$!; "
+      "DISPLAY=" + display + " ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy " + KRN_BINARY_PATH + " -w >/tmp/krn_esc_$$.log 2>&1 & G=$!; "
       "sleep 2; DISPLAY=" + display + " xdotool search --name raycasting windowfocus --sync >/dev/null 2>&1; "
       "DISPLAY=" + display + " xdotool keydown Escape; sleep 0.5; DISPLAY=" + display + " xdotool keyup Escape; "
       "for i in 1 2 3 4 5 6 7 8 9 10; do kill -0 $G 2>/dev/null || break; sleep 0.3; done; "

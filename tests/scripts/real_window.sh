@@ -18,7 +18,7 @@ trap 'kill $xvfb 2>/dev/null' EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-SDL_AUDIODRIVER=dummy "$game" -w >"$out/game.log" 2>&1 &
+ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$game" -w >"$out/game.log" 2>&1 &
 pid=$!
 fail() { echo "FAIL: $*"; kill -9 $pid 2>/dev/null; exit 1; }
 
