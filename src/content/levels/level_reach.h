@@ -179,3 +179,81 @@ inline bool KRN_reachStandable(const KRN_Level &level, const KRN_ReachResult &re
   }
   return false;
 }
+
+// A shortest way over squares: from (x, y) holding cards to the first square
+// holding an element of targetType, by the moves of KRN_computeReach (by
+// teleports too when useTeleports is set).
+struct KRN_Route {
+  uint16_t squares[uint32_t(KRN_MAP_SQUARES) * 4];  // y * 64 + x, from the start on
+  uint16_t length;                    // 0: no way
+};
+
+// The scratch of one route search (large: keep it out of the stack).
+struct KRN_RouteSearch {
+  uint16_t parent[uint32_t(KRN_MAP_SQUARES) * 8];  // state + 1 it was reached from, 0 = not yet
+  uint16_t queue[uint32_t(KRN_MAP_SQUARES) * 8];
+};
+
+inline void KRN_findRoute(const KRN_Level &level, uint8_t x, uint8_t y, uint8_t cards,
+                          uint8_t targetType, bool useTeleports, KRN_RouteSearch &search,
+                          KRN_Route &route) {
+  route.length = 0;
+  uint8_t cardAt[KRN_MAP_SQUARES] = {};
+  bool target[KRN_MAP_SQUARES] = {};
+  uint16_t teleports[KRN_MAX_LEVEL_ELEMENTS];
+  uint8_t teleportCount = 0;
+  for (const KRN_LevelElement &e : level.elements) {
+    if (e.type == KRN_LEVEL_ELEMENT_NONE || e.coords[0] >= KRN_MAP_SIZE ||
+        e.coords[1] >= KRN_MAP_SIZE)
+      continue;
+    const uint16_t i = uint16_t(e.coords[1] * KRN_MAP_SIZE + e.coords[0]);
+    cardAt[i] |= KRN_reachCardOf(e.type);
+    target[i] |= e.type == targetType;
+    if (e.type == KRN_LEVEL_ELEMENT_TELEPORT) teleports[teleportCount++] = i;
+  }
+  for (uint16_t &p : search.parent) p = 0;
+  uint32_t head = 0, tail = 0;
+  uint16_t found = 0xFFFF;
+  auto visit = [&](uint16_t square, uint8_t c, uint16_t from) {
+    c |= cardAt[square];
+    const uint16_t state = uint16_t(square * 8 + c);
+    if (search.parent[state] != 0) return;
+    search.parent[state] = uint16_t(from + 1);
+    search.queue[tail++] = state;
+    if (target[square] && found == 0xFFFF) found = state;
+  };
+  const uint16_t start = uint16_t(y * KRN_MAP_SIZE + x);
+  visit(start, cards, uint16_t(start * 8 + (cards | cardAt[start])));
+  static constexpr int8_t DX[4] = {1, -1, 0, 0}, DY[4] = {0, 0, 1, -1};
+  while (head < tail && found == 0xFFFF) {
+    const uint16_t state = search.queue[head++];
+    const uint16_t square = state / 8;
+    const uint8_t c = uint8_t(state % 8);
+    const int16_t sx = int16_t(square % KRN_MAP_SIZE), sy = int16_t(square / KRN_MAP_SIZE);
+    const KRN_ReachSquare here = KRN_reachSquare(level, sx, sy, c, true);
+    for (int d = 0; d < 4; ++d) {
+      const int16_t nx = int16_t(sx + DX[d]), ny = int16_t(sy + DY[d]);
+      if (nx < 0 || ny < 0 || nx >= KRN_MAP_SIZE || ny >= KRN_MAP_SIZE) continue;
+      if (KRN_reachStep(here, KRN_reachSquare(level, nx, ny, c, true)))
+        visit(uint16_t(ny * KRN_MAP_SIZE + nx), c, state);
+    }
+    bool onTeleport = false;
+    for (uint8_t t = 0; t < teleportCount; ++t) onTeleport |= teleports[t] == square;
+    if (useTeleports && onTeleport && teleportCount >= 2)
+      for (uint8_t t = 0; t < teleportCount; ++t) visit(teleports[t], c, state);
+  }
+  if (found == 0xFFFF) return;
+  // Walk the parents back, then turn the list round.
+  uint16_t state = found;
+  for (;;) {
+    route.squares[route.length++] = state / 8;
+    const uint16_t from = uint16_t(search.parent[state] - 1);
+    if (from == state) break;
+    state = from;
+  }
+  for (uint16_t i = 0; i < route.length / 2; ++i) {
+    const uint16_t t = route.squares[i];
+    route.squares[i] = route.squares[route.length - 1 - i];
+    route.squares[route.length - 1 - i] = t;
+  }
+}
