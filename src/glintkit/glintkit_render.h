@@ -49,15 +49,6 @@ constexpr int32_t _GLK_clampRow(int32_t value, int32_t valueMin, int32_t valueMa
 {
   return value < valueMin ? valueMin : (value > valueMax ? valueMax : value);
 }
-// 64-bit division that takes the fast 32-bit path when both operands fit
-// (divisor non-zero).
-inline int64_t _GLK_div64(int64_t a, int64_t b)
-{
-  if (a >= INT32_MIN && a <= INT32_MAX && b >= INT32_MIN && b <= INT32_MAX && b != -1)
-    return static_cast<int32_t>(a) / static_cast<int32_t>(b);
-  return b == -1 ? -a : a / b;
-}
-
 // ---------------------------------------------------------------- renderer internals
 
 // Writes the complex and the simple renderer's scratch globals for one call.
