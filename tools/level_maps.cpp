@@ -7,12 +7,21 @@
 // orange frame (red, green or blue when locked), elevators a cyan frame,
 // squeezers a magenta cross. Elements are small marks (see docs/levels/README.md),
 // the start square a white ring.
+//   level_maps <directory> views
+// also renders views of the game along the way from the start to the exit of
+// levels 0 and 5 (levelN_view_K.png), to judge how the places look.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
+#include <cmath>
+#include <initializer_list>
+
 #include "content/level.h"
 #include "content/levels/level_reach.h"
+#include "game/game.h"
+#include "game/level.h"
+#include "game/world.h"
 #include "headless/headless.h"
 
 namespace {
@@ -148,6 +157,36 @@ void drawLevel(const KRN_Level &level, const KRN_ReachResult &reach) {
 }
 
 KRN_ReachResult reach;
+KRN_RouteSearch search;
+KRN_Route route;
+
+// Views every few squares along the way to the exit, looking along it.
+int renderViews(const char *directory, int n) {
+  const KRN_Level &level = KRN_levels[n];
+  HL_reset();
+  KRN_init();
+  KRN_setAndInitLevel(&level);
+  KRN_setGameState(KRN_GAME_STATE_PLAYING);
+  KRN_findRoute(level, level.playerStart[0], level.playerStart[1], 0, KRN_LEVEL_ELEMENT_EXIT,
+                true, search, route);
+  int failures = 0, view = 0;
+  for (uint32_t i = 0; i + 3 < route.length; i += 24) {
+    const uint16_t from = route.squares[i], to = route.squares[i + 3];
+    const int16_t x = int16_t(from % KRN_MAP_SIZE), y = int16_t(from / KRN_MAP_SIZE);
+    const double dx = double(to % KRN_MAP_SIZE) - x, dy = double(to / KRN_MAP_SIZE) - y;
+    KRN_player.camera.position.x = x * 1024 + 512;
+    KRN_player.camera.position.y = y * 1024 + 512;
+    KRN_player.camera.height = KRN_floorHeightAt(x, y) + 800;
+    KRN_player.camera.direction = int32_t(std::lround(std::atan2(-dy, dx) * 512 / M_PI)) & 1023;
+    KRN_player.cards = 7;  // doors open on the way
+    KRN_recomputePLayerDirection();
+    for (int k = 0; k < 40; ++k) HL_step();  // let nearby doors open
+    char path[512];
+    std::snprintf(path, sizeof path, "%s/level%d_view_%d.png", directory, n, view++);
+    if (!HL_writePNG(path)) ++failures;
+  }
+  return failures;
+}
 
 }  // namespace
 
@@ -167,5 +206,7 @@ int main(int argc, char **argv) {
       std::printf("wrote %s\n", path);
     }
   }
+  if (argc > 2 && std::strcmp(argv[2], "views") == 0)
+    for (int n : {5, 0}) failures += renderViews(directory, n);
   return failures ? 1 : 0;
 }

@@ -171,9 +171,10 @@ TEST(LevelCheck, LimitsOfTheFormat) {
       const uint8_t b = level.mapArray[i];
       const uint8_t property = b & KRN_TILE_PROPERTY_MASK;
       const KRN_TileDefinition tile = level.tileDictionary[b & KRN_TILE_INDEX_MASK];
-      if (property == KRN_TILE_PROPERTY_ELEVATOR || property == KRN_TILE_PROPERTY_SQUEEZER)
+      if (property == KRN_TILE_PROPERTY_ELEVATOR || property == KRN_TILE_PROPERTY_SQUEEZER) {
         EXPECT_NE((tile >> 8) & 0x1F, 0) << "level " << n << ": moving square (" << i % 64
                                          << ", " << i / 64 << ") without travel";
+      }
     }
     uint32_t monsters = 0, elements = 0;
     for (int i = 0; i < KRN_MAX_LEVEL_ELEMENTS; ++i) {
@@ -186,17 +187,19 @@ TEST(LevelCheck, LimitsOfTheFormat) {
       EXPECT_LT(e.coords[1], KRN_MAP_SIZE) << "level " << n << ", element " << i;
       if (e.coords[0] >= KRN_MAP_SIZE || e.coords[1] >= KRN_MAP_SIZE) continue;
       const uint8_t b = level.mapArray[e.coords[1] * KRN_MAP_SIZE + e.coords[0]];
-      if (KRN_isLockElement(e.type))
+      if (KRN_isLockElement(e.type)) {
         EXPECT_EQ(b & KRN_TILE_PROPERTY_MASK, KRN_TILE_PROPERTY_DOOR)
             << "level " << n << ": lock " << i << " not on a door";
+      }
       // One element per square, but for a lock on its door.
       for (int j = 0; j < i; ++j) {
         const KRN_LevelElement &o = level.elements[j];
         if (o.type != KRN_LEVEL_ELEMENT_NONE && !KRN_isLockElement(o.type) &&
-            !KRN_isLockElement(e.type))
+            !KRN_isLockElement(e.type)) {
           EXPECT_FALSE(o.coords[0] == e.coords[0] && o.coords[1] == e.coords[1])
               << "level " << n << ": elements " << j << " and " << i << " share square ("
               << int(e.coords[0]) << ", " << int(e.coords[1]) << ")";
+        }
       }
     }
     EXPECT_LE(elements, KRN_MAX_LEVEL_ELEMENTS) << "level " << n;
@@ -221,20 +224,23 @@ TEST(LevelCheck, EverythingIsWithinReach) {
       const KRN_LevelElement &e = level.elements[i];
       if (e.type == KRN_LEVEL_ELEMENT_NONE || KRN_isLockElement(e.type)) continue;
       const uint8_t x = e.coords[0], y = e.coords[1];
-      if (KRN_itemCollides(e.type))
+      if (KRN_itemCollides(e.type)) {
         EXPECT_TRUE(KRN_reachStandable(level, reach, x, y))
             << "level " << n << ": element " << i << " (type " << int(e.type) << ") on ("
             << int(x) << ", " << int(y) << ") stands where the player can't go";
-      else
+      } else {
         EXPECT_TRUE(KRN_reached(reach, x, y))
             << "level " << n << ": element " << i << " (type " << int(e.type) << ") on ("
             << int(x) << ", " << int(y) << ") is out of reach";
+      }
       if (e.type == KRN_LEVEL_ELEMENT_EXIT) {
         hasExit = true;
         exitReached |= KRN_reached(reach, x, y);
       }
     }
-    if (hasExit) EXPECT_TRUE(exitReached) << "level " << n;
+    if (hasExit) {
+      EXPECT_TRUE(exitReached) << "level " << n;
+    }
   }
 }
 
