@@ -1,5 +1,5 @@
-// Writes the desktop icon: the menu's logo, enlarged 8 times to 256 x 256,
-// with its transparent colour left transparent-looking (black).
+// Writes the desktop icon: the menu's logo enlarged 8 times to 256 x 256, its
+// transparent colour made see-through.
 #include <cstdio>
 
 #include "content/image.h"
@@ -12,13 +12,18 @@ int main(int argc, char **argv) {
     return 2;
   }
   constexpr int SCALE = 8, SIDE = KRN_TEXTURE_SIZE * SCALE;
-  static uint16_t pixels[SIDE * SIDE];
+  static uint8_t rgba[SIDE * SIDE * 4];
   for (int y = 0; y < SIDE; ++y)
     for (int x = 0; x < SIDE; ++x) {
       const uint8_t c = KRN_getTexel(KRN_logoImage, uint8_t(x / SCALE), uint8_t(y / SCALE));
-      pixels[y * SIDE + x] = c == KRN_TRANSPARENT_COLOR ? 0 : paletteRGB565[c];
+      const uint16_t p = paletteRGB565[c];
+      uint8_t *o = rgba + (y * SIDE + x) * 4;
+      o[0] = uint8_t(((p >> 11) & 31) * 255 / 31);
+      o[1] = uint8_t(((p >> 5) & 63) * 255 / 63);
+      o[2] = uint8_t((p & 31) * 255 / 31);
+      o[3] = c == KRN_TRANSPARENT_COLOR ? 0 : 255;
     }
-  if (!HL_writePngRGB565(argv[1], pixels, SIDE, SIDE)) {
+  if (!HL_writePngRGBA8888(argv[1], rgba, SIDE, SIDE)) {
     fprintf(stderr, "make_icon: could not write %s\n", argv[1]);
     return 1;
   }

@@ -36,3 +36,4 @@ uint64_t HL_screenHash();
 bool HL_writePNG(const char *path);
 bool HL_writePngRGB565(const char *path, const uint16_t *pixels, int width, int height);
 bool HL_writePngRGB888(const char *path, const uint8_t *rgb, int width, int height);
+bool HL_writePngRGBA8888(const char *path, const uint8_t *rgba, int width, int height);

@@ -42,7 +42,10 @@ void endChunk(Chunk &c) { be32(c.f, c.crc ^ 0xFFFFFFFFu); }
 
 }  // namespace
 
-bool HL_writePngRGB888(const char *path, const uint8_t *rgb, int width, int height) {
+namespace {
+
+// channels 3: RGB, 4: RGBA.
+bool writePng(const char *path, const uint8_t *rgb, int width, int height, uint32_t channels) {
   if (width <= 0 || height <= 0) return false;
   FILE *f = fopen(path, "wb");
   if (!f) return false;
@@ -54,14 +57,14 @@ bool HL_writePngRGB888(const char *path, const uint8_t *rgb, int width, int heig
   ihdr.u32(uint32_t(width));
   ihdr.u32(uint32_t(height));
   ihdr.byte(8);  // bit depth
-  ihdr.byte(2);  // RGB
+  ihdr.byte(channels == 4 ? 6 : 2);  // RGBA or RGB
   ihdr.byte(0);
   ihdr.byte(0);
   ihdr.byte(0);
   endChunk(ihdr);
 
   // Raw scanlines (filter byte 0 + RGB) split into stored deflate blocks.
-  const uint32_t rowBytes = uint32_t(width) * 3 + 1;
+  const uint32_t rowBytes = uint32_t(width) * channels + 1;
   const uint32_t rawSize = rowBytes * uint32_t(height);
   const uint32_t blockMax = 65535;
   const uint32_t blocks = (rawSize + blockMax - 1) / blockMax;
@@ -90,6 +93,16 @@ bool HL_writePngRGB888(const char *path, const uint8_t *rgb, int width, int heig
   Chunk iend = beginChunk(f, 0, "IEND");
   endChunk(iend);
   return fclose(f) == 0;
+}
+
+}  // namespace
+
+bool HL_writePngRGB888(const char *path, const uint8_t *rgb, int width, int height) {
+  return writePng(path, rgb, width, height, 3);
+}
+
+bool HL_writePngRGBA8888(const char *path, const uint8_t *rgba, int width, int height) {
+  return writePng(path, rgba, width, height, 4);
 }
 
 bool HL_writePngRGB565(const char *path, const uint16_t *pixels, int width, int height) {
