@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <iterator>
 
 #include "content/level.h"
 #include "content/levels/level_reach.h"
+#include "game/game.h"
+#include "game/level.h"
+#include "headless/headless.h"
 
 namespace {
 
@@ -279,5 +283,27 @@ TEST(LevelCheck, CardsOpenTheWayInOrder) {
     EXPECT_NE(cardSetsAt(KRN_levels[n], KRN_LEVEL_ELEMENT_EXIT), 0) << "level " << n;
     EXPECT_EQ(cardSetsAt(KRN_levels[n], KRN_LEVEL_ELEMENT_EXIT) & ~setsHolding(2), 0)
         << "level " << n << ": the exit is reached without the green card";
+  }
+}
+
+// The game loads every level without a warning, with a record for every door
+// square, every item and every monster, and puts the player on his start.
+TEST(LevelCheck, TheGameLoadsEveryLevelCleanly) {
+  for (int n = 0; n < KRN_LEVEL_COUNT; ++n) {
+    HL_reset();
+    testing::internal::CaptureStdout();
+    KRN_setAndInitLevel(&KRN_levels[n]);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("warning"), std::string::npos) << "level " << n << ":\n" << out;
+    EXPECT_EQ(KRN_currentLevel.doorRecordCount, HEADERS[n].doors) << "level " << n;
+    uint32_t items = 0, monsters = 0;
+    for (const KRN_LevelElement &e : KRN_levels[n].elements) {
+      items += KRN_isItemElement(e.type);
+      monsters += KRN_isMonsterElement(e.type);
+    }
+    EXPECT_EQ(KRN_currentLevel.itemRecordCount, items) << "level " << n;
+    EXPECT_EQ(KRN_currentLevel.monsterRecordCount, monsters) << "level " << n;
+    EXPECT_EQ(KRN_player.camera.position.x / 1024, HEADERS[n].start[0]) << "level " << n;
+    EXPECT_EQ(KRN_player.camera.position.y / 1024, HEADERS[n].start[1]) << "level " << n;
   }
 }
