@@ -1,0 +1,93 @@
+// The long soak: plays levels for hours of game time with seeded random input
+// and checks the game's records after every step; every run is played twice
+// and must end in the same state both times.
+// Usage: soak [levels] [steps per level] [seed] [draw every Nth step]
+//   levels: "all" (default) or a list like "0,3,5"; steps default 200000;
+//   seed default 1; draw every step by default.
+// The game's own lines are dropped; the report goes to standard error.
+// Exit status 0 when every check held, 1 otherwise.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "../tests/soak/soak_driver.h"
+
+static SoakDriver driver;
+
+static double seconds() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Reads "all" or a comma-separated list of level numbers into levels[].
+static int parseLevels(const char *text, uint8_t levels[KRN_LEVEL_COUNT]) {
+  if (strcmp(text, "all") == 0) {
+    for (uint8_t i = 0; i < KRN_LEVEL_COUNT; ++i) levels[i] = i;
+    return KRN_LEVEL_COUNT;
+  }
+  int count = 0;
+  const char *p = text;
+  while (*p && count < KRN_LEVEL_COUNT) {
+    char *end = nullptr;
+    const long v = strtol(p, &end, 10);
+    if (end == p || v < 0 || v >= KRN_LEVEL_COUNT) return -1;
+    levels[count++] = uint8_t(v);
+    p = *end == ',' ? end + 1 : end;
+    if (*end != ',' && *end != 0) return -1;
+  }
+  return count;
+}
+
+int main(int argc, char **argv) {
+  uint8_t levels[KRN_LEVEL_COUNT];
+  const int levelCount = parseLevels(argc > 1 ? argv[1] : "all", levels);
+  const unsigned long steps = argc > 2 ? strtoul(argv[2], nullptr, 10) : 200000;
+  const unsigned long long seed = argc > 3 ? strtoull(argv[3], nullptr, 10) : 1;
+  const unsigned long drawEvery = argc > 4 ? strtoul(argv[4], nullptr, 10) : 1;
+  if (levelCount <= 0 || steps == 0 || steps > 0xFFFFFFF0ul || drawEvery == 0) {
+    fprintf(stderr, "usage: soak [all | level,level,...] [steps per level] [seed] [draw every Nth step]\n");
+    return 2;
+  }
+  // The game talks on standard output at every level start; keep it quiet.
+  if (!freopen("/dev/null", "w", stdout)) return 2;
+
+  fprintf(stderr, "soak: %d level(s), %lu steps each, seed %llu, drawing every %lu step(s)\n", levelCount,
+          steps, seed, drawEvery);
+  const double start = seconds();
+  int failed = 0;
+  uint64_t totalSteps = 0;
+  for (int i = 0; i < levelCount; ++i) {
+    const uint8_t level = levels[i];
+    const uint64_t levelSeed = seed * 1000003ull + level;
+    const double t0 = seconds();
+    uint64_t hashes[2] = {0, 0};
+    for (int run = 0; run < 2; ++run) {
+      const bool ok = soakRun(&driver, level, uint32_t(steps), levelSeed, uint32_t(drawEvery));
+      hashes[run] = soakStateHash();
+      totalSteps += driver.counts.steps;
+      if (!ok) {
+        fprintf(stderr, "soak: FAIL %s\n", driver.failure);
+        failed = 1;
+        break;
+      }
+    }
+    const SoakCounts &c = driver.counts;
+    fprintf(stderr,
+            "soak: level %u: %u steps (%u on the level), %u drawn, %u level starts, %u deaths, %u wins, "
+            "%u menus, %u map, %u exits, %u kills, lowest health %u, most projectiles %u; states menu %u play %u win %u lose %u intro %u map %u; "
+            "hash %016llx %016llx %s; %.1f s\n",
+            level, c.steps, c.stepsOnLevel, c.drawn, c.levelStarts, c.deaths, c.wins, c.menus, c.maps,
+            c.quits, c.kills, c.minHealth, c.maxProjectiles, c.stateSteps[0], c.stateSteps[1], c.stateSteps[2], c.stateSteps[3], c.stateSteps[4],
+            c.stateSteps[6], (unsigned long long)hashes[0], (unsigned long long)hashes[1],
+            hashes[0] == hashes[1] ? "same" : "DIFFERENT", seconds() - t0);
+    if (!failed && hashes[0] != hashes[1]) {
+      fprintf(stderr, "soak: FAIL level %u: the same seed gave different final states\n", level);
+      failed = 1;
+    }
+  }
+  fprintf(stderr, "soak: %s, %llu steps in %.1f s\n", failed ? "FAILED" : "all checks held",
+          (unsigned long long)totalSteps, seconds() - start);
+  return failed;
+}
