@@ -1,0 +1,92 @@
+// A short soak of every level: a few thousand steps of seeded random play
+// each (menu, map, fights, deaths and restarts included) with every record
+// checked after every step, and the same seed twice giving the same state.
+// The long version is the soak tool.
+#include <gtest/gtest.h>
+
+#include "soak/soak_driver.h"
+
+namespace {
+
+constexpr uint32_t SHORT_SOAK_STEPS = 4000;
+// Drawing is the slow part under the sanitizers: one frame in 40 still draws
+// a hundred frames of every level, in every state the soak reaches.
+constexpr uint32_t SHORT_SOAK_DRAW_EVERY = 40;
+
+SoakDriver driver;
+
+class ShortSoak : public testing::TestWithParam<int> {};
+
+TEST_P(ShortSoak, RecordsStaySoundAndTheSameSeedEndsTheSame) {
+  const uint8_t level = uint8_t(GetParam());
+  uint64_t hashes[2];
+  testing::internal::CaptureStdout();  // every level start talks
+  for (uint64_t &hash : hashes) {
+    const bool ok = soakRun(&driver, level, SHORT_SOAK_STEPS, 7 + level, SHORT_SOAK_DRAW_EVERY);
+    hash = soakStateHash();
+    if (!ok) break;
+  }
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(driver.failure[0], 0) << driver.failure;
+  EXPECT_EQ(driver.counts.steps, SHORT_SOAK_STEPS);
+  EXPECT_EQ(hashes[0], hashes[1]) << "level " << int(level) << ": same seed, different end";
+  // The soak really played the level, and came by the menu on the way.
+  EXPECT_GT(driver.counts.stepsOnLevel, SHORT_SOAK_STEPS / 2);
+  EXPECT_GT(driver.counts.stateSteps[KRN_GAME_STATE_PLAYING], SHORT_SOAK_STEPS / 2);
+  EXPECT_GT(driver.counts.menus, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, ShortSoak, testing::Range(0, int(KRN_LEVEL_COUNT)));
+
+TEST(ShortSoak, DifferentSeedsPlayDifferently) {
+  testing::internal::CaptureStdout();
+  soakRun(&driver, 5, 500, 1, 1000);
+  const uint64_t a = soakStateHash();
+  soakRun(&driver, 5, 500, 2, 1000);
+  const uint64_t b = soakStateHash();
+  testing::internal::GetCapturedStdout();
+  EXPECT_NE(a, b);
+}
+
+// The checks themselves: each broken record is caught and named.
+TEST(ShortSoak, TheChecksCatchBrokenRecords) {
+  struct Case {
+    const char *name;
+    void (*breakIt)();
+    const char *expected;
+  };
+  const Case cases[] = {
+      {"state", [] { KRN_game.state = 7; }, "unknown game state"},
+      {"projectiles", [] { KRN_currentLevel.projectileRecordCount = 13; }, "too many projectile records"},
+      {"packing", [] {
+         KRN_currentLevel.projectileRecordCount = 1;
+         KRN_currentLevel.projectileRecords[0].type = 200;
+       }, "not live"},
+      {"health", [] { KRN_player.health = 151; }, "health above 150"},
+      {"rockets", [] { KRN_player.ammo[1] = 101; }, "above its cap"},
+      {"outside", [] { KRN_player.camera.position.x = -5; }, "outside the map"},
+      {"wall", [] {
+         // The first solid square of the level.
+         int32_t i = 0;
+         while (i < KRN_MAP_SQUARES && soakSquareWalkable(i % KRN_MAP_SIZE, i / KRN_MAP_SIZE)) ++i;
+         KRN_player.camera.position.x = (i % KRN_MAP_SIZE) * 1024 + 512;
+         KRN_player.camera.position.y = (i / KRN_MAP_SIZE) * 1024 + 512;
+       }, "inside a wall"},
+      {"pixel", [] { HL_outOfBoundsWrites = 1; }, "outside the screen"},
+      {"monster", [] {
+         KRN_currentLevel.monsterRecordCount = 1;
+         KRN_currentLevel.monsterRecords[0].stateType = 3;
+       }, "monster record 0"},
+  };
+  for (const Case &c : cases) {
+    testing::internal::CaptureStdout();
+    soakStart(&driver, 5, 1, 1);
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(soakCheck(&driver)) << driver.failure;
+    c.breakIt();
+    EXPECT_FALSE(soakCheck(&driver)) << c.name;
+    EXPECT_NE(strstr(driver.failure, c.expected), nullptr) << c.name << ": " << driver.failure;
+  }
+}
+
+}  // namespace
