@@ -103,7 +103,10 @@ void KRN_mainLoopBody() {
   // Wrapping sums and differences: the 32-bit millisecond clock may wrap.
   const uint32_t timeNextFrame = KRN_game.lastFrameTimeMs + KRN_MS_PER_FRAME;
   if (int32_t(timeNow - timeNextFrame) < 0) {
-    KRN_sleepMs(uint16_t((timeNextFrame - timeNow) / 2));
+    // Half the remainder, but never 0: a 1 ms remainder would otherwise spin
+    // the loop without sleeping until the clock ticks.
+    const uint32_t sleepMs = (timeNextFrame - timeNow) / 2;
+    KRN_sleepMs(uint16_t(sleepMs > 0 ? sleepMs : 1));
     return;
   }
 

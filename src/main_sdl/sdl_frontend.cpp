@@ -109,10 +109,14 @@ void mainLoopIteration() {
 
   if (sdlKeyboardState[SDL_SCANCODE_ESCAPE]) running = 0;
 
+  const uint32_t framesBefore = KRN_game.frame;
   KRN_mainLoopBody();
   if (KRN_quitRequested) running = 0;
 
-  SDL_UpdateTexture(texture, nullptr, screen, KRN_SCREEN_RESOLUTION_X * int(sizeof(uint16_t)));
+  // The picture is presented in every iteration, but only uploaded when the
+  // core drew a new one (it draws only after running steps).
+  if (KRN_game.frame != framesBefore)
+    SDL_UpdateTexture(texture, nullptr, screen, KRN_SCREEN_RESOLUTION_X * int(sizeof(uint16_t)));
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
   SDL_RenderPresent(renderer);

@@ -94,6 +94,11 @@ TEST(MainLoop, SleepsHalfTheRemainderOrCatchesUp) {
   EXPECT_EQ(KRN_game.frame, 0u);
   EXPECT_EQ(KRN_game.lastFrameTimeMs, 1000u);
 
+  HL_timeMs = 1015;  // 1 ms left: sleep 1 ms rather than spin
+  KRN_mainLoopBody();
+  EXPECT_EQ(HL_sleptMs, 4u);
+  EXPECT_EQ(KRN_game.frame, 0u);
+
   testing::internal::CaptureStdout();
   HL_timeMs = 1040;  // 40 ms: two steps, the warning, the 8 ms remainder dropped
   KRN_mainLoopBody();
