@@ -18,7 +18,7 @@ uint8_t KRN_backgroundBlurIndex = 0;
 const int8_t KRN_backgroundBlurOffsets[9] = {0, 16, 7, 17, 1, 4, 15, 9, 7};
 
 // Entry k * 8 + (y & 1) * 4 + (x & 3): 1 where pattern k adds a shade.
-const uint8_t KRN_ditheringPatterns[72] = {
+constexpr uint8_t KRN_ditheringPatterns[72] = {
     0, 0, 0, 0, /**/ 0, 0, 0, 0,  // 0
     0, 0, 0, 0, /**/ 0, 1, 0, 0,  // 1
     0, 0, 0, 0, /**/ 0, 1, 0, 1,  // 2
@@ -69,8 +69,25 @@ static inline void drawSky(uint16_t x, uint16_t y) {
   KRN_setPixel(x, y, color);
 }
 
-// Colours exactly one pixel of the view; reads the record and leaves it unchanged.
-void KRN_pixelFunc(GLK_PixelInfo *pixel) {
+// Shades by which fog and dither darken a pixel: entry fogShadow * 8 +
+// (y & 1) * 4 + (x & 3) is (fogShadow >> 3) + dither pattern (fogShadow & 7)
+// at that place in its cell. One lookup instead of a shift, a mask and a
+// second lookup per pixel.
+struct FogTable {
+  uint8_t minus[256 * 8];
+};
+static constexpr FogTable makeFogTable() {
+  FogTable table{};
+  for (uint32_t fog = 0; fog < 256; ++fog)
+    for (uint32_t cell = 0; cell < 8; ++cell)
+      table.minus[fog * 8 + cell] = uint8_t((fog >> 3) + KRN_ditheringPatterns[(fog & 7) * 8 + cell]);
+  return table;
+}
+static constexpr FogTable KRN_fogTable = makeFogTable();
+static_assert(KRN_fogTable.minus[9 * 8 + 4 + 1] == 2 && KRN_fogTable.minus[9 * 8] == 1);
+
+// The shading itself, expanded inline into the renderer's loops.
+static inline __attribute__((always_inline)) void shadePixel(GLK_PixelInfo *pixel) {
   const uint16_t x = uint16_t(pixel->position.x);
   const uint16_t y = uint16_t(pixel->position.y);
   if (pixel->isHorizon && pixel->depth > KRN_SKY_DEPTH) return drawSky(x, y);
@@ -91,14 +108,15 @@ void KRN_pixelFunc(GLK_PixelInfo *pixel) {
       // The upper square of a door's face, measured down from its upper edge.
       texture = 0xFF;
       const uint8_t *door = KRN_wallTextures[KRN_currentLevel.levelPointer->doorTextureIndex & 15];
-      color = KRN_getTexel(door, uint8_t(pixel->texCoords.x / 32), uint8_t(v / 32));
+      color = KRN_getTexel(door, uint8_t(pixel->texCoords.x >> 5), uint8_t(v / 32));
     } else {
       texture = type & 7;
       if (property == KRN_TILE_PROPERTY_SQUEEZER) v += pixel->wallHeight;
     }
     if (texture != 0xFF) {
       if (texture == KRN_TRANSPARENT_TEXTURE) return drawSky(x, y);
-      color = KRN_getTexelFull(texture, pixel->texCoords.x, v);
+      // texCoords.x runs 0 ... 1023 along a face, so the shift is its division.
+      color = KRN_getTexel(KRN_currentLevel.textures[texture], uint8_t(pixel->texCoords.x >> 5), uint8_t(v / 32));
     }
   } else if (pixel->isFloor) {
     color = KRN_currentLevel.floorColor;
@@ -110,15 +128,17 @@ void KRN_pixelFunc(GLK_PixelInfo *pixel) {
 
   // One whole shade per 2048 units of depth, the eighths in between dithered.
   // Depths from 65536 on stay black instead of wrapping back to bright.
-  GLK_Unit depthShades = pixel->depth / 256;
-  depthShades = depthShades < 0 ? 0 : depthShades;
-  const uint8_t fogShadow = uint8_t(depthShades > 255 ? 255 : depthShades);
-  const uint8_t minus = uint8_t((fogShadow >> 3) +
-                                KRN_ditheringPatterns[(fogShadow & 7) * 8 + (y & 1) * 4 + (x & 3)] + shadow);
+  const uint32_t depth = pixel->depth < 0 ? 0u : uint32_t(pixel->depth);
+  const uint32_t fogShadow = depth >= 65536 ? 255u : depth >> 8;
+  const uint8_t minus = uint8_t(KRN_fogTable.minus[fogShadow * 8 + (y & 1) * 4 + (x & 3)] + shadow);
   KRN_setPixel(x, y, palette_minusValue(color, minus));
 }
 
+// Colours exactly one pixel of the view; reads the record and leaves it unchanged.
+void KRN_pixelFunc(GLK_PixelInfo *pixel) { shadePixel(pixel); }
+
+// KRN_pixelFunc's body, bound directly so that it is expanded in place.
 void KRN_renderWorld() {
-  GLK_renderComplex<KRN_pixelFunc>(KRN_player.camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
+  GLK_renderComplex<shadePixel>(KRN_player.camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
                                    KRN_game.rayConstraints);
 }
