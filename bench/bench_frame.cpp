@@ -118,9 +118,9 @@ void BM_FrameLevel5Start(benchmark::State &state) {
   drawFrames(state);
 }
 
-// Level 0 looking across the park: a tree, hedges, the sky and the towers.
+// Level 0 on the boss plaza: the boss, a fireball bursting close by, barrels, the sky.
 void BM_FrameLevel0Sprites(benchmark::State &state) {
-  startGame(0, 45, 5, 704);
+  startGame(0, 50, 36, 480);
   drawFrames(state);
 }
 

@@ -2,7 +2,7 @@
 // README and for review.
 //
 //   screenshot OUT.png [level L] [at X Y ANGLE] [steps N] [weapon W] [health H]
-//              [play | menu | map | story MS | win MS | lose MS]
+//              [play | menu [MS] | map [MS] | story MS | win MS | lose MS]
 //
 // It starts the game as the program does (level 5, playing), optionally sets
 // up level L and puts the player on square (X, Y) looking at ANGLE (0 ... 1023,
@@ -22,7 +22,7 @@
 
 static int usage() {
   fputs("usage: screenshot OUT.png [level L] [at X Y ANGLE] [steps N] [weapon W] [health H]\n"
-        "                  [play | menu | map | story MS | win MS | lose MS]\n",
+        "                  [play | menu [MS] | map [MS] | story MS | win MS | lose MS]\n",
         stderr);
   return 2;
 }
@@ -50,8 +50,10 @@ int main(int argc, char **argv) {
     else if (!strcmp(a, "weapon") && more) weapon = atoi(argv[++i]);
     else if (!strcmp(a, "health") && more) health = atoi(argv[++i]);
     else if (!strcmp(a, "play")) state = KRN_GAME_STATE_PLAYING;
-    else if (!strcmp(a, "menu")) state = KRN_GAME_STATE_MENU;
-    else if (!strcmp(a, "map")) state = KRN_GAME_STATE_MAP;
+    else if (!strcmp(a, "menu") || !strcmp(a, "map")) {
+      state = a[1] == 'e' ? KRN_GAME_STATE_MENU : KRN_GAME_STATE_MAP;
+      if (more && argv[i + 1][0] >= '0' && argv[i + 1][0] <= '9') stateMs = uint32_t(atoi(argv[++i]));
+    }
     else if (!strcmp(a, "story") && more) state = KRN_GAME_STATE_INTRO, stateMs = uint32_t(atoi(argv[++i]));
     else if (!strcmp(a, "win") && more) state = KRN_GAME_STATE_WIN, stateMs = uint32_t(atoi(argv[++i]));
     else if (!strcmp(a, "lose") && more) state = KRN_GAME_STATE_LOSE, stateMs = uint32_t(atoi(argv[++i]));
