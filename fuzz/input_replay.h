@@ -24,7 +24,7 @@
 constexpr size_t FUZZ_HEADER_BYTES = 8;
 constexpr size_t FUZZ_RECORD_BYTES = 5;
 constexpr uint32_t FUZZ_MAX_ITERATIONS = 1200;
-constexpr uint32_t FUZZ_MAX_DRAWN = 6;  // drawing is the slow part: a few frames per input
+constexpr uint32_t FUZZ_MAX_DRAWN = 2;  // drawing is slow under the fuzzer: two frames per input
 // Mostly single steps; also a clock that stands still, half a step, a step
 // and a bit, and a stall of five steps.
 constexpr uint32_t FUZZ_CLOCK_STEPS_MS[8] = {16, 16, 16, 16, 0, 8, 33, 80};

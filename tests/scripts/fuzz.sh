@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# A bounded fuzz run: builds the fuzz targets with clang and libFuzzer in a
+# build folder of their own, replays every kept finding (fuzz/regressions),
+# then fuzzes each target for FUZZ_SECONDS (default 60) from its corpus. A
+# new crashing input is copied into fuzz/regressions/<target>/ and fails the
+# run. Skips (status 0) where clang or libFuzzer is missing.
+# Usage: fuzz.sh [path to krondal, unused] ; FUZZ_SECONDS=n to change the time.
+set -u
+here=$(cd "$(dirname "$0")/../.." && pwd)
+seconds=${FUZZ_SECONDS:-60}
+build=${FUZZ_BUILD_DIR:-$here/build/fuzz}
+
+command -v clang++ >/dev/null || { echo "SKIP: clang++ missing"; exit 0; }
+command -v cmake >/dev/null || { echo "SKIP: cmake missing"; exit 0; }
+# libFuzzer comes with clang's runtime; try to link a trivial target.
+probe=$(mktemp -d)
+trap 'rm -rf "$probe"' EXIT
+printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char *, unsigned long) { return 0; }\n' >"$probe/p.cpp"
+clang++ -fsanitize=fuzzer,address,undefined "$probe/p.cpp" -o "$probe/p" >/dev/null 2>&1 ||
+  { echo "SKIP: libFuzzer (clang -fsanitize=fuzzer) not available"; exit 0; }
+
+# The game's content is packed at compile time; clang needs more constant
+# evaluation steps for it than its default allows.
+if ! CXX=clang++ cmake -S "$here" -B "$build" -DKRN_BUILD_FUZZ=ON -DKRN_BUILD_TESTS=OFF \
+     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-fconstexpr-steps=200000000" >"$probe/configure.log" 2>&1; then
+  cat "$probe/configure.log"
+  echo "FAIL: configuring the fuzz build"
+  exit 1
+fi
+targets=$(cd "$here/fuzz" && ls *.cpp | sed 's/\.cpp$//')
+for t in $targets; do
+  if ! cmake --build "$build" --target "fuzz_$t" -j2 >"$probe/build_$t.log" 2>&1; then
+    tail -n 40 "$probe/build_$t.log"
+    echo "FAIL: building fuzz_$t"
+    exit 1
+  fi
+done
+
+status=0
+for t in $targets; do
+  bin="$build/fuzz_$t"
+  seeds="$here/fuzz/corpus/$t"
+  kept="$here/fuzz/regressions/$t"
+  mkdir -p "$kept"
+  # Kept findings first: each must pass now.
+  findings=$(find "$kept" -type f ! -name '*.md' ! -name '*.txt' | sort)
+  if [ -n "$findings" ]; then
+    # shellcheck disable=SC2086
+    if ! "$bin" -runs=0 $findings >"$probe/replay_$t.log" 2>&1; then
+      tail -n 40 "$probe/replay_$t.log"
+      echo "FAIL: fuzz_$t: a kept finding breaks again"
+      status=1
+      continue
+    fi
+  fi
+  # New inputs go to a scratch corpus; the kept seeds are only read.
+  work="$probe/corpus_$t"
+  art="$probe/artifacts_$t/"
+  mkdir -p "$work" "$art"
+  [ -d "$seeds" ] || seeds=$work
+  "$bin" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -max_len=4096 \
+    -print_final_stats=1 -artifact_prefix="$art" "$work" "$seeds" >"$probe/fuzz_$t.log" 2>&1
+  rc=$?
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$probe/fuzz_$t.log" | grep -o '[0-9]*$')
+  found=$(find "$art" -type f | head -n 1)
+  if [ $rc -ne 0 ] || [ -n "$found" ]; then
+    grep -E 'ERROR|broken record|misread|SUMMARY' "$probe/fuzz_$t.log" | head -n 20
+    for f in $(find "$art" -type f); do
+      cp "$f" "$kept/$(basename "$f")"
+      echo "kept $kept/$(basename "$f")"
+    done
+    echo "FAIL: fuzz_$t found a crashing input after ${runs:-?} runs"
+    status=1
+  else
+    echo "fuzz_$t: ${runs:-?} runs in ${seconds} s, nothing found"
+  fi
+done
+[ $status -eq 0 ] && echo "PASS"
+exit $status
