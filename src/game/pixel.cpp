@@ -53,17 +53,42 @@ uint8_t KRN_fogValueDiminish(GLK_Unit depth) {
   return uint8_t(shades > 255 ? 255 : shades);
 }
 
+// Sky texel column and row of screen column x and row y at jitter step i.
+static inline uint8_t skyColumn(uint32_t x, uint8_t i) {
+  return uint8_t(KRN_game.backgroundScaleMap[(x + uint32_t(KRN_backgroundBlurOffsets[i]) + KRN_game.backgroundScroll) %
+                                             KRN_SKY_PERIOD]);
+}
+static inline uint8_t skyRow(uint32_t y, uint8_t i) {
+  return uint8_t(KRN_game.backgroundScaleMap[(y + uint32_t(KRN_backgroundBlurOffsets[i + 1])) % KRN_SKY_PERIOD]);
+}
+
+// Per-frame scratch of KRN_renderWorld, valid until its next call: the sky
+// texel column of every screen column and the texel row of every screen row
+// at each of the seven jitter steps, so that a sky pixel costs two lookups.
+static uint8_t KRN_skyFrameColumns[KRN_BLUR_CYCLE][KRN_SCREEN_RESOLUTION_X];
+static uint8_t KRN_skyFrameRows[KRN_BLUR_CYCLE][KRN_SCREEN_RESOLUTION_Y];
+
+static void fillSkyFrameTables() {
+  for (uint8_t i = 0; i < KRN_BLUR_CYCLE; ++i) {
+    for (uint32_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x) KRN_skyFrameColumns[i][x] = skyColumn(x, i);
+    for (uint32_t y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y) KRN_skyFrameRows[i][y] = skyRow(y, i);
+  }
+}
+
 // The sky at (x, y): the level's background image through the scale map,
-// jittered by the blur cycle; no fog, no shadow, no transparency.
-static inline void drawSky(uint16_t x, uint16_t y) {
+// jittered by the blur cycle; no fog, no shadow, no transparency. With
+// FrameTables the coordinates come from the tables of the current frame.
+template <bool FrameTables>
+static inline __attribute__((always_inline)) void drawSky(uint16_t x, uint16_t y) {
   const uint8_t i = KRN_backgroundBlurIndex;
-  // Both sums stay below two periods, so one conditional subtraction is mod 600.
-  uint32_t row = uint32_t(y) + uint32_t(KRN_backgroundBlurOffsets[i + 1]);
-  row -= row >= KRN_SKY_PERIOD ? KRN_SKY_PERIOD : 0;
-  const uint32_t column = (uint32_t(x) + uint32_t(KRN_backgroundBlurOffsets[i]) + KRN_game.backgroundScroll) %
-                          KRN_SKY_PERIOD;
-  const uint8_t v = uint8_t(KRN_game.backgroundScaleMap[row]);
-  const uint8_t u = uint8_t(KRN_game.backgroundScaleMap[column]);
+  uint8_t u, v;
+  if constexpr (FrameTables) {
+    u = KRN_skyFrameColumns[i][x];
+    v = KRN_skyFrameRows[i][y];
+  } else {
+    u = skyColumn(x, i);
+    v = skyRow(y, i);
+  }
   const uint8_t color = KRN_getTexel(KRN_backgroundImages[KRN_currentLevel.backgroundImage % 3], u, v);
   KRN_backgroundBlurIndex = i + 1 == KRN_BLUR_CYCLE ? 0 : uint8_t(i + 1);
   KRN_setPixel(x, y, color);
@@ -87,10 +112,11 @@ static constexpr FogTable KRN_fogTable = makeFogTable();
 static_assert(KRN_fogTable.minus[9 * 8 + 4 + 1] == 2 && KRN_fogTable.minus[9 * 8] == 1);
 
 // The shading itself, expanded inline into the renderer's loops.
+template <bool FrameTables>
 static inline __attribute__((always_inline)) void shadePixel(GLK_PixelInfo *pixel) {
   const uint16_t x = uint16_t(pixel->position.x);
   const uint16_t y = uint16_t(pixel->position.y);
-  if (pixel->isHorizon && pixel->depth > KRN_SKY_DEPTH) return drawSky(x, y);
+  if (pixel->isHorizon && pixel->depth > KRN_SKY_DEPTH) return drawSky<FrameTables>(x, y);
 
   uint8_t color;
   uint8_t shadow = 0;
@@ -114,17 +140,17 @@ static inline __attribute__((always_inline)) void shadePixel(GLK_PixelInfo *pixe
       if (property == KRN_TILE_PROPERTY_SQUEEZER) v += pixel->wallHeight;
     }
     if (texture != 0xFF) {
-      if (texture == KRN_TRANSPARENT_TEXTURE) return drawSky(x, y);
+      if (texture == KRN_TRANSPARENT_TEXTURE) return drawSky<FrameTables>(x, y);
       // texCoords.x runs 0 ... 1023 along a face, so the shift is its division.
       color = KRN_getTexel(KRN_currentLevel.textures[texture], uint8_t(pixel->texCoords.x >> 5), uint8_t(v / 32));
     }
   } else if (pixel->isFloor) {
     color = KRN_currentLevel.floorColor;
   } else {
-    if (pixel->height >= KRN_OPEN_CEILING_HEIGHT) return drawSky(x, y);
+    if (pixel->height >= KRN_OPEN_CEILING_HEIGHT) return drawSky<FrameTables>(x, y);
     color = KRN_currentLevel.ceilingColor;
   }
-  if (color == KRN_TRANSPARENT_COLOR) return drawSky(x, y);
+  if (color == KRN_TRANSPARENT_COLOR) return drawSky<FrameTables>(x, y);
 
   // One whole shade per 2048 units of depth, the eighths in between dithered.
   // Depths from 65536 on stay black instead of wrapping back to bright.
@@ -135,10 +161,18 @@ static inline __attribute__((always_inline)) void shadePixel(GLK_PixelInfo *pixe
 }
 
 // Colours exactly one pixel of the view; reads the record and leaves it unchanged.
-void KRN_pixelFunc(GLK_PixelInfo *pixel) { shadePixel(pixel); }
+void KRN_pixelFunc(GLK_PixelInfo *pixel) { shadePixel<false>(pixel); }
 
 // KRN_pixelFunc's body, bound directly so that it is expanded in place.
 void KRN_renderWorld() {
-  GLK_renderComplex<shadePixel>(KRN_player.camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
-                                   KRN_game.rayConstraints);
+  const GLK_Camera &camera = KRN_player.camera;
+  if (camera.resolution.x > KRN_SCREEN_RESOLUTION_X || camera.resolution.y > KRN_SCREEN_RESOLUTION_Y) {
+    // Larger than the screen tables: shade without them.
+    GLK_renderComplex<shadePixel<false>>(camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
+                                         KRN_game.rayConstraints);
+    return;
+  }
+  fillSkyFrameTables();
+  GLK_renderComplex<shadePixel<true>>(camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
+                                      KRN_game.rayConstraints);
 }
