@@ -2,6 +2,7 @@
 #   make run    install what is missing, build, start the game
 #   make test   build and run every test, also under ASan + UBSan and TSan
 #   make bench  build and run the benchmarks
+#   make soak   play every level for hours of game time under the sanitizers
 
 BUILD      ?= build/release
 BUILD_SAN  ?= build/sanitize
@@ -9,7 +10,7 @@ BUILD_TSAN ?= build/tsan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-fast test-sanitize test-tsan bench install clean
+.PHONY: all deps build run test test-fast test-sanitize test-tsan bench soak install clean
 
 all: build
 
@@ -52,6 +53,12 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DKRN_BUILD_BENCH=ON $(CMAKE_ARGS)
 	cmake --build build/bench -j$(JOBS)
 	for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# The long soak: every level for 200 000 steps under ASan + UBSan.
+soak: deps
+	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DKRN_SANITIZE=ON $(CMAKE_ARGS)
+	cmake --build $(BUILD_SAN) -j$(JOBS) --target soak
+	$(BUILD_SAN)/soak $(SOAK_ARGS)
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
