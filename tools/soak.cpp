@@ -40,7 +40,46 @@ static int parseLevels(const char *text, uint8_t levels[KRN_LEVEL_COUNT]) {
   return count;
 }
 
+// A run that plays on past a broken check, so that one fault does not hide
+// the next: every failure is counted, the first few of a level are printed.
+static bool playOn(uint8_t level, uint32_t steps, uint64_t seed, uint32_t drawEvery, bool print) {
+  soakStart(&driver, level, seed, drawEvery);
+  uint32_t failures = 0;
+  for (uint32_t i = 0; i < steps; ++i) {
+    if (soakStep(&driver)) continue;
+    if (failures++ < 5 && print) fprintf(stderr, "soak: FAIL %s\n", driver.failure);
+    driver.failure[0] = 0;
+  }
+  if (failures > 0 && print) fprintf(stderr, "soak: level %u: %u failed checks\n", level, failures);
+  return failures == 0;
+}
+
+// A run that prints the player and the keys after every step from step
+// `from` on (SOAK_TRACE=from), to see how a failure came about.
+static bool tracedRun(uint8_t level, uint32_t steps, uint64_t seed, uint32_t drawEvery, uint32_t from) {
+  soakStart(&driver, level, seed, drawEvery);
+  for (uint32_t i = 0; i < steps; ++i) {
+    const bool ok = soakStep(&driver);
+    if (i + 1 >= from) {
+      const KRN_Player &p = KRN_player;
+      unsigned keys = 0;
+      for (uint8_t k = 0; k < KRN_KEY_COUNT; ++k) keys |= unsigned(HL_keys[k] != 0) << k;
+      fprintf(stderr,
+              "step %u: state %u mode %u keys %04x mouse %d,%d | pos %d,%d height %d dir %d shear %d "
+              "vs %d/%d health %u weapon %u tele %u projectiles %u\n",
+              i + 1, KRN_game.state, driver.mode, keys, HL_mouseX, HL_mouseY, p.camera.position.x,
+              p.camera.position.y, p.camera.height, p.camera.direction, p.camera.shear, p.verticalSpeed,
+              p.previousVerticalSpeed, p.health, p.weapon, p.justTeleported,
+              KRN_currentLevel.projectileRecordCount);
+    }
+    if (!ok) return false;
+  }
+  return true;
+}
+
 int main(int argc, char **argv) {
+  const char *trace = getenv("SOAK_TRACE");
+  const long traceFrom = trace ? strtol(trace, nullptr, 10) : -1;
   uint8_t levels[KRN_LEVEL_COUNT];
   const int levelCount = parseLevels(argc > 1 ? argv[1] : "all", levels);
   const unsigned long steps = argc > 2 ? strtoul(argv[2], nullptr, 10) : 200000;
@@ -64,14 +103,12 @@ int main(int argc, char **argv) {
     const double t0 = seconds();
     uint64_t hashes[2] = {0, 0};
     for (int run = 0; run < 2; ++run) {
-      const bool ok = soakRun(&driver, level, uint32_t(steps), levelSeed, uint32_t(drawEvery));
+      const bool ok = run == 0 && traceFrom >= 0
+                          ? tracedRun(level, uint32_t(steps), levelSeed, uint32_t(drawEvery), uint32_t(traceFrom))
+                          : playOn(level, uint32_t(steps), levelSeed, uint32_t(drawEvery), run == 0);
       hashes[run] = soakStateHash();
       totalSteps += driver.counts.steps;
-      if (!ok) {
-        fprintf(stderr, "soak: FAIL %s\n", driver.failure);
-        failed = 1;
-        break;
-      }
+      if (!ok) failed = 1;
     }
     const SoakCounts &c = driver.counts;
     fprintf(stderr,

@@ -81,6 +81,8 @@ struct SoakDriver {
   const KRN_Level *lastLevel;
   uint32_t lastFrameStart;
   uint8_t lastDead;  // monsters with health 0 after the previous step
+  GLK_Camera lastCamera;  // the player's camera after the previous step
+  uint32_t playingRun;    // steps in a row begun in play on the same level start
   SoakCounts counts;
   char failure[256];  // the first broken invariant, empty while all hold
 };
@@ -97,12 +99,16 @@ inline void soakSupply(SoakDriver *d) {
 // ---- Starting --------------------------------------------------------------
 
 // A fresh core as the program starts it, then the soak's level from its start.
-inline void soakStart(SoakDriver *d, uint8_t level, uint64_t seed, uint32_t drawEvery) {
+// startTimeMs sets the clock the program starts at (the 32-bit counter may be
+// close to wrapping).
+inline void soakStart(SoakDriver *d, uint8_t level, uint64_t seed, uint32_t drawEvery,
+                      uint32_t startTimeMs = 0) {
   memset(d, 0, sizeof(*d));
   d->level = level < KRN_LEVEL_COUNT ? level : 0;
   d->drawEvery = drawEvery == 0 ? 1 : drawEvery;
   d->rng = soakRandom(seed);
   HL_reset();
+  HL_timeMs = startTimeMs;
   KRN_game = {};
   KRN_currentLevel = {};
   KRN_player = {};
@@ -116,6 +122,7 @@ inline void soakStart(SoakDriver *d, uint8_t level, uint64_t seed, uint32_t draw
   d->lastLevel = KRN_currentLevel.levelPointer;
   d->lastFrameStart = KRN_currentLevel.frameStart;
   d->counts.minHealth = KRN_player.health;
+  d->lastCamera = KRN_player.camera;
   soakSupply(d);
 }
 
@@ -460,28 +467,66 @@ inline bool soakCheck(SoakDriver *d) {
   return true;
 }
 
-// ---- Stepping --------------------------------------------------------------
+// Most a body rises in one step without a teleport: a floor step walked up,
+// a jump's first push and an elevator or a door rising under it.
+constexpr GLK_Unit SOAK_MAX_RISE = GLK_CLIMB_HEIGHT + 85 + 64;
+// Most it moves sideways in one step: walking and strafing, or an explosion's push.
+constexpr GLK_Unit SOAK_MAX_SHIFT = 1200 + 2 * 119 + 2;
+// A door moves its floor up to 34 units after the player has moved.
+constexpr GLK_Unit SOAK_DOOR_RISE = 34;
 
-// One game step with fresh input; draws when the step number is a multiple of
-// drawEvery, through the main loop exactly as the front end runs it, and
-// otherwise steps the core the same way without the frame. Returns the result
-// of the checks.
-inline bool soakStep(SoakDriver *d) {
-  soakInput(d);
-  if (d->counts.steps % d->drawEvery == 0) {
-    HL_step();
-    d->counts.drawn++;
-  } else {
-    HL_timeMs += KRN_MS_PER_FRAME;
-    KRN_game.frameTime = HL_timeMs;
-    KRN_gameStep();
-    KRN_game.frame++;
-    KRN_game.lastFrameTimeMs = HL_timeMs;
+// The player's body after a step of play that followed one: it stands on the
+// floor of its square or above (unless squeezed, which the game reports), and
+// it got there by walking, jumping, riding or being pushed, not by a leap.
+inline bool soakCheckBody(SoakDriver *d, const GLK_Camera &before) {
+  const GLK_Camera &c = KRN_player.camera;
+  char what[160];
+  if (c.height - before.height > SOAK_MAX_RISE) {
+    snprintf(what, sizeof(what), "the eye rose %d units in one step", c.height - before.height);
+    return soakFail(d, what);
   }
+  const int64_t dx = int64_t(c.position.x) - before.position.x, dy = int64_t(c.position.y) - before.position.y;
+  if (dx > SOAK_MAX_SHIFT || dx < -SOAK_MAX_SHIFT || dy > SOAK_MAX_SHIFT || dy < -SOAK_MAX_SHIFT) {
+    snprintf(what, sizeof(what), "the player moved %lld,%lld units in one step", (long long)dx, (long long)dy);
+    return soakFail(d, what);
+  }
+  // The floors and ceilings under the body's box.
+  GLK_Unit highestFloor = -GLK_FAR_VALUE, lowestCeiling = GLK_FAR_VALUE;
+  for (int32_t oy = -GLK_CAMERA_RADIUS; oy <= GLK_CAMERA_RADIUS; oy += 2 * GLK_CAMERA_RADIUS)
+    for (int32_t ox = -GLK_CAMERA_RADIUS; ox <= GLK_CAMERA_RADIUS; ox += 2 * GLK_CAMERA_RADIUS) {
+      const int16_t x = int16_t((c.position.x + ox) / 1024), y = int16_t((c.position.y + oy) / 1024);
+      const GLK_Unit f = KRN_floorCollisionHeightAt(x, y), h = KRN_ceilingHeightAt(x, y);
+      if (f > highestFloor) highestFloor = f;
+      if (h < lowestCeiling) lowestCeiling = h;
+    }
+  const bool squeezed = highestFloor + GLK_EYE_HEIGHT + GLK_HEAD_ROOM > lowestCeiling;
+  const int16_t sx = int16_t(c.position.x / 1024), sy = int16_t(c.position.y / 1024);
+  if (!squeezed && c.height < KRN_floorCollisionHeightAt(sx, sy) + GLK_EYE_HEIGHT - SOAK_DOOR_RISE) {
+    snprintf(what, sizeof(what), "the eye is %d units above the floor of its square",
+             c.height - KRN_floorCollisionHeightAt(sx, sy));
+    return soakFail(d, what);
+  }
+  return true;
+}
+
+// Bookkeeping after `steps` game steps (the counts of the soak, the menu's
+// exit line), then the checks of every record.
+inline bool soakAfterStep(SoakDriver *d, uint32_t steps) {
+  // The body: only over a step of play that followed a step of play on the
+  // same level start (the menu and the win banner leave the body where it was
+  // while elevators move on, and the first player step of a level lifts the
+  // eye from the floor to standing height), and without a teleport.
+  const bool sameStart = KRN_currentLevel.levelPointer == d->lastLevel &&
+                         KRN_currentLevel.frameStart == d->lastFrameStart;
+  d->playingRun = steps == 1 && sameStart && d->lastState == KRN_GAME_STATE_PLAYING ? d->playingRun + 1 : 0;
+  const bool played = d->playingRun >= 2 && KRN_game.state == KRN_GAME_STATE_PLAYING &&
+                      !KRN_player.justTeleported;
+  const GLK_Camera before = d->lastCamera;
+  d->lastCamera = KRN_player.camera;
   SoakCounts &c = d->counts;
-  c.steps++;
-  c.stateSteps[KRN_game.state < 7 ? KRN_game.state : 7]++;
-  if (KRN_currentLevel.levelPointer == &KRN_levels[d->level]) c.stepsOnLevel++;
+  c.steps += steps;
+  c.stateSteps[KRN_game.state < 7 ? KRN_game.state : 7] += steps;
+  if (KRN_currentLevel.levelPointer == &KRN_levels[d->level]) c.stepsOnLevel += steps;
   if (KRN_game.state != d->lastState) {
     if (KRN_game.state == KRN_GAME_STATE_LOSE) c.deaths++;
     if (KRN_game.state == KRN_GAME_STATE_WIN) c.wins++;
@@ -510,7 +555,29 @@ inline bool soakStep(SoakDriver *d) {
   d->lastState = KRN_game.state;
   d->lastLevel = KRN_currentLevel.levelPointer;
   d->lastFrameStart = KRN_currentLevel.frameStart;
+  if (played && !soakCheckBody(d, before)) return false;
   return soakCheck(d);
+}
+
+// ---- Stepping --------------------------------------------------------------
+
+// One game step with fresh input; draws when the step number is a multiple of
+// drawEvery, through the main loop exactly as the front end runs it, and
+// otherwise steps the core the same way without the frame. Returns the result
+// of the checks.
+inline bool soakStep(SoakDriver *d) {
+  soakInput(d);
+  if (d->counts.steps % d->drawEvery == 0) {
+    HL_step();
+    d->counts.drawn++;
+  } else {
+    HL_timeMs += KRN_MS_PER_FRAME;
+    KRN_game.frameTime = HL_timeMs;
+    KRN_gameStep();
+    KRN_game.frame++;
+    KRN_game.lastFrameTimeMs = HL_timeMs;
+  }
+  return soakAfterStep(d, 1);
 }
 
 // ---- The state hash --------------------------------------------------------
