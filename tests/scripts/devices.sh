@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# The real program on a machine that lacks things, under a virtual X server:
+# no audio device (the game reports it and plays silently), the window closed
+# by the window manager (WM_DELETE_WINDOW: the normal shutdown, status 0), and
+# Escape in every state the keys reach (play, the map view, the menu, the map
+# screen, the story): a clean shutdown with status 0 each time.
+# Usage: devices.sh <path to krondal>
+set -u
+game=$1
+for tool in Xvfb xdotool; do
+  command -v $tool >/dev/null || { echo "SKIP: $tool missing"; exit 0; }
+done
+# Leaks inside the system's display and D-Bus libraries are not the game's
+# (the core allocates nothing); the headless tests keep leak checking on.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+
+work=$(mktemp -d)
+display=":$((700 + $$ % 200))"
+Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+# The window manager's close: a WM_DELETE_WINDOW message, as a close button
+# sends it. Built here from a few lines of Xlib when a compiler and the
+# headers are there.
+closer=""
+if command -v cc >/dev/null && [ -f /usr/include/X11/Xlib.h ]; then
+  cat >"$work/close.c" <<'EOF'
+#include <X11/Xlib.h>
+#include <stdlib.h>
+int main(int argc, char **argv) {
+  if (argc < 2) return 2;
+  Display *d = XOpenDisplay(NULL);
+  if (!d) return 2;
+  Window w = (Window)strtoul(argv[1], NULL, 0);
+  XEvent e = {0};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, w, False, NoEventMask, &e);
+  XCloseDisplay(d);
+  return 0;
+}
+EOF
+  cc "$work/close.c" -o "$work/close" -lX11 2>/dev/null && closer="$work/close"
+fi
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# start <name> [environment...]: runs the game in a window, waits for it.
+start() {
+  local name=$1
+  shift
+  env "$@" "$game" -w >"$work/$name.log" 2>&1 &
+  pid=$!
+  win=""
+  for _ in $(seq 100); do
+    win=$(xdotool search --name raycasting 2>/dev/null | head -n 1)
+    [ -n "$win" ] && break
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$win" ] || { fail "$name: no window"; kill -9 $pid 2>/dev/null; return 1; }
+  xdotool windowfocus --sync "$win" 2>/dev/null
+  sleep 1
+  kill -0 $pid 2>/dev/null || { fail "$name: ended by itself"; return 1; }
+  return 0
+}
+
+# tap <key>: held long enough for several game steps.
+tap() {
+  xdotool keydown "$1"
+  sleep 0.15
+  xdotool keyup "$1"
+  sleep 0.3
+}
+
+# finish <name>: the game must be gone within three seconds with status 0,
+# after its normal shutdown.
+finish() {
+  local name=$1
+  for _ in $(seq 30); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  if kill -0 $pid 2>/dev/null; then
+    fail "$name: still running three seconds later"
+    kill -9 $pid 2>/dev/null
+    wait $pid 2>/dev/null
+    return
+  fi
+  wait $pid
+  local status=$?
+  [ $status -eq 0 ] || fail "$name: exit status $status"
+  grep -q "^SDL: ending$" "$work/$name.log" || fail "$name: no normal shutdown"
+  grep -qE "ERROR: (Address|Undefined|Leak)Sanitizer|runtime error:" "$work/$name.log" &&
+    fail "$name: sanitizer report"
+  [ $status -eq 0 ] && echo "ok: $name"
+}
+
+escape() {
+  xdotool keydown Escape
+  sleep 0.2
+  xdotool keyup Escape 2>/dev/null
+}
+
+# No audio device: reported, and the game plays on without sound.
+if start no_audio SDL_AUDIODRIVER=no_such_driver; then
+  grep -q "^SDL: could not initialize audio$" "$work/no_audio.log" ||
+    fail "no_audio: \"SDL: could not initialize audio\" not printed"
+  xdotool keydown Up
+  sleep 1
+  xdotool keyup Up
+  kill -0 $pid 2>/dev/null || fail "no_audio: the game did not play on"
+  escape
+  finish no_audio
+fi
+
+# The window manager closes the window.
+if [ -n "$closer" ]; then
+  if start window_closed SDL_AUDIODRIVER=dummy; then
+    "$closer" "$win"
+    finish window_closed
+  fi
+else
+  echo "skip: window close (no C compiler or Xlib headers)"
+fi
+
+# Escape in each state the keys reach.
+if start escape_playing SDL_AUDIODRIVER=dummy; then
+  escape
+  finish escape_playing
+fi
+if start escape_map_view SDL_AUDIODRIVER=dummy; then
+  xdotool keydown Tab
+  sleep 0.3
+  escape
+  xdotool keyup Tab
+  finish escape_map_view
+fi
+if start escape_menu SDL_AUDIODRIVER=dummy; then
+  tap x
+  escape
+  finish escape_menu
+fi
+if start escape_map_screen SDL_AUDIODRIVER=dummy; then
+  tap x
+  tap Down
+  tap g
+  escape
+  finish escape_map_screen
+fi
+if start escape_story SDL_AUDIODRIVER=dummy; then
+  tap x
+  tap Down
+  tap Down
+  tap g
+  escape
+  finish escape_story
+fi
+if start escape_held_keys SDL_AUDIODRIVER=dummy; then
+  # Everything at once: walking, firing, jumping, then Escape.
+  xdotool keydown Up keydown h keydown space keydown a
+  sleep 0.5
+  escape
+  xdotool keyup Up keyup h keyup space keyup a 2>/dev/null
+  finish escape_held_keys
+fi
+
+[ $failures -eq 0 ] && echo "PASS" && exit 0
+for f in "$work"/*.log; do
+  echo "== $(basename "$f")"
+  grep -v "^adding\|^removing\|^initializing\|^setting" "$f" | tail -n 15
+done
+exit 1
