@@ -1,0 +1,108 @@
+// Whole frames of fixed views must stay exactly what they were when these
+// hashes were recorded: every speed-up of the renderer, the shading, the
+// sprites, text and screens is checked against them. To record them again
+// after an intended change of the picture, run with KRN_PRINT_FRAME_HASHES=1
+// and paste the printed table.
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+
+#include "perf/views.h"
+
+namespace {
+
+// Hash of the screen after one more frame of the state as it stands.
+uint64_t drawnHash() {
+  KRN_draw();
+  EXPECT_EQ(HL_outOfBoundsWrites, 0u);
+  return HL_screenHash();
+}
+
+uint64_t combine(uint64_t h, uint64_t frame) { return (h ^ frame) * 1099511628211ull; }
+
+// Lets ms milliseconds of a screen pass after switching to it.
+uint64_t screenAfter(uint8_t state, uint32_t ms) {
+  perfStartGame();
+  KRN_setGameState(state);
+  for (uint32_t t = 0; t < ms; t += KRN_MS_PER_FRAME) HL_step();
+  return drawnHash();
+}
+
+// Every level's start, one frame each.
+uint64_t levelStarts() {
+  uint64_t h = 0;
+  for (int level = 0; level < KRN_LEVEL_COUNT; ++level) {
+    perfStartGame(level);
+    h = combine(h, drawnHash());
+  }
+  return h;
+}
+
+// Half a minute of scripted play in level 5: walking, turning, strafing,
+// looking up and down with the shear, shooting, opening the first door and
+// switching weapons, with the frame of every fourth step hashed.
+uint64_t scriptedPlay() {
+  perfStartGame(-1, -1, -1, 0, 1);
+  uint64_t h = 0;
+  for (int step = 0; step < 1800; ++step) {
+    const int phase = (step / 60) % 8;
+    HL_keys[KRN_KEY_UP] = phase == 0 || phase == 2 || phase == 5;
+    HL_keys[KRN_KEY_LEFT] = phase == 1;
+    HL_keys[KRN_KEY_RIGHT] = phase == 4;
+    HL_keys[KRN_KEY_STRAFE_LEFT] = phase == 3;
+    HL_keys[KRN_KEY_DOWN] = phase == 6;
+    HL_keys[KRN_KEY_FIRE] = step % 90 < 20;
+    HL_keys[KRN_KEY_ACTION] = step % 50 == 0;
+    HL_keys[KRN_KEY_JUMP] = step % 200 == 100;
+    HL_wheel = step % 300 == 150 ? 1 : 0;
+    HL_mouseX = int16_t(phase == 7 ? 6 : 0);
+    HL_mouseY = int16_t(step % 240 < 40 ? -3 : (step % 240 < 80 ? 3 : 0));
+    HL_step();
+    if (step % 4 == 0) h = combine(h, HL_screenHash());
+  }
+  EXPECT_EQ(HL_outOfBoundsWrites, 0u);
+  return h;
+}
+
+// The shading called as a procedure rather than expanded into the renderer.
+uint64_t calledPixelProcedure() {
+  perfStartGame(0, 50, 36, 480);
+  KRN_backgroundBlurIndex = 0;
+  GLK_renderComplex<KRN_pixelFunc>(KRN_player.camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
+                                   KRN_game.rayConstraints);
+  return HL_screenHash();
+}
+
+struct FrameCase {
+  const char *name;
+  uint64_t (*draw)();
+  uint64_t expected;
+};
+
+const FrameCase kCases[] = {
+    {"level 5 start", [] { perfViewLevel5Start(); return drawnHash(); }, 0x2fca3f2313819877ull},
+    {"near wall", [] { perfViewNearWall(); return drawnHash(); }, 0x83673a7864d4be78ull},
+    {"sprite crowd", [] { perfViewSpriteCrowd(); return drawnHash(); }, 0x9a74044885139f90ull},
+    {"boss plaza", [] { perfStartGame(0, 50, 36, 480); return drawnHash(); }, 0x0c6402dbeec4ff3bull},
+    {"every level's start", levelStarts, 0x2f36ec44f1612a9full},
+    {"menu", [] { return screenAfter(KRN_GAME_STATE_MENU, 500); }, 0xc502a684b7c84b41ull},
+    {"map", [] { return screenAfter(KRN_GAME_STATE_MAP, 100); }, 0x1c13aa42ec60eb32ull},
+    {"story", [] { return screenAfter(KRN_GAME_STATE_INTRO, 3000); }, 0x79592018f6895bc5ull},
+    {"win", [] { return screenAfter(KRN_GAME_STATE_WIN, 1000); }, 0x535b8c81518aac26ull},
+    {"lose", [] { return screenAfter(KRN_GAME_STATE_LOSE, 500); }, 0x76dea273e98df499ull},
+    {"pixel procedure called", calledPixelProcedure, 0x55a4496233a10321ull},
+    {"scripted play", scriptedPlay, 0x44dd4f552147c71full},
+};
+
+}  // namespace
+
+TEST(FrameHashes, FixedViewsDrawTheRecordedFrames) {
+  const bool print = getenv("KRN_PRINT_FRAME_HASHES") != nullptr;
+  for (const FrameCase &c : kCases) {
+    const uint64_t h = c.draw();
+    if (print) printf("    %-24s 0x%016" PRIx64 "ull\n", c.name, h);
+    EXPECT_EQ(h, c.expected) << c.name;
+  }
+}
