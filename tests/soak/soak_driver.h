@@ -481,12 +481,16 @@ constexpr GLK_Unit SOAK_DOOR_RISE = 34;
 inline bool soakCheckBody(SoakDriver *d, const GLK_Camera &before) {
   const GLK_Camera &c = KRN_player.camera;
   char what[160];
-  if (c.height - before.height > SOAK_MAX_RISE) {
+  // An explosion's push always costs health; several in one step (a barrel
+  // chain, two flying bombs) may each push him a whole 1200 units, and each
+  // push may climb a step.
+  const bool hurt = KRN_player.lastHurtFrame + 1 == KRN_game.frame;
+  if (c.height - before.height > (hurt ? 2 * SOAK_MAX_RISE : SOAK_MAX_RISE)) {
     snprintf(what, sizeof(what), "the eye rose %d units in one step", c.height - before.height);
     return soakFail(d, what);
   }
   const int64_t dx = int64_t(c.position.x) - before.position.x, dy = int64_t(c.position.y) - before.position.y;
-  if (dx > SOAK_MAX_SHIFT || dx < -SOAK_MAX_SHIFT || dy > SOAK_MAX_SHIFT || dy < -SOAK_MAX_SHIFT) {
+  if (!hurt && (dx > SOAK_MAX_SHIFT || dx < -SOAK_MAX_SHIFT || dy > SOAK_MAX_SHIFT || dy < -SOAK_MAX_SHIFT)) {
     snprintf(what, sizeof(what), "the player moved %lld,%lld units in one step", (long long)dx, (long long)dy);
     return soakFail(d, what);
   }

@@ -77,7 +77,7 @@ TEST(Time, AnHourStallIsCaughtUpInOneIterationAndPlayGoesOn) {
   EXPECT_EQ(KRN_game.frame - frame, STEPS_PER_HOUR);
   EXPECT_EQ(KRN_game.lastFrameTimeMs, HL_timeMs);
   EXPECT_NE(out.find("Failed to reach target FPS!"), std::string::npos);
-  ASSERT_TRUE(soakCheck(&driver)) << driver.failure;
+  ASSERT_TRUE(soakAfterStep(&driver, KRN_game.frame - frame)) << driver.failure;
 
   // Then the game runs one step per 16 ms again, and the warning waits.
   testing::internal::CaptureStdout();
@@ -85,6 +85,7 @@ TEST(Time, AnHourStallIsCaughtUpInOneIterationAndPlayGoesOn) {
     const uint32_t before = KRN_game.frame;
     HL_step();
     ASSERT_EQ(KRN_game.frame - before, 1u);
+    ASSERT_TRUE(soakAfterStep(&driver, 1)) << driver.failure;
   }
   EXPECT_EQ(testing::internal::GetCapturedStdout().find("Failed"), std::string::npos);
   for (int i = 0; i < 500; ++i) ASSERT_TRUE(soakStep(&driver)) << driver.failure;
@@ -172,7 +173,9 @@ TEST(Time, MovingWallsFollowTheLevelTimeAfterAnHourAway) {
   ASSERT_GE(m.elevator[0], 0);
   const uint32_t timeStart = KRN_currentLevel.timeStart;
   HL_timeMs += HOUR_MS + 5;
+  const uint32_t start = KRN_game.frame;
   KRN_mainLoopBody();
+  ASSERT_TRUE(soakAfterStep(&driver, KRN_game.frame - start)) << driver.failure;
   const uint32_t levelTime = HL_timeMs - timeStart;
   EXPECT_EQ(KRN_floorHeightAt(m.elevator[0], m.elevator[1]),
             expectedElevatorFloor(m.elevator[0], m.elevator[1], levelTime));
@@ -181,7 +184,9 @@ TEST(Time, MovingWallsFollowTheLevelTimeAfterAnHourAway) {
 
   // Beyond 68 minutes of level time: the formula's wrap, and play goes on.
   HL_timeMs = timeStart + 0xFFFFFFFFu / KRN_MOVING_WALL_SPEED - 3000u;
+  const uint32_t frame = KRN_game.frame;
   KRN_mainLoopBody();  // a long catch-up, then normal steps across the jump
+  ASSERT_TRUE(soakAfterStep(&driver, KRN_game.frame - frame)) << driver.failure;
   for (int i = 0; i < 400; ++i) ASSERT_TRUE(soakStep(&driver)) << driver.failure;
 }
 
