@@ -9,6 +9,7 @@ BUILD_SAN  ?= build/sanitize
 BUILD_TSAN ?= build/tsan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
+SOAK_ARGS  ?= all 200000 1 50
 
 .PHONY: all deps build run test test-fast test-sanitize test-tsan bench soak install clean
 

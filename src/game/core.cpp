@@ -1,5 +1,6 @@
 // The game core: fixed 16 ms steps, key counters, game states and the random
 // generator.
+#include <cstdint>
 #include <cstdio>
 
 #include "content/level.h"
@@ -100,17 +101,22 @@ void KRN_mainLoopBody() {
   const uint32_t timeNow = KRN_getTimeMs();
   KRN_game.frameTime = timeNow;
 
-  // Wrapping sums and differences: the 32-bit millisecond clock may wrap.
-  const uint32_t timeNextFrame = KRN_game.lastFrameTimeMs + KRN_MS_PER_FRAME;
-  if (int32_t(timeNow - timeNextFrame) < 0) {
+  // Elapsed time as a wrapping difference, so the 32-bit millisecond counter
+  // may wrap. A clock that seems to have gone back (or leapt more than 24
+  // days) starts timing afresh instead of sleeping or stepping for weeks.
+  uint32_t timeSinceLastFrame = timeNow - KRN_game.lastFrameTimeMs;
+  if (timeSinceLastFrame > uint32_t(INT32_MAX)) {
+    KRN_game.lastFrameTimeMs = timeNow;
+    return;
+  }
+  if (timeSinceLastFrame < KRN_MS_PER_FRAME) {
     // Half the remainder, but never 0: a 1 ms remainder would otherwise spin
     // the loop without sleeping until the clock ticks.
-    const uint32_t sleepMs = (timeNextFrame - timeNow) / 2;
+    const uint32_t sleepMs = (KRN_MS_PER_FRAME - timeSinceLastFrame) / 2;
     KRN_sleepMs(uint16_t(sleepMs > 0 ? sleepMs : 1));
     return;
   }
 
-  uint32_t timeSinceLastFrame = timeNow - KRN_game.lastFrameTimeMs;
   uint8_t steps = 0;
   while (timeSinceLastFrame >= KRN_MS_PER_FRAME) {
     KRN_gameStep();

@@ -124,6 +124,18 @@ TEST(MainLoop, ClockWrapKeepsStepping) {
   EXPECT_EQ(KRN_game.lastFrameTimeMs, 8u);
 }
 
+TEST(MainLoop, AClockGoingBackStartsTimingAfresh) {
+  resetCore();
+  KRN_game.lastFrameTimeMs = 5000;
+  HL_timeMs = 1000;  // the contract says it never decreases; be safe anyway
+  KRN_mainLoopBody();
+  EXPECT_EQ(KRN_game.frame, 0u);
+  EXPECT_EQ(KRN_game.lastFrameTimeMs, 1000u);
+  HL_timeMs = 1016;
+  KRN_mainLoopBody();
+  EXPECT_EQ(KRN_game.frame, 1u);
+}
+
 TEST(States, SetGameStateRecordsTheTime) {
   resetCore();
   KRN_game.frameTime = 1234;
