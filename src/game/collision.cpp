@@ -1,6 +1,8 @@
 // Level elements are points: contact with the player is a taxicab distance
 // and a fixed reach. Pushes go through the camera collision, so that nothing
 // is ever pushed into a wall.
+#include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 
 #include "game/level.h"
@@ -62,6 +64,10 @@ static GLK_Unit KRN_vectorLength(int64_t dx, int64_t dy) {
   return lo > uint64_t(INT32_MAX) ? INT32_MAX : GLK_Unit(lo);
 }
 
+// Longest piece of a push that the collision checks in one move: well under a
+// square, so no square is stepped over.
+constexpr int64_t KRN_PUSH_PIECE_UNITS = 256;
+
 uint8_t KRN_pushAway(GLK_Unit pos[3], GLK_Unit centerX, GLK_Unit centerY,
                      GLK_Unit preferredDirection, GLK_Unit distance) {
   const int64_t fx = int64_t(pos[0]) - centerX;
@@ -87,8 +93,16 @@ uint8_t KRN_pushAway(GLK_Unit pos[3], GLK_Unit centerX, GLK_Unit centerY,
   camera.position.x = pos[0];
   camera.position.y = pos[1];
   camera.height = pos[2];
-  GLK_moveCameraWithCollision(&camera, offset, 0, KRN_floorCollisionHeightAt, KRN_ceilingHeightAt,
-                              1, 1);
+  // A move is checked against the squares it ends in only, so a push longer
+  // than a piece could carry the body through a wall: move in pieces.
+  const int64_t longest = std::max(std::abs(int64_t(offset.x)), std::abs(int64_t(offset.y)));
+  const int64_t pieces = std::max<int64_t>(1, (longest + KRN_PUSH_PIECE_UNITS - 1) / KRN_PUSH_PIECE_UNITS);
+  for (int64_t i = 0; i < pieces; ++i) {
+    // Differences of rounded fractions: the pieces add up to the whole offset.
+    const GLK_Vector2D piece = {GLK_Unit(offset.x * (i + 1) / pieces - offset.x * i / pieces),
+                                GLK_Unit(offset.y * (i + 1) / pieces - offset.y * i / pieces)};
+    GLK_moveCameraWithCollision(&camera, piece, 0, KRN_floorCollisionHeightAt, KRN_ceilingHeightAt, 1, 1);
+  }
   pos[0] = camera.position.x;
   pos[1] = camera.position.y;
   pos[2] = camera.height;

@@ -231,7 +231,7 @@ namespace {
 // than a square, so the square in between is never tested: the player goes
 // through a wall one square thick, or up onto a block of any height (the soak
 // finds both). Enable once the push moves in pieces of at most a square.
-TEST(Limits, DISABLED_AnExplosionDoesNotPushThroughAWall) {
+TEST(Limits, AnExplosionDoesNotPushThroughAWall) {
   static KRN_Level level;
   makeField(&level, 10, 32);
   for (uint8_t y = 28; y < 37; ++y) setSquare(&level, 11, y, WALL);
