@@ -58,16 +58,16 @@ void audioFillCallback(void *userdata, uint8_t *stream, int length) {
 }
 
 void audioOpen() {
-  SDL_AudioSpec spec;
-  memset(&spec, 0, sizeof(spec));
-  spec.freq = KRN_SFX_SAMPLE_RATE;
-  spec.format = AUDIO_U8;
-  spec.channels = 1;
-  spec.samples = 128;
-  spec.callback = audioFillCallback;
-  spec.userdata = nullptr;
-  // No obtained spec: SDL converts to whatever the hardware wants.
-  if (SDL_OpenAudio(&spec, nullptr) < 0) puts("SDL: could not initialize audio");
+  SDL_AudioSpec wanted;
+  memset(&wanted, 0, sizeof(wanted));
+  wanted.freq = KRN_SFX_SAMPLE_RATE;
+  wanted.format = AUDIO_U8;
+  wanted.channels = 1;
+  wanted.samples = 128;
+  wanted.callback = audioFillCallback;
+  wanted.userdata = nullptr;
+  // No obtained format: SDL converts to whatever the hardware wants.
+  if (SDL_OpenAudio(&wanted, nullptr) < 0) puts("SDL: could not initialize audio");
 }
 
 void audioStart() {
