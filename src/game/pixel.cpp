@@ -111,12 +111,23 @@ static constexpr FogTable makeFogTable() {
 static constexpr FogTable KRN_fogTable = makeFogTable();
 static_assert(KRN_fogTable.minus[9 * 8 + 4 + 1] == 2 && KRN_fogTable.minus[9 * 8] == 1);
 
-// The shading itself, expanded inline into the renderer's loops.
-template <bool FrameTables>
-static inline __attribute__((always_inline)) void shadePixel(GLK_PixelInfo *pixel) {
+// Marks a pixel that shows the sky in place of a colour index.
+constexpr uint16_t KRN_SHOWS_SKY = 0x100;
+
+// One whole shade per 2048 units of depth, the eighths in between dithered:
+// the fog row of a depth in KRN_fogTable. Depths from 65536 on stay black
+// instead of wrapping back to bright.
+static inline uint32_t fogShadowOf(GLK_Unit depth) {
+  const uint32_t d = depth < 0 ? 0u : uint32_t(depth);
+  return d >= 65536 ? 255u : d >> 8;
+}
+
+// Colour index of a pixel of the view, or KRN_SHOWS_SKY: everything the
+// shading does but the sky itself.
+static inline __attribute__((always_inline)) uint16_t worldColor(const GLK_PixelInfo *pixel) {
   const uint16_t x = uint16_t(pixel->position.x);
   const uint16_t y = uint16_t(pixel->position.y);
-  if (pixel->isHorizon && pixel->depth > KRN_SKY_DEPTH) return drawSky<FrameTables>(x, y);
+  if (pixel->isHorizon && pixel->depth > KRN_SKY_DEPTH) return KRN_SHOWS_SKY;
 
   uint8_t color;
   uint8_t shadow = 0;
@@ -140,39 +151,202 @@ static inline __attribute__((always_inline)) void shadePixel(GLK_PixelInfo *pixe
       if (property == KRN_TILE_PROPERTY_SQUEEZER) v += pixel->wallHeight;
     }
     if (texture != 0xFF) {
-      if (texture == KRN_TRANSPARENT_TEXTURE) return drawSky<FrameTables>(x, y);
+      if (texture == KRN_TRANSPARENT_TEXTURE) return KRN_SHOWS_SKY;
       // texCoords.x runs 0 ... 1023 along a face, so the shift is its division.
       color = KRN_getTexel(KRN_currentLevel.textures[texture], uint8_t(pixel->texCoords.x >> 5), uint8_t(v / 32));
     }
   } else if (pixel->isFloor) {
     color = KRN_currentLevel.floorColor;
   } else {
-    if (pixel->height >= KRN_OPEN_CEILING_HEIGHT) return drawSky<FrameTables>(x, y);
+    if (pixel->height >= KRN_OPEN_CEILING_HEIGHT) return KRN_SHOWS_SKY;
     color = KRN_currentLevel.ceilingColor;
   }
-  if (color == KRN_TRANSPARENT_COLOR) return drawSky<FrameTables>(x, y);
+  if (color == KRN_TRANSPARENT_COLOR) return KRN_SHOWS_SKY;
 
-  // One whole shade per 2048 units of depth, the eighths in between dithered.
-  // Depths from 65536 on stay black instead of wrapping back to bright.
-  const uint32_t depth = pixel->depth < 0 ? 0u : uint32_t(pixel->depth);
-  const uint32_t fogShadow = depth >= 65536 ? 255u : depth >> 8;
-  const uint8_t minus = uint8_t(KRN_fogTable.minus[fogShadow * 8 + (y & 1) * 4 + (x & 3)] + shadow);
-  KRN_setPixel(x, y, palette_minusValue(color, minus));
+  const uint8_t minus = uint8_t(KRN_fogTable.minus[fogShadowOf(pixel->depth) * 8 + (y & 1) * 4 + (x & 3)] + shadow);
+  return palette_minusValue(color, minus);
+}
+
+// The shading of one pixel, straight to the screen.
+template <bool FrameTables>
+static inline __attribute__((always_inline)) void shadePixel(GLK_PixelInfo *pixel) {
+  const uint16_t color = worldColor(pixel);
+  if (color == KRN_SHOWS_SKY) return drawSky<FrameTables>(uint16_t(pixel->position.x), uint16_t(pixel->position.y));
+  KRN_setPixel(uint16_t(pixel->position.x), uint16_t(pixel->position.y), uint8_t(color));
 }
 
 // Colours exactly one pixel of the view; reads the record and leaves it unchanged.
 void KRN_pixelFunc(GLK_PixelInfo *pixel) { shadePixel<false>(pixel); }
 
-// KRN_pixelFunc's body, bound directly so that it is expanded in place.
+// ---- The view of a frame ------------------------------------------------------
+// KRN_renderWorld shades the view through KRN_WorldShader: the same colours
+// as KRN_pixelFunc, with everything that is the same for a whole floor span
+// or face worked out once for it. The colours of a band of 32 columns go
+// column by column into KRN_viewBand, in the order the renderer makes them,
+// and once the band is complete, to the screen row by row: a column written
+// straight to the screen would touch a new cache line with every pixel.
+constexpr uint32_t KRN_BAND_COLUMNS = 32;
+
+// Per-frame scratch of KRN_renderWorld, valid until its next call.
+static uint8_t KRN_viewBand[KRN_BAND_COLUMNS][KRN_SCREEN_RESOLUTION_Y];
+// Floor (0) and ceiling (1) colour of the level shaded by fog and dither:
+// entry fogShadow * 8 + (y & 1) * 4 + (x & 3).
+static uint8_t KRN_flatShades[2][256 * 8];
+// The face being drawn: its image's colours shaded for even (0 ... 15) and
+// odd rows (16 ... 31), and the shaded colour of every texel of its texture
+// column for even (0 ... 31) and odd rows (32 ... 63); KRN_SHOWS_SKY for
+// transparent ones.
+static uint16_t KRN_faceShades[32];
+static uint16_t KRN_faceColumnShades[64];
+
+static void fillFlatShades() {
+  const uint8_t colors[2] = {KRN_currentLevel.floorColor, KRN_currentLevel.ceilingColor};
+  for (uint32_t k = 0; k < 2; ++k)
+    for (uint32_t i = 0; i < 256 * 8; ++i) KRN_flatShades[k][i] = palette_minusValue(colors[k], KRN_fogTable.minus[i]);
+}
+
+// What KRN_faceShades and KRN_faceColumnShades hold now: the image, its
+// texel column and the two fog steps.
+static const uint8_t *KRN_faceShadesImage = nullptr;
+static const uint8_t *KRN_faceShadesTexels = nullptr;
+static uint16_t KRN_faceShadesMinus = 0xFFFF;
+static bool KRN_faceShadesOpaque = false;
+
+// Fills the tables for a face, unless they hold its colours from the last one.
+static void fillFaceShades(const uint8_t *image, const uint8_t *texels, uint8_t minusEven, uint8_t minusOdd) {
+  const uint16_t key = uint16_t(minusEven | (minusOdd << 8));
+  if (texels == KRN_faceShadesTexels && key == KRN_faceShadesMinus) return;
+  if (image != KRN_faceShadesImage || key != KRN_faceShadesMinus) {
+    bool opaque = true;
+    for (uint32_t n = 0; n < 16; ++n) {
+      const uint8_t c = image[n];
+      const bool transparent = c == KRN_TRANSPARENT_COLOR;
+      opaque = opaque && !transparent;
+      KRN_faceShades[n] = transparent ? KRN_SHOWS_SKY : palette_minusValue(c, minusEven);
+      KRN_faceShades[16 + n] = transparent ? KRN_SHOWS_SKY : palette_minusValue(c, minusOdd);
+    }
+    KRN_faceShadesOpaque = opaque;
+    KRN_faceShadesImage = image;
+    KRN_faceShadesMinus = key;
+  }
+  KRN_faceShadesTexels = texels;
+  for (uint32_t v = 0; v < 32; ++v) {
+    // Even rows sit in the high nibble of their byte.
+    const uint32_t nibble = (texels[v >> 1] >> ((~v & 1) << 2)) & 0x0F;
+    KRN_faceColumnShades[v] = KRN_faceShades[nibble];
+    KRN_faceColumnShades[32 + v] = KRN_faceShades[16 + nibble];
+  }
+}
+
+struct KRN_WorldShader {
+  // What a run of pixels shows, chosen once per run by span().
+  enum : int {
+    SKY,           // the sky all along (open ceiling, transparent texture or colour)
+    FLAT,          // floor or ceiling colour in fog
+    FLAT_HORIZON,  // the same beyond the column's last hit: the sky from depth 16384 on
+    FACE,          // a texture column in fog, with transparent texels
+    FACE_OPAQUE,   // a texture column in fog without them
+    ANY,           // a door's face: pixel by pixel as KRN_pixelFunc does it
+    VARIANTS
+  };
+  uint8_t blur = KRN_backgroundBlurIndex;  // held here for the column, stored back after it
+  const uint8_t *sky = KRN_backgroundImages[KRN_currentLevel.backgroundImage % 3];
+  uint8_t *out = nullptr;          // the column in KRN_viewBand
+  int32_t skyX = -1;               // its screen column, once the first run has started
+  const uint8_t *flat = nullptr;   // FLAT: KRN_flatShades row of the colour, at the column's x & 3
+  GLK_Unit vAdd = 0;               // FACE: squeezers count v from their moving top
+
+  // The column is done: the band goes to the screen when this was its last column.
+  ~KRN_WorldShader() {
+    KRN_backgroundBlurIndex = blur;
+    if (skyX < 0) return;
+    const uint32_t x = uint32_t(skyX);
+    const uint32_t columns = uint32_t(_GLK_camera.resolution.x);
+    if (x % KRN_BAND_COLUMNS == KRN_BAND_COLUMNS - 1 || x + 1 == columns) {
+      const uint32_t x0 = x - x % KRN_BAND_COLUMNS;
+      const uint32_t rows = uint32_t(_GLK_camera.resolution.y);
+      for (uint32_t y = 0; y < rows; ++y)
+        for (uint32_t i = 0; i <= x - x0; ++i) KRN_setPixel(uint16_t(x0 + i), uint16_t(y), KRN_viewBand[i][y]);
+    }
+  }
+
+  inline __attribute__((always_inline)) int span(const GLK_PixelInfo *p) {
+    const uint32_t x = uint32_t(p->position.x);
+    out = KRN_viewBand[x % KRN_BAND_COLUMNS];
+    skyX = int32_t(x);
+    if (!p->isWall) {
+      uint8_t color;
+      uint32_t which;
+      if (p->isFloor) {
+        color = KRN_currentLevel.floorColor;
+        which = 0;
+      } else {
+        if (p->height >= KRN_OPEN_CEILING_HEIGHT) return SKY;
+        color = KRN_currentLevel.ceilingColor;
+        which = 1;
+      }
+      if (color == KRN_TRANSPARENT_COLOR) return SKY;
+      flat = &KRN_flatShades[which][x & 3];
+      return p->isHorizon ? FLAT_HORIZON : FLAT;
+    }
+    const GLK_Unit type = p->hit.type;
+    const GLK_Unit property = type & KRN_TILE_PROPERTY_MASK;
+    // Door texture above, floor texture below: rare, shaded pixel by pixel.
+    if (p->isFloor && property == KRN_TILE_PROPERTY_DOOR) return ANY;
+    const uint8_t texture = p->isFloor ? (type & 7) : ((type >> 3) & 7);
+    if (texture == KRN_TRANSPARENT_TEXTURE) return SKY;
+    vAdd = property == KRN_TILE_PROPERTY_SQUEEZER ? p->wallHeight : 0;
+    const uint8_t *image = KRN_currentLevel.textures[texture];
+    const uint8_t *texels = image + 16 + 16 * (uint32_t(p->texCoords.x >> 5) & 31);
+    // Depth is the same down the whole face: two fog steps, by row parity.
+    const uint32_t fog = fogShadowOf(p->depth) * 8 + (x & 3);
+    const uint8_t shadow = uint8_t(p->hit.direction / 2);
+    fillFaceShades(image, texels, uint8_t(KRN_fogTable.minus[fog] + shadow),
+                   uint8_t(KRN_fogTable.minus[fog + 4] + shadow));
+    return KRN_faceShadesOpaque ? FACE_OPAQUE : FACE;
+  }
+
+  inline __attribute__((always_inline)) void skyPixel(uint32_t y) {
+    const uint8_t u = KRN_skyFrameColumns[blur][skyX];
+    const uint8_t v = KRN_skyFrameRows[blur][y];
+    blur = blur + 1 == KRN_BLUR_CYCLE ? 0 : uint8_t(blur + 1);
+    out[y] = KRN_getTexel(sky, u, v);
+  }
+
+  template <int Variant>
+  inline __attribute__((always_inline)) void pixel(const GLK_PixelInfo *p) {
+    const uint32_t y = uint32_t(p->position.y);
+    if constexpr (Variant == FACE || Variant == FACE_OPAQUE) {
+      const uint32_t v = uint32_t((p->texCoords.y + vAdd) / 32) & 31;
+      const uint16_t color = KRN_faceColumnShades[((y & 1) << 5) | v];
+      if (Variant == FACE && color == KRN_SHOWS_SKY) return skyPixel(y);
+      out[y] = uint8_t(color);
+    } else if constexpr (Variant == FLAT || Variant == FLAT_HORIZON) {
+      if (Variant == FLAT_HORIZON && p->depth > KRN_SKY_DEPTH) return skyPixel(y);
+      out[y] = flat[fogShadowOf(p->depth) * 8 + (y & 1) * 4];
+    } else if constexpr (Variant == SKY) {
+      skyPixel(y);
+    } else {
+      const uint16_t color = worldColor(p);
+      if (color == KRN_SHOWS_SKY) return skyPixel(y);
+      out[y] = uint8_t(color);
+    }
+  }
+};
+
+// KRN_pixelFunc's colours for the whole view, shaded span by span.
 void KRN_renderWorld() {
   const GLK_Camera &camera = KRN_player.camera;
   if (camera.resolution.x > KRN_SCREEN_RESOLUTION_X || camera.resolution.y > KRN_SCREEN_RESOLUTION_Y) {
-    // Larger than the screen tables: shade without them.
+    // Larger than the screen tables: shade pixel by pixel without them.
     GLK_renderComplex<shadePixel<false>>(camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
                                          KRN_game.rayConstraints);
     return;
   }
   fillSkyFrameTables();
-  GLK_renderComplex<shadePixel<true>>(camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
-                                      KRN_game.rayConstraints);
+  fillFlatShades();
+  KRN_faceShadesImage = nullptr;
+  KRN_faceShadesTexels = nullptr;
+  GLK_renderComplexShaded<KRN_WorldShader>(camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
+                                           KRN_game.rayConstraints);
 }

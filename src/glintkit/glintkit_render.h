@@ -3,6 +3,7 @@
 // of glintkit.h; not meant to be included on its own.
 #pragma once
 #include <cstdint>
+#include <type_traits>
 
 // ---------------------------------------------------------------- integer helpers
 // Explicit 32-bit wrap-around (two's complement), for values the engine forms
@@ -49,6 +50,43 @@ constexpr int32_t _GLK_clampRow(int32_t value, int32_t valueMin, int32_t valueMa
 {
   return value < valueMin ? valueMin : (value > valueMax ? valueMax : value);
 }
+// ---------------------------------------------------------------- shaders
+// The renderers' loops are written against a shader: an object made afresh
+// for every column. Before each run of pixels that share every record field
+// but position.y, depth and texCoords.y (a floor or ceiling span, a face),
+// and only when the run has at least one pixel, the renderer calls its
+// span(), which answers one of its VARIANTS (0 ... VARIANTS - 1); then it
+// calls pixel<variant>() for each pixel of the run, in order. The loop is
+// compiled once per variant, so what a shader decides per run costs nothing
+// per pixel. A shader may keep what it works out per run in its members;
+// they live in the column procedure's locals, where the compiler can hold
+// them in registers. A plain pixel procedure is the shader of one variant
+// whose span() does nothing.
+template <GLK_PixelFunction PixelFunc>
+struct _GLK_PixelFunctionShader {
+  static constexpr int VARIANTS = 1;
+  inline __attribute__((always_inline)) int span(const GLK_PixelInfo *) { return 0; }
+  template <int Variant>
+  inline __attribute__((always_inline)) void pixel(GLK_PixelInfo *pixelInfo)
+  {
+    PixelFunc(pixelInfo);
+  }
+};
+
+// Runs run(std::integral_constant<int, v>) for the variant v span() chose.
+template <typename Shader, int First = 0, typename Run>
+inline __attribute__((always_inline)) void _GLK_runVariant(int variant, Run &&run)
+{
+  if constexpr (First + 1 >= Shader::VARIANTS) {
+    run(std::integral_constant<int, First>{});
+  } else {
+    if (variant == First)
+      run(std::integral_constant<int, First>{});
+    else
+      _GLK_runVariant<Shader, First + 1>(variant, run);
+  }
+}
+
 // ---------------------------------------------------------------- renderer internals
 
 // Writes the complex and the simple renderer's scratch globals for one call.
@@ -83,29 +121,34 @@ inline int32_t _GLK_heightRow(GLK_Unit h, GLK_Unit distance, GLK_Unit resY, GLK_
 // every pixel; it is clamped at zero. Returns limit. (Depth is always on and
 // floor texture coordinates are off in this build.) The depth stays inside 32
 // bits: the row term is below 2^29, the height term at most 2^30.
-template <GLK_PixelFunction PixelFunc, int Increment, int DepthMultiplier = 1>
+template <typename Shader, int Increment, int DepthMultiplier = 1>
 inline __attribute__((always_inline)) int32_t _GLK_drawHorizontalColumn(
-    int32_t yCurrent, int32_t yTo, int32_t limit1, int32_t limit2, GLK_Unit verticalOffset,
-    GLK_Unit depthStart, GLK_PixelInfo *pixelInfo)
+    Shader &shader, int32_t yCurrent, int32_t yTo, int32_t limit1, int32_t limit2,
+    GLK_Unit verticalOffset, GLK_Unit depthStart, GLK_PixelInfo *pixelInfo)
 {
   const int32_t limit = _GLK_clampRow(yTo, limit1, limit2);
   const int32_t step = DepthMultiplier * _GLK_horizontalDepthStep;
   int32_t depth = depthStart + _GLK_heightDepth(verticalOffset);
-  if constexpr (Increment < 0) {
-    for (int32_t y = yCurrent - 1; y >= limit; --y) {
-      depth += step;
-      pixelInfo->position.y = y;
-      pixelInfo->depth = depth < 0 ? 0 : depth;
-      PixelFunc(pixelInfo);
+  if (Increment < 0 ? yCurrent - 1 < limit : yCurrent + 1 > limit)
+    return limit;  // no row of the span is left to draw
+  _GLK_runVariant<Shader>(shader.span(pixelInfo), [&](auto variant) {
+    constexpr int V = decltype(variant)::value;
+    if constexpr (Increment < 0) {
+      for (int32_t y = yCurrent - 1; y >= limit; --y) {
+        depth += step;
+        pixelInfo->position.y = y;
+        pixelInfo->depth = depth < 0 ? 0 : depth;
+        shader.template pixel<V>(pixelInfo);
+      }
+    } else {
+      for (int32_t y = yCurrent + 1; y <= limit; ++y) {
+        depth += step;
+        pixelInfo->position.y = y;
+        pixelInfo->depth = depth < 0 ? 0 : depth;
+        shader.template pixel<V>(pixelInfo);
+      }
     }
-  } else {
-    for (int32_t y = yCurrent + 1; y <= limit; ++y) {
-      depth += step;
-      pixelInfo->position.y = y;
-      pixelInfo->depth = depth < 0 ? 0 : depth;
-      PixelFunc(pixelInfo);
-    }
-  }
+  });
   return limit;
 }
 
@@ -116,36 +159,42 @@ inline __attribute__((always_inline)) int32_t _GLK_drawHorizontalColumn(
 // The coordinate is kept scaled by 1024 in 64 bits; the product that places
 // its start is exact whenever a row is drawn (the drawn part lies within the
 // face) and wraps harmlessly otherwise.
-template <GLK_PixelFunction PixelFunc, int Increment>
-inline __attribute__((always_inline)) int32_t _GLK_drawWall(int32_t yCurrent, int32_t yFrom,
-                                                            int32_t yTo, int32_t limit1,
-                                                            int32_t limit2, int64_t height,
+template <typename Shader, int Increment>
+inline __attribute__((always_inline)) int32_t _GLK_drawWall(Shader &shader, int32_t yCurrent,
+                                                            int32_t yFrom, int32_t yTo,
+                                                            int32_t limit1, int32_t limit2,
+                                                            int64_t height,
                                                             GLK_PixelInfo *pixelInfo)
 {
   const int32_t limit = _GLK_clampRow(yTo, limit1, limit2);
+  if (Increment < 0 ? yCurrent - 1 < limit : yCurrent + 1 > limit)
+    return limit;  // no row of the face is left to draw
   int64_t wallLength = int64_t(yTo) - yFrom - 1;
   wallLength = wallLength < 0 ? -wallLength : (wallLength == 0 ? 1 : wallLength);
   int64_t wallPosition = int64_t(yFrom) - yCurrent;
   wallPosition = (wallPosition < 0 ? -wallPosition : wallPosition) - Increment;
   const int64_t coordStep = height * 1024 / wallLength;
   const uint64_t offset = uint64_t(wallPosition) * uint64_t(coordStep);
-  if constexpr (Increment < 0) {
-    uint64_t coord = uint64_t(height * 1024) - offset;
-    for (int32_t y = yCurrent - 1; y >= limit; --y) {
-      pixelInfo->position.y = y;
-      pixelInfo->texCoords.y = static_cast<GLK_Unit>(static_cast<int64_t>(coord) / 1024);
-      coord -= uint64_t(coordStep);
-      PixelFunc(pixelInfo);
+  _GLK_runVariant<Shader>(shader.span(pixelInfo), [&](auto variant) {
+    constexpr int V = decltype(variant)::value;
+    if constexpr (Increment < 0) {
+      uint64_t coord = uint64_t(height * 1024) - offset;
+      for (int32_t y = yCurrent - 1; y >= limit; --y) {
+        pixelInfo->position.y = y;
+        pixelInfo->texCoords.y = static_cast<GLK_Unit>(static_cast<int64_t>(coord) / 1024);
+        coord -= uint64_t(coordStep);
+        shader.template pixel<V>(pixelInfo);
+      }
+    } else {
+      uint64_t coord = static_cast<int64_t>(offset) < 0 ? 0 : offset;
+      for (int32_t y = yCurrent + 1; y <= limit; ++y) {
+        pixelInfo->position.y = y;
+        pixelInfo->texCoords.y = static_cast<GLK_Unit>(static_cast<int64_t>(coord) / 1024);
+        coord += uint64_t(coordStep);
+        shader.template pixel<V>(pixelInfo);
+      }
     }
-  } else {
-    uint64_t coord = static_cast<int64_t>(offset) < 0 ? 0 : offset;
-    for (int32_t y = yCurrent + 1; y <= limit; ++y) {
-      pixelInfo->position.y = y;
-      pixelInfo->texCoords.y = static_cast<GLK_Unit>(static_cast<int64_t>(coord) / 1024);
-      coord += uint64_t(coordStep);
-      PixelFunc(pixelInfo);
-    }
-  }
+  });
   return limit;
 }
 
@@ -154,10 +203,12 @@ inline __attribute__((always_inline)) int32_t _GLK_drawWall(int32_t yCurrent, in
 // Draws column x from its hits, near to far: per hit the floor span (bottom
 // up), the ceiling span (top down), the floor-step face and the ceiling-step
 // face; then the horizon pass closes the gap between the two sides, so each
-// row is handed to PixelFunc exactly once.
-template <GLK_PixelFunction PixelFunc>
-void _GLK_columnFunctionComplex(GLK_HitResult *hits, uint16_t hitCount, uint16_t x, GLK_Ray ray)
+// row is handed to the shader exactly once.
+template <typename Shader>
+void _GLK_columnFunctionComplexShaded(GLK_HitResult *hits, uint16_t hitCount, uint16_t x,
+                                      GLK_Ray ray)
 {
+  Shader shader;
   const GLK_Unit resY = _GLK_camera.resolution.y;
   const GLK_Unit camHeight = _GLK_camera.height;
   const GLK_Unit middleRow = _GLK_middleRow;
@@ -211,8 +262,8 @@ void _GLK_columnFunctionComplex(GLK_HitResult *hits, uint16_t hitCount, uint16_t
     p.isFloor = 1;
     p.height = _GLK_add32(fZ1World, camHeight);
     p.wallHeight = 0;
-    int32_t limit = _GLK_drawHorizontalColumn<PixelFunc, -1>(
-        fPosY, fZ1Screen, cPosY + 1, resY, fZ1World, (_GLK_fHorizontalDepthStart - fPosY) * step,
+    int32_t limit = _GLK_drawHorizontalColumn<Shader, -1>(
+        shader, fPosY, fZ1Screen, cPosY + 1, resY, fZ1World, (_GLK_fHorizontalDepthStart - fPosY) * step,
         &p);
     if (limit < fPosY)
       fPosY = limit;
@@ -221,8 +272,8 @@ void _GLK_columnFunctionComplex(GLK_HitResult *hits, uint16_t hitCount, uint16_t
     if (ceilFunc != nullptr || horizon) {
       p.isFloor = 0;
       p.height = _GLK_add32(cZ1World, camHeight);
-      limit = _GLK_drawHorizontalColumn<PixelFunc, 1>(
-          cPosY, cZ1Screen, -1, fPosY - 1, cZ1World, (cPosY - _GLK_cHorizontalDepthStart) * step,
+      limit = _GLK_drawHorizontalColumn<Shader, 1>(
+          shader, cPosY, cZ1Screen, -1, fPosY - 1, cZ1World, (cPosY - _GLK_cHorizontalDepthStart) * step,
           &p);
       if (limit > cPosY)
         cPosY = limit;
@@ -240,7 +291,7 @@ void _GLK_columnFunctionComplex(GLK_HitResult *hits, uint16_t hitCount, uint16_t
     p.wallHeight = fWallHeight;
 
     if (fPosY > 0) {
-      limit = _GLK_drawWall<PixelFunc, -1>(fPosY, fZ1Screen, fZ2Screen, cPosY + 1, resY,
+      limit = _GLK_drawWall<Shader, -1>(shader, fPosY, fZ1Screen, fZ2Screen, cPosY + 1, resY,
                                            _GLK_absDiff(fZ1World, fZ2World), &p);
       if (limit < fPosY)
         fPosY = limit;
@@ -252,7 +303,7 @@ void _GLK_columnFunctionComplex(GLK_HitResult *hits, uint16_t hitCount, uint16_t
         p.isFloor = 0;
         p.height = _GLK_add32(cZ1World, camHeight);
         p.wallHeight = cWallHeight;
-        limit = _GLK_drawWall<PixelFunc, 1>(cPosY, cZ1Screen, cZ2Screen, -1, fPosY - 1,
+        limit = _GLK_drawWall<Shader, 1>(shader, cPosY, cZ1Screen, cZ2Screen, -1, fPosY - 1,
                                             _GLK_absDiff(cZ1World, cZ2World), &p);
         if (limit > cPosY)
           cPosY = limit;
@@ -263,13 +314,31 @@ void _GLK_columnFunctionComplex(GLK_HitResult *hits, uint16_t hitCount, uint16_t
 }
 
 template <GLK_PixelFunction PixelFunc>
+void _GLK_columnFunctionComplex(GLK_HitResult *hits, uint16_t hitCount, uint16_t x, GLK_Ray ray)
+{
+  _GLK_columnFunctionComplexShaded<_GLK_PixelFunctionShader<PixelFunc>>(hits, hitCount, x, ray);
+}
+
+// GLK_renderComplex with a shader (see "shaders" above) in place of a plain
+// pixel procedure: the same pixels in the same order.
+template <typename Shader>
+void GLK_renderComplexShaded(GLK_Camera cam, GLK_ArrayFunction floorHeightFunc,
+                             GLK_ArrayFunction ceilingHeightFunc, GLK_ArrayFunction typeFunction,
+                             GLK_RayConstraints constraints)
+{
+  _GLK_setUpComplex(&cam, floorHeightFunc, ceilingHeightFunc);
+  GLK_castRaysMultiHit(cam, _GLK_floorCeilFunction, typeFunction,
+                       _GLK_columnFunctionComplexShaded<Shader>, constraints);
+}
+
+template <GLK_PixelFunction PixelFunc>
 void GLK_renderComplex(GLK_Camera cam, GLK_ArrayFunction floorHeightFunc,
                        GLK_ArrayFunction ceilingHeightFunc, GLK_ArrayFunction typeFunction,
                        GLK_RayConstraints constraints)
 {
-  _GLK_setUpComplex(&cam, floorHeightFunc, ceilingHeightFunc);
-  GLK_castRaysMultiHit(cam, _GLK_floorCeilFunction, typeFunction,
-                       _GLK_columnFunctionComplex<PixelFunc>, constraints);
+  GLK_renderComplexShaded<_GLK_PixelFunctionShader<PixelFunc>>(cam, floorHeightFunc,
+                                                               ceilingHeightFunc, typeFunction,
+                                                               constraints);
 }
 
 // ---------------------------------------------------------------- simple renderer
@@ -279,6 +348,7 @@ void GLK_renderComplex(GLK_Camera cam, GLK_ArrayFunction floorHeightFunc,
 template <GLK_PixelFunction PixelFunc>
 void _GLK_columnFunctionSimple(GLK_HitResult *hits, uint16_t hitCount, uint16_t x, GLK_Ray ray)
 {
+  _GLK_PixelFunctionShader<PixelFunc> shader;
   const GLK_Unit resY = _GLK_camera.resolution.y;
   const GLK_Unit camHeight = _GLK_camera.height;
   const GLK_Unit middleRow = _GLK_middleRow;
@@ -356,7 +426,7 @@ void _GLK_columnFunctionSimple(GLK_HitResult *hits, uint16_t hitCount, uint16_t 
   p.isFloor = 0;
   p.height = 1024;
   const int32_t ceilLimit =
-      _GLK_drawHorizontalColumn<PixelFunc, 1>(-1, wallStart, -1, middleRow, camHeight, 1, &p);
+      _GLK_drawHorizontalColumn<decltype(shader), 1>(shader, -1, wallStart, -1, middleRow, camHeight, 1, &p);
 
   // Wall, from the row after the ceiling down to its bottom.
   p.isWall = 1;
@@ -366,7 +436,7 @@ void _GLK_columnFunctionSimple(GLK_HitResult *hits, uint16_t hitCount, uint16_t 
   p.hit.textureCoord = _GLK_sub32(p.hit.textureCoord, p.hit.doorRoll);
   p.texCoords.x = p.hit.textureCoord;
   const int32_t wallTo = _GLK_sat32(wallStart + wallHeightScreen - 1);
-  const int32_t wallLimit = _GLK_drawWall<PixelFunc, 1>(ceilLimit, wallStart, wallTo, -1,
+  const int32_t wallLimit = _GLK_drawWall<decltype(shader), 1>(shader, ceilLimit, wallStart, wallTo, -1,
                                                         _GLK_camResYLimit, wallHeightWorld, &p);
 
   // Floor, from below the wall (or the ceiling) to the bottom.
@@ -378,7 +448,7 @@ void _GLK_columnFunctionSimple(GLK_HitResult *hits, uint16_t hitCount, uint16_t 
   if (y > _GLK_camResYLimit)
     y = _GLK_camResYLimit;  // no floor rows left; keeps the depth start small
   p.isWall = 0;
-  _GLK_drawHorizontalColumn<PixelFunc, 1, -1>(y, _GLK_camResYLimit, -1, _GLK_camResYLimit,
+  _GLK_drawHorizontalColumn<decltype(shader), 1, -1>(shader, y, _GLK_camResYLimit, -1, _GLK_camResYLimit,
                                                 camHeight, (resY - y) * _GLK_horizontalDepthStep + 1,
                                                 &p);
 }
