@@ -1,0 +1,144 @@
+// The game's own figures on the headless front end: whole frames in play, the
+// screens, and single game steps, each beside the floor of bench_floor.h.
+// One iteration is one frame or one step.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "../tests/perf/views.h"
+#include "bench_floor.h"
+
+namespace {
+
+// Draws the frame of the state as it stands, again and again.
+void drawFrames(benchmark::State &state) {
+  benchTimed(state, [] {}, [] { KRN_draw(); });
+  if (HL_outOfBoundsWrites != 0) state.SkipWithError("pixels written outside the screen");
+}
+
+void BM_FrameLevel5Start(benchmark::State &state) {
+  perfViewLevel5Start();
+  drawFrames(state);
+}
+
+void BM_FrameSpriteCrowdLevel0(benchmark::State &state) {
+  perfViewSpriteCrowd();
+  const int sprites = perfSpritesInSight();
+  if (sprites < 12) state.SkipWithError("fewer than twelve sprites in sight");
+  drawFrames(state);
+  state.counters["sprites"] = sprites;
+}
+
+void BM_FrameNearWall(benchmark::State &state) {
+  perfViewNearWall();
+  drawFrames(state);
+}
+
+void BM_Menu(benchmark::State &state) {
+  perfStartGame();
+  KRN_setGameState(KRN_GAME_STATE_MENU);
+  drawFrames(state);
+}
+
+void BM_Map(benchmark::State &state) {
+  perfStartGame();
+  KRN_setGameState(KRN_GAME_STATE_MAP);
+  drawFrames(state);
+}
+
+// The story with all of its text shown.
+void BM_Story(benchmark::State &state) {
+  perfStartGame();
+  KRN_setGameState(KRN_GAME_STATE_INTRO);
+  KRN_game.stateChangeTime -= KRN_STORYTEXT_DURATION;
+  drawFrames(state);
+}
+
+// ---- Game steps -------------------------------------------------------------
+// A step changes the game, so every iteration starts from the same saved state.
+struct Snapshot {
+  KRN_Game game;
+  KRN_Player player;
+  KRN_CurrentLevel level;
+};
+Snapshot saved;
+
+void save() {
+  memcpy(&saved.game, &KRN_game, sizeof(KRN_Game));
+  memcpy(&saved.player, &KRN_player, sizeof(KRN_Player));
+  memcpy(&saved.level, &KRN_currentLevel, sizeof(KRN_CurrentLevel));
+}
+void restore() {
+  memcpy(&KRN_game, &saved.game, sizeof(KRN_Game));
+  memcpy(&KRN_player, &saved.player, sizeof(KRN_Player));
+  memcpy(&KRN_currentLevel, &saved.level, sizeof(KRN_CurrentLevel));
+}
+
+// Runs until the next step is one on which the monsters think.
+void untilMonsterStep() {
+  while ((KRN_game.frame - KRN_currentLevel.frameStart) % KRN_AI_UPDATE_FRAME_INTERVAL != 0) {
+    KRN_gameStep();
+    KRN_game.frame++;
+  }
+}
+
+void stepFromSaved(benchmark::State &state) {
+  save();
+  benchTimed(state, restore, [] {
+    KRN_gameStep();
+    KRN_game.frame++;
+  });
+  state.counters["%_of_16ms"] = state.counters["x_floor"].value * benchFloorNs() / 16e6 * 100.0;
+}
+
+int activeMonsters() {
+  int n = 0;
+  for (uint8_t i = 0; i < KRN_currentLevel.monsterRecordCount; ++i)
+    n += (KRN_currentLevel.monsterRecords[i].stateType & KRN_MONSTER_STATE_MASK) != KRN_MONSTER_STATE_INACTIVE;
+  return n;
+}
+
+// Every monster of level 0 awake in the street ahead, on a step on which they
+// think, walk and shoot.
+void BM_StepAllMonstersLevel0(benchmark::State &state) {
+  perfViewSpriteCrowd();
+  // Closer in than for the picture, all within the active distance.
+  for (uint8_t i = 0; i < KRN_currentLevel.monsterRecordCount; ++i) {
+    KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[i];
+    m.coords[0] = uint8_t((57 - i % 4) * 4 + 2);
+    m.coords[1] = uint8_t((3 + i / 4) * 4 + 2);
+    m.stateType = uint8_t((m.stateType & 0xF0) | KRN_MONSTER_STATE_STANDING);
+  }
+  untilMonsterStep();
+  const int active = activeMonsters();
+  if (active != KRN_currentLevel.monsterRecordCount) state.SkipWithError("not every monster is active");
+  stepFromSaved(state);
+  state.counters["monsters"] = active;
+}
+
+// Twelve plasma balls flying down the street of level 0, away from the player.
+void BM_StepTwelveProjectiles(benchmark::State &state) {
+  perfStartGame(0, 61, 4, 512, 20);
+  for (int i = 0; i < KRN_MAX_PROJECTILES; ++i) {
+    const GLK_Vector2D direction = GLK_angleToDirection(512 - 12 + 2 * i);
+    KRN_launchProjectile(KRN_PROJECTILE_PLASMA, KRN_player.camera.position, KRN_player.camera.height, direction, 0,
+                         512 + 96 * i);
+  }
+  if (KRN_currentLevel.projectileRecordCount != KRN_MAX_PROJECTILES) state.SkipWithError("not twelve projectiles");
+  stepFromSaved(state);
+  state.counters["projectiles"] = KRN_currentLevel.projectileRecordCount;
+}
+
+}  // namespace
+
+BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameLevel5Start)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_FrameSpriteCrowdLevel0)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_FrameNearWall)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_Menu)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_Map)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_Story)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_StepAllMonstersLevel0)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_StepTwelveProjectiles)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+BENCHMARK_MAIN();
