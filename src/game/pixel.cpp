@@ -260,13 +260,15 @@ struct KRN_WorldShader {
   ~KRN_WorldShader() {
     KRN_backgroundBlurIndex = blur;
     if (skyX < 0) return;
-    const uint32_t x = uint32_t(skyX);
+    // KRN_renderWorld keeps the view inside the screen.
+    const uint32_t x = uint32_t(skyX) % KRN_SCREEN_RESOLUTION_X;
     const uint32_t columns = uint32_t(_GLK_camera.resolution.x);
     if (x % KRN_BAND_COLUMNS == KRN_BAND_COLUMNS - 1 || x + 1 == columns) {
       const uint32_t x0 = x - x % KRN_BAND_COLUMNS;
-      const uint32_t rows = uint32_t(_GLK_camera.resolution.y);
+      const uint32_t width = x - x0 + 1;
+      const uint32_t rows = uint32_t(_GLK_camera.resolution.y) % (KRN_SCREEN_RESOLUTION_Y + 1);
       for (uint32_t y = 0; y < rows; ++y)
-        for (uint32_t i = 0; i <= x - x0; ++i) KRN_setPixel(uint16_t(x0 + i), uint16_t(y), KRN_viewBand[i][y]);
+        for (uint32_t i = 0; i < width; ++i) KRN_setPixel(uint16_t(x0 + i), uint16_t(y), KRN_viewBand[i][y]);
     }
   }
 

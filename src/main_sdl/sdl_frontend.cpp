@@ -113,10 +113,13 @@ void mainLoopIteration() {
   KRN_mainLoopBody();
   if (KRN_quitRequested) running = 0;
 
-  // The picture is presented in every iteration, but only uploaded when the
-  // core drew a new one (it draws only after running steps).
-  if (KRN_game.frame != framesBefore)
-    SDL_UpdateTexture(texture, nullptr, screen, KRN_SCREEN_RESOLUTION_X * int(sizeof(uint16_t)));
+  // The picture is uploaded and presented only when the core drew a new one
+  // (it draws only after running steps). The window keeps showing the last
+  // one meanwhile; presenting it again would cost SDL a full conversion of
+  // the texture to the window's format in every one of the four or five
+  // iterations that only sleep, more than the game itself spends.
+  if (KRN_game.frame == framesBefore) return;
+  SDL_UpdateTexture(texture, nullptr, screen, KRN_SCREEN_RESOLUTION_X * int(sizeof(uint16_t)));
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
   SDL_RenderPresent(renderer);
