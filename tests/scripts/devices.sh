@@ -12,7 +12,7 @@ for tool in Xvfb xdotool; do
 done
 # Leaks inside the system's display and D-Bus libraries are not the game's
 # (the core allocates nothing); the headless tests keep leak checking on.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 work=$(mktemp -d)
 display=":$((700 + $$ % 200))"
