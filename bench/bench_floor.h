@@ -1,12 +1,14 @@
 // The floor every figure of the benchmarks is compared with: writing all
 // 480 000 pixels of the screen once, row by row, with KRN_setPixel of the
-// front end the program is linked with. Each benchmark that includes this
-// reports, beside its time per item, the counter "x_floor": its time as a
-// multiple of the floor measured in the same run.
+// front end the program is linked with. Each benchmark timed with
+// benchTimed reports, beside its time per item, the counter "x_floor": its
+// time as a multiple of the floor measured in the same run.
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <cstdint>
 
 #include "content/constants.h"
@@ -15,36 +17,6 @@
 inline void benchWriteAllPixels(uint8_t shift) {
   for (uint16_t y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y)
     for (uint16_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x) KRN_setPixel(x, y, uint8_t(x + y + shift));
-}
-
-// Nanoseconds of one pass, the median of five half-second measurements
-// (the machine is shared: the median is the steadier figure).
-inline double benchFloorNs() {
-  static double floorNs = 0;
-  if (floorNs > 0) return floorNs;
-  double runs[5];
-  uint8_t shift = 0;
-  for (double &run : runs) {
-    const auto t0 = std::chrono::steady_clock::now();
-    uint32_t passes = 0;
-    double elapsed = 0;
-    while (elapsed < 5e8) {
-      benchWriteAllPixels(shift++);
-      benchmark::ClobberMemory();
-      ++passes;
-      elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
-    }
-    run = elapsed / passes;
-  }
-  for (int i = 0; i < 5; ++i)
-    for (int j = i + 1; j < 5; ++j)
-      if (runs[j] < runs[i]) {
-        const double t = runs[i];
-        runs[i] = runs[j];
-        runs[j] = t;
-      }
-  floorNs = runs[2];
-  return floorNs;
 }
 
 inline void BM_Floor(benchmark::State &state) {
@@ -57,18 +29,46 @@ inline void BM_Floor(benchmark::State &state) {
 }
 
 // Times body() once per iteration by hand (set-up between iterations is not
-// counted) and reports the mean as a multiple of the floor.
+// counted). A pass of the floor is timed right before it, or, for a body
+// much shorter than the floor, once the bodies since the last pass have
+// taken as long as that pass: the machine is shared, so the ratio of the two
+// taken side by side is the steady figure. Reports "x_floor", the median
+// ratio, and "floor_us", the median floor; returns the median time of
+// body() in nanoseconds.
 template <typename Setup, typename Body>
-void benchTimed(benchmark::State &state, Setup setup, Body body) {
-  double totalNs = 0;
+double benchTimed(benchmark::State &state, Setup setup, Body body) {
+  std::vector<double> ratios, floors, times;
+  uint8_t shift = 0;
+  double floorNs = 0, sinceFloorNs = 0;
   for (auto _ : state) {
     setup();
+    if (floorNs == 0 || sinceFloorNs >= floorNs) {
+      // The second of two passes: the first brings the screen back into
+      // the state a pass in a loop of them finds it in.
+      benchWriteAllPixels(shift++);
+      benchmark::ClobberMemory();
+      const auto f0 = std::chrono::steady_clock::now();
+      benchWriteAllPixels(shift++);
+      benchmark::ClobberMemory();
+      floorNs = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - f0).count();
+      floors.push_back(floorNs);
+      sinceFloorNs = 0;
+    }
     const auto t0 = std::chrono::steady_clock::now();
     body();
     benchmark::ClobberMemory();
     const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
-    totalNs += ns;
     state.SetIterationTime(ns * 1e-9);
+    sinceFloorNs += ns;
+    ratios.push_back(ns / floorNs);
+    times.push_back(ns);
   }
-  state.counters["x_floor"] = totalNs / double(state.iterations()) / benchFloorNs();
+  auto median = [](std::vector<double> &v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["x_floor"] = median(ratios);
+  state.counters["floor_us"] = median(floors) / 1000.0;
+  return median(times);
 }

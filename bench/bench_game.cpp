@@ -84,11 +84,11 @@ void untilMonsterStep() {
 
 void stepFromSaved(benchmark::State &state) {
   save();
-  benchTimed(state, restore, [] {
+  const double ns = benchTimed(state, restore, [] {
     KRN_gameStep();
     KRN_game.frame++;
   });
-  state.counters["%_of_16ms"] = state.counters["x_floor"].value * benchFloorNs() / 16e6 * 100.0;
+  state.counters["%_of_16ms"] = ns / 16e6 * 100.0;
 }
 
 int activeMonsters() {

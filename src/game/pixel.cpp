@@ -188,7 +188,7 @@ void KRN_pixelFunc(GLK_PixelInfo *pixel) { shadePixel<false>(pixel); }
 constexpr uint32_t KRN_BAND_COLUMNS = 32;
 
 // Per-frame scratch of KRN_renderWorld, valid until its next call.
-static uint8_t KRN_viewBand[KRN_BAND_COLUMNS][KRN_SCREEN_RESOLUTION_Y];
+static uint8_t KRN_viewBand[KRN_SCREEN_RESOLUTION_Y][KRN_BAND_COLUMNS];
 // Floor (0) and ceiling (1) colour of the level shaded by fog and dither:
 // entry fogShadow * 8 + (y & 1) * 4 + (x & 3).
 static uint8_t KRN_flatShades[2][256 * 8];
@@ -268,13 +268,13 @@ struct KRN_WorldShader {
       const uint32_t width = x - x0 + 1;
       const uint32_t rows = uint32_t(_GLK_camera.resolution.y) % (KRN_SCREEN_RESOLUTION_Y + 1);
       for (uint32_t y = 0; y < rows; ++y)
-        for (uint32_t i = 0; i < width; ++i) KRN_setPixel(uint16_t(x0 + i), uint16_t(y), KRN_viewBand[i][y]);
+        for (uint32_t i = 0; i < width; ++i) KRN_setPixel(uint16_t(x0 + i), uint16_t(y), KRN_viewBand[y][i]);
     }
   }
 
   inline __attribute__((always_inline)) int span(const GLK_PixelInfo *p) {
     const uint32_t x = uint32_t(p->position.x);
-    out = KRN_viewBand[x % KRN_BAND_COLUMNS];
+    out = &KRN_viewBand[0][x % KRN_BAND_COLUMNS];
     skyX = int32_t(x);
     if (!p->isWall) {
       uint8_t color;
@@ -312,7 +312,7 @@ struct KRN_WorldShader {
     const uint8_t u = KRN_skyFrameColumns[blur][skyX];
     const uint8_t v = KRN_skyFrameRows[blur][y];
     blur = blur + 1 == KRN_BLUR_CYCLE ? 0 : uint8_t(blur + 1);
-    out[y] = KRN_getTexel(sky, u, v);
+    out[y * KRN_BAND_COLUMNS] = KRN_getTexel(sky, u, v);
   }
 
   template <int Variant>
@@ -322,16 +322,16 @@ struct KRN_WorldShader {
       const uint32_t v = uint32_t((p->texCoords.y + vAdd) / 32) & 31;
       const uint16_t color = KRN_faceColumnShades[((y & 1) << 5) | v];
       if (Variant == FACE && color == KRN_SHOWS_SKY) return skyPixel(y);
-      out[y] = uint8_t(color);
+      out[y * KRN_BAND_COLUMNS] = uint8_t(color);
     } else if constexpr (Variant == FLAT || Variant == FLAT_HORIZON) {
       if (Variant == FLAT_HORIZON && p->depth > KRN_SKY_DEPTH) return skyPixel(y);
-      out[y] = flat[fogShadowOf(p->depth) * 8 + (y & 1) * 4];
+      out[y * KRN_BAND_COLUMNS] = flat[fogShadowOf(p->depth) * 8 + (y & 1) * 4];
     } else if constexpr (Variant == SKY) {
       skyPixel(y);
     } else {
       const uint16_t color = worldColor(p);
       if (color == KRN_SHOWS_SKY) return skyPixel(y);
-      out[y] = uint8_t(color);
+      out[y * KRN_BAND_COLUMNS] = uint8_t(color);
     }
   }
 };
@@ -349,6 +349,6 @@ void KRN_renderWorld() {
   fillFlatShades();
   KRN_faceShadesImage = nullptr;
   KRN_faceShadesTexels = nullptr;
-  GLK_renderComplexShaded<KRN_WorldShader>(camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
-                                           KRN_game.rayConstraints);
+  GLK_renderComplexBound<KRN_WorldShader, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt>(
+      camera, KRN_game.rayConstraints);
 }

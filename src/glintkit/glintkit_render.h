@@ -50,6 +50,202 @@ constexpr int32_t _GLK_clampRow(int32_t value, int32_t valueMin, int32_t valueMa
 {
   return value < valueMin ? valueMin : (value > valueMax ? valueMax : value);
 }
+// ---------------------------------------------------------------- ray casting
+// The bodies of GLK_castRayMultiHit and GLK_castRaysMultiHit, written
+// against any callables: with function pointers they are those functions;
+// a renderer bound to its array functions at compile time gets the casts
+// with those functions expanded in place. A type function that is a null
+// pointer is not called.
+
+template <typename F>
+constexpr bool _GLK_present(const F &f)
+{
+  if constexpr (std::is_pointer_v<F>)
+    return f != nullptr;
+  else
+    return true;
+}
+
+// trunc(a * recip / 65536) without the 64-bit product overflowing: a is split
+// into whole multiples of 65536 and a remainder of the same sign, so the two
+// partial products share a sign and their truncations add up exactly.
+inline int64_t _GLK_scaleByReciprocal(int64_t a, int64_t recip)
+{
+  int64_t q = a / GLK_RECIPROCAL_SCALE;
+  int64_t r = a % GLK_RECIPROCAL_SCALE;
+  return q * recip + (r * recip) / GLK_RECIPROCAL_SCALE;
+}
+
+template <typename ArrayF, typename TypeF>
+inline __attribute__((always_inline)) void _GLK_castRayMultiHitWith(
+    GLK_Ray ray, const ArrayF &arrayFunc, const TypeF &typeFunc, GLK_HitResult *hitResults,
+    uint16_t *hitResultsLen, GLK_RayConstraints constraints)
+{
+  *hitResultsLen = 0;
+  const GLK_Vector2D start = ray.start;
+  const GLK_Vector2D dir = ray.direction;
+
+  // Square coordinates are kept in 32 bits; the array functions see them as
+  // 16-bit values (wrapping), as every caller's functions expect.
+  int32_t squareX = GLK_divRoundDown(start.x, GLK_SQUARE_UNITS);
+  int32_t squareY = GLK_divRoundDown(start.y, GLK_SQUARE_UNITS);
+  GLK_Unit previous = arrayFunc(static_cast<int16_t>(squareX), static_cast<int16_t>(squareY));
+
+  // Step lengths along the ray per square crossed on each axis. Kept in 64
+  // bits: exact for any direction, identical to 32 bits for the game's rays.
+  const int64_t length = int64_t(GLK_len(dir)) * GLK_SQUARE_UNITS;
+  const GLK_Unit dx = _GLK_nonZero(dir.x);
+  const GLK_Unit dy = _GLK_nonZero(dir.y);
+  int64_t deltaX = length / dx;
+  int64_t deltaY = length / dy;
+  deltaX = deltaX < 0 ? -deltaX : deltaX;
+  deltaY = deltaY < 0 ? -deltaY : deltaY;
+
+  int32_t stepX, stepY;
+  int64_t nextX, nextY;
+  if (dir.x < 0) {
+    stepX = -1;
+    nextX = int64_t(GLK_wrap(start.x, GLK_SQUARE_UNITS)) * deltaX / GLK_SQUARE_UNITS;
+  } else {
+    stepX = 1;
+    nextX = int64_t(GLK_wrap(_GLK_sub32(GLK_SQUARE_UNITS, start.x), GLK_SQUARE_UNITS)) * deltaX /
+            GLK_SQUARE_UNITS;
+  }
+  if (dir.y < 0) {
+    stepY = -1;
+    nextY = int64_t(GLK_wrap(start.y, GLK_SQUARE_UNITS)) * deltaY / GLK_SQUARE_UNITS;
+  } else {
+    stepY = 1;
+    nextY = int64_t(GLK_wrap(_GLK_sub32(GLK_SQUARE_UNITS, start.y), GLK_SQUARE_UNITS)) * deltaY /
+            GLK_SQUARE_UNITS;
+  }
+
+  const GLK_Unit recipX = GLK_RECIPROCAL_SCALE / dx;
+  const GLK_Unit recipY = GLK_RECIPROCAL_SCALE / dy;
+  const GLK_ArrayFunction rollFunc = _GLK_rollFunction;
+  const uint32_t maxSteps = constraints.maxSteps;
+  const uint32_t maxHits = constraints.maxHits;
+  uint32_t hitCount = 0;
+
+  bool lastAlongX = false;
+  // The first pass examines the start square, whose value is the one just
+  // read: it is reused rather than asked for again.
+  GLK_Unit value = previous;
+  for (uint32_t pass = 1; pass <= maxSteps; ++pass) {
+    if (pass > 1)
+      value = arrayFunc(static_cast<int16_t>(squareX), static_cast<int16_t>(squareY));
+
+    if (value != previous) {
+      GLK_HitResult h;
+      int64_t posX, posY, offset, side, distance;
+      GLK_Unit recip;
+      if (lastAlongX) {
+        posX = int64_t(squareX) * GLK_SQUARE_UNITS + (stepX == -1 ? GLK_SQUARE_UNITS : 0);
+        offset = posX - start.x;
+        side = _GLK_scaleByReciprocal(int64_t(dir.y) * offset, recipX);
+        posY = start.y + side;
+        recip = recipX;
+        h.direction = stepX == -1 ? GLK_DIRECTION_MINUS_X : GLK_DIRECTION_PLUS_X;
+      } else {
+        posY = int64_t(squareY) * GLK_SQUARE_UNITS + (stepY == -1 ? GLK_SQUARE_UNITS : 0);
+        offset = posY - start.y;
+        side = _GLK_scaleByReciprocal(int64_t(dir.x) * offset, recipY);
+        posX = start.x + side;
+        recip = recipY;
+        h.direction = stepY == -1 ? GLK_DIRECTION_MINUS_Y : GLK_DIRECTION_PLUS_Y;
+      }
+      // t of the crossing, offset * 1024 / component through the reciprocal
+      // with the offset quartered; within 31 units the sideways offset instead.
+      const int64_t quarter = offset / 4;
+      if (quarter >= -7 && quarter <= 7)
+        distance = side < 0 ? -side : side;
+      else
+        distance = quarter * recip * 1024 / 16384;
+
+      h.distance = _GLK_sat32(distance);
+      h.square = GLK_Vector2D{squareX, squareY};
+      h.position = GLK_Vector2D{static_cast<GLK_Unit>(posX), static_cast<GLK_Unit>(posY)};
+      h.arrayValue = value;
+      h.type = 0;
+      const int16_t sx = static_cast<int16_t>(squareX);
+      const int16_t sy = static_cast<int16_t>(squareY);
+      if (_GLK_present(typeFunc))
+        h.type = typeFunc(sx, sy);
+      switch (h.direction) {
+        case GLK_DIRECTION_MINUS_Y: h.textureCoord = _GLK_wrap1024(_GLK_neg32(h.position.x)); break;
+        case GLK_DIRECTION_MINUS_X: h.textureCoord = _GLK_wrap1024(h.position.y); break;
+        case GLK_DIRECTION_PLUS_Y: h.textureCoord = _GLK_wrap1024(h.position.x); break;
+        default: h.textureCoord = _GLK_wrap1024(_GLK_neg32(h.position.y)); break;
+      }
+      h.doorRoll = 0;
+      if (rollFunc != nullptr) {
+        h.doorRoll = rollFunc(sx, sy);
+        if (h.direction <= GLK_DIRECTION_MINUS_X)
+          h.doorRoll = _GLK_neg32(h.doorRoll);
+      }
+      hitResults[hitCount++] = h;
+      // The hit is stored before the limit is compared: a maxHits of 0 acts as 1.
+      if (hitCount >= maxHits)
+        break;
+    }
+
+    if (pass == maxSteps)
+      break;
+
+    // Ties step along y.
+    if (nextX < nextY) {
+      nextX += deltaX;
+      squareX += stepX;
+      lastAlongX = true;
+    } else {
+      nextY += deltaY;
+      squareY += stepY;
+      lastAlongX = false;
+    }
+    previous = value;
+  }
+  *hitResultsLen = static_cast<uint16_t>(hitCount);
+}
+
+template <typename ArrayF, typename TypeF, typename ColumnF>
+inline void _GLK_castRaysMultiHitWith(GLK_Camera cam, const ArrayF &arrayFunc,
+                                      const TypeF &typeFunction, const ColumnF &columnFunc,
+                                      GLK_RayConstraints constraints)
+{
+  // The edge directions, scaled so that their component along the view is
+  // about 1024 (722 = GLK_cos(128)): distances then come free of fisheye.
+  GLK_Vector2D dir1 = GLK_angleToDirection(_GLK_sub32(cam.direction, GLK_HALF_VIEW_ANGLE));
+  GLK_Vector2D dir2 = GLK_angleToDirection(_GLK_add32(cam.direction, GLK_HALF_VIEW_ANGLE));
+  dir1.x = dir1.x * 1024 / 722;
+  dir1.y = dir1.y * 1024 / 722;
+  dir2.x = dir2.x * 1024 / 722;
+  dir2.y = dir2.y * 1024 / 722;
+  const GLK_Unit dX = dir2.x - dir1.x;
+  const GLK_Unit dY = dir2.y - dir1.y;
+
+  const GLK_Unit columns = cam.resolution.x;
+  if (columns <= 0)
+    return;
+
+  if (constraints.maxHits > GLK_MAX_HITS)
+    constraints.maxHits = GLK_MAX_HITS;
+  GLK_HitResult hits[GLK_MAX_HITS];
+  uint16_t hitCount = 0;
+
+  GLK_Ray ray;
+  ray.start = cam.position;
+  int64_t sumX = 0;  // i * dX and i * dY as running sums
+  int64_t sumY = 0;
+  for (GLK_Unit i = 0; i < columns; ++i) {
+    ray.direction.x = dir1.x + static_cast<GLK_Unit>(sumX / columns);
+    ray.direction.y = dir1.y + static_cast<GLK_Unit>(sumY / columns);
+    _GLK_castRayMultiHitWith(ray, arrayFunc, typeFunction, hits, &hitCount, constraints);
+    columnFunc(hits, hitCount, static_cast<uint16_t>(i), ray);
+    sumX += dX;
+    sumY += dY;
+  }
+}
+
 // ---------------------------------------------------------------- shaders
 // The renderers' loops are written against a shader: an object made afresh
 // for every column. Before each run of pixels that share every record field
@@ -204,7 +400,9 @@ inline __attribute__((always_inline)) int32_t _GLK_drawWall(Shader &shader, int3
 // up), the ceiling span (top down), the floor-step face and the ceiling-step
 // face; then the horizon pass closes the gap between the two sides, so each
 // row is handed to the shader exactly once.
-template <typename Shader>
+// Floor and Ceil, when given, are the height functions bound at compile time
+// (Ceil then counts as present); otherwise those of the renderer call are used.
+template <typename Shader, GLK_ArrayFunction Floor = nullptr, GLK_ArrayFunction Ceil = nullptr>
 void _GLK_columnFunctionComplexShaded(GLK_HitResult *hits, uint16_t hitCount, uint16_t x,
                                       GLK_Ray ray)
 {
@@ -213,8 +411,9 @@ void _GLK_columnFunctionComplexShaded(GLK_HitResult *hits, uint16_t hitCount, ui
   const GLK_Unit camHeight = _GLK_camera.height;
   const GLK_Unit middleRow = _GLK_middleRow;
   const GLK_Unit step = _GLK_horizontalDepthStep;
-  const GLK_ArrayFunction floorFunc = _GLK_floorFunction;
-  const GLK_ArrayFunction ceilFunc = _GLK_ceilFunction;
+  const GLK_ArrayFunction floorFunc = _GLK_present(Floor) ? Floor : _GLK_floorFunction;
+  const GLK_ArrayFunction ceilFunc = _GLK_present(Ceil) ? Ceil : _GLK_ceilFunction;
+  const bool hasCeil = _GLK_present(ceilFunc);
 
   int32_t fPosY = resY;  // rows fPosY ... bottom are done
   int32_t cPosY = -1;    // rows top ... cPosY are done
@@ -241,7 +440,7 @@ void _GLK_columnFunctionComplexShaded(GLK_HitResult *hits, uint16_t hitCount, ui
       fZ2World = _GLK_sub32(fWallHeight, camHeight);
       fZ1Screen = _GLK_heightRow(fZ1World, distance, resY, middleRow);
       fZ2Screen = _GLK_heightRow(fZ2World, distance, resY, middleRow);
-      if (ceilFunc != nullptr) {
+      if (hasCeil) {
         cWallHeight = ceilFunc(sx, sy);
         cZ2World = _GLK_sub32(cWallHeight, camHeight);
         cZ1Screen = _GLK_heightRow(cZ1World, distance, resY, middleRow);
@@ -269,7 +468,7 @@ void _GLK_columnFunctionComplexShaded(GLK_HitResult *hits, uint16_t hitCount, ui
       fPosY = limit;
 
     // Ceiling span, from the rows done at the top down to the ceiling's row.
-    if (ceilFunc != nullptr || horizon) {
+    if (hasCeil || horizon) {
       p.isFloor = 0;
       p.height = _GLK_add32(cZ1World, camHeight);
       limit = _GLK_drawHorizontalColumn<Shader, 1>(
@@ -298,7 +497,7 @@ void _GLK_columnFunctionComplexShaded(GLK_HitResult *hits, uint16_t hitCount, ui
     }
     fZ1World = fZ2World;
 
-    if (ceilFunc != nullptr) {
+    if (hasCeil) {
       if (cPosY < _GLK_camResYLimit) {
         p.isFloor = 0;
         p.height = _GLK_add32(cZ1World, camHeight);
@@ -329,6 +528,26 @@ void GLK_renderComplexShaded(GLK_Camera cam, GLK_ArrayFunction floorHeightFunc,
   _GLK_setUpComplex(&cam, floorHeightFunc, ceilingHeightFunc);
   GLK_castRaysMultiHit(cam, _GLK_floorCeilFunction, typeFunction,
                        _GLK_columnFunctionComplexShaded<Shader>, constraints);
+}
+
+// GLK_renderComplexShaded with the floor, ceiling and type functions bound
+// at compile time: every cast and every height lookup calls them directly,
+// so they can be expanded in place. Ceil and Type must not be null.
+template <typename Shader, GLK_ArrayFunction Floor, GLK_ArrayFunction Ceil, GLK_ArrayFunction Type>
+void GLK_renderComplexBound(GLK_Camera cam, GLK_RayConstraints constraints)
+{
+  static_assert(Floor != nullptr && Ceil != nullptr && Type != nullptr);
+  _GLK_setUpComplex(&cam, Floor, Ceil);
+  // _GLK_floorCeilFunction with the functions in place.
+  const auto floorCeil = [](int16_t sx, int16_t sy) {
+    const uint32_t c = static_cast<uint32_t>(Ceil(sx, sy)) & 0xFFFF;
+    return static_cast<GLK_Unit>((static_cast<uint32_t>(Floor(sx, sy)) << 16) | c);
+  };
+  const auto type = [](int16_t sx, int16_t sy) { return Type(sx, sy); };
+  const auto column = [](GLK_HitResult *hits, uint16_t hitCount, uint16_t x, GLK_Ray ray) {
+    _GLK_columnFunctionComplexShaded<Shader, Floor, Ceil>(hits, hitCount, x, ray);
+  };
+  _GLK_castRaysMultiHitWith(cam, floorCeil, type, column, constraints);
 }
 
 template <GLK_PixelFunction PixelFunc>
