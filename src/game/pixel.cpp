@@ -246,6 +246,8 @@ struct KRN_WorldShader {
     FLAT_HORIZON,  // the same beyond the column's last hit: the sky from depth 16384 on
     FACE,          // a texture column in fog, with transparent texels
     FACE_OPAQUE,   // a texture column in fog without them
+    FACE_PLAIN,    // FACE, where no vertical coordinate of the run is negative
+    FACE_OPAQUE_PLAIN,
     ANY,           // a door's face: pixel by pixel as KRN_pixelFunc does it
     VARIANTS
   };
@@ -257,7 +259,7 @@ struct KRN_WorldShader {
   GLK_Unit vAdd = 0;               // FACE: squeezers count v from their moving top
 
   // The column is done: the band goes to the screen when this was its last column.
-  ~KRN_WorldShader() {
+  inline __attribute__((always_inline)) ~KRN_WorldShader() {
     KRN_backgroundBlurIndex = blur;
     if (skyX < 0) return;
     // KRN_renderWorld keeps the view inside the screen.
@@ -272,7 +274,7 @@ struct KRN_WorldShader {
     }
   }
 
-  inline __attribute__((always_inline)) int span(const GLK_PixelInfo *p) {
+  inline __attribute__((always_inline)) int span(const GLK_PixelInfo *p, const GLK_SpanInfo &run) {
     const uint32_t x = uint32_t(p->position.x);
     out = &KRN_viewBand[0][x % KRN_BAND_COLUMNS];
     skyX = int32_t(x);
@@ -305,6 +307,11 @@ struct KRN_WorldShader {
     const uint8_t shadow = uint8_t(p->hit.direction / 2);
     fillFaceShades(image, texels, uint8_t(KRN_fogTable.minus[fog] + shadow),
                    uint8_t(KRN_fogTable.minus[fog + 4] + shadow));
+    // The coordinate moves one way down the face: with both ends not
+    // negative, the division by 32 is a shift.
+    const bool plain = vAdd >= 0 && p->texCoords.y >= 0 && run.lastTexCoordY >= 0 &&
+                       p->texCoords.y <= INT32_MAX - vAdd && run.lastTexCoordY <= INT32_MAX - vAdd;
+    if (plain) return KRN_faceShadesOpaque ? FACE_OPAQUE_PLAIN : FACE_PLAIN;
     return KRN_faceShadesOpaque ? FACE_OPAQUE : FACE;
   }
 
@@ -318,10 +325,12 @@ struct KRN_WorldShader {
   template <int Variant>
   inline __attribute__((always_inline)) void pixel(const GLK_PixelInfo *p) {
     const uint32_t y = uint32_t(p->position.y);
-    if constexpr (Variant == FACE || Variant == FACE_OPAQUE) {
-      const uint32_t v = uint32_t((p->texCoords.y + vAdd) / 32) & 31;
+    if constexpr (Variant == FACE || Variant == FACE_OPAQUE || Variant == FACE_PLAIN ||
+                  Variant == FACE_OPAQUE_PLAIN) {
+      constexpr bool plain = Variant == FACE_PLAIN || Variant == FACE_OPAQUE_PLAIN;
+      const uint32_t v = (plain ? uint32_t(p->texCoords.y + vAdd) >> 5 : uint32_t((p->texCoords.y + vAdd) / 32)) & 31;
       const uint16_t color = KRN_faceColumnShades[((y & 1) << 5) | v];
-      if (Variant == FACE && color == KRN_SHOWS_SKY) return skyPixel(y);
+      if ((Variant == FACE || Variant == FACE_PLAIN) && color == KRN_SHOWS_SKY) return skyPixel(y);
       out[y * KRN_BAND_COLUMNS] = uint8_t(color);
     } else if constexpr (Variant == FLAT || Variant == FLAT_HORIZON) {
       if (Variant == FLAT_HORIZON && p->depth > KRN_SKY_DEPTH) return skyPixel(y);

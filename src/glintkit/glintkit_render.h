@@ -251,17 +251,29 @@ inline void _GLK_castRaysMultiHitWith(GLK_Camera cam, const ArrayF &arrayFunc,
 // for every column. Before each run of pixels that share every record field
 // but position.y, depth and texCoords.y (a floor or ceiling span, a face),
 // and only when the run has at least one pixel, the renderer calls its
-// span(), which answers one of its VARIANTS (0 ... VARIANTS - 1); then it
+// span() with the record and a GLK_SpanInfo, and span() answers one of its
+// VARIANTS (0 ... VARIANTS - 1); then it
 // calls pixel<variant>() for each pixel of the run, in order. The loop is
 // compiled once per variant, so what a shader decides per run costs nothing
 // per pixel. A shader may keep what it works out per run in its members;
 // they live in the column procedure's locals, where the compiler can hold
 // them in registers. A plain pixel procedure is the shader of one variant
 // whose span() does nothing.
+// What span() is told about its run besides the record: for a face the
+// record's texCoords.y already holds the first pixel's value, here is the
+// last one's; between them it moves monotonically.
+struct GLK_SpanInfo {
+  int32_t rows;            // pixels of the run, at least 1
+  GLK_Unit lastTexCoordY;  // faces: texCoords.y of the run's last pixel; else 0
+};
+
 template <GLK_PixelFunction PixelFunc>
 struct _GLK_PixelFunctionShader {
   static constexpr int VARIANTS = 1;
-  inline __attribute__((always_inline)) int span(const GLK_PixelInfo *) { return 0; }
+  inline __attribute__((always_inline)) int span(const GLK_PixelInfo *, const GLK_SpanInfo &)
+  {
+    return 0;
+  }
   template <int Variant>
   inline __attribute__((always_inline)) void pixel(GLK_PixelInfo *pixelInfo)
   {
@@ -327,23 +339,34 @@ inline __attribute__((always_inline)) int32_t _GLK_drawHorizontalColumn(
   int32_t depth = depthStart + _GLK_heightDepth(verticalOffset);
   if (Increment < 0 ? yCurrent - 1 < limit : yCurrent + 1 > limit)
     return limit;  // no row of the span is left to draw
-  _GLK_runVariant<Shader>(shader.span(pixelInfo), [&](auto variant) {
+  const int32_t rows = Increment < 0 ? yCurrent - limit : limit - yCurrent;
+  // The depth moves one way: when its first and last values are not
+  // negative, no pixel's is, and the clamp can go.
+  const bool positive = int64_t(depth) + step >= 0 && int64_t(depth) + int64_t(rows) * step >= 0;
+  _GLK_runVariant<Shader>(shader.span(pixelInfo, GLK_SpanInfo{rows, 0}), [&](auto variant) __attribute__((always_inline)) {
     constexpr int V = decltype(variant)::value;
-    if constexpr (Increment < 0) {
-      for (int32_t y = yCurrent - 1; y >= limit; --y) {
-        depth += step;
-        pixelInfo->position.y = y;
-        pixelInfo->depth = depth < 0 ? 0 : depth;
-        shader.template pixel<V>(pixelInfo);
+    const auto run = [&](auto clamp) __attribute__((always_inline)) {
+      constexpr bool Clamp = decltype(clamp)::value;
+      if constexpr (Increment < 0) {
+        for (int32_t y = yCurrent - 1; y >= limit; --y) {
+          depth += step;
+          pixelInfo->position.y = y;
+          pixelInfo->depth = Clamp && depth < 0 ? 0 : depth;
+          shader.template pixel<V>(pixelInfo);
+        }
+      } else {
+        for (int32_t y = yCurrent + 1; y <= limit; ++y) {
+          depth += step;
+          pixelInfo->position.y = y;
+          pixelInfo->depth = Clamp && depth < 0 ? 0 : depth;
+          shader.template pixel<V>(pixelInfo);
+        }
       }
-    } else {
-      for (int32_t y = yCurrent + 1; y <= limit; ++y) {
-        depth += step;
-        pixelInfo->position.y = y;
-        pixelInfo->depth = depth < 0 ? 0 : depth;
-        shader.template pixel<V>(pixelInfo);
-      }
-    }
+    };
+    if (positive)
+      run(std::false_type{});
+    else
+      run(std::true_type{});
   });
   return limit;
 }
@@ -371,25 +394,36 @@ inline __attribute__((always_inline)) int32_t _GLK_drawWall(Shader &shader, int3
   wallPosition = (wallPosition < 0 ? -wallPosition : wallPosition) - Increment;
   const int64_t coordStep = height * 1024 / wallLength;
   const uint64_t offset = uint64_t(wallPosition) * uint64_t(coordStep);
-  _GLK_runVariant<Shader>(shader.span(pixelInfo), [&](auto variant) {
+  const int32_t rows = Increment < 0 ? yCurrent - limit : limit - yCurrent;
+  const uint64_t firstCoord = Increment < 0 ? uint64_t(height * 1024) - offset
+                                            : (static_cast<int64_t>(offset) < 0 ? 0 : offset);
+  const uint64_t lastCoord = Increment < 0 ? firstCoord - uint64_t(rows - 1) * uint64_t(coordStep)
+                                           : firstCoord + uint64_t(rows - 1) * uint64_t(coordStep);
+  // The coordinate moves one way by at most 2^57 in all: when its first and
+  // last values are not negative, no pixel's is, and the division is a shift.
+  const bool positive = static_cast<int64_t>(firstCoord) >= 0 && static_cast<int64_t>(lastCoord) >= 0;
+  pixelInfo->texCoords.y = static_cast<GLK_Unit>(static_cast<int64_t>(firstCoord) / 1024);
+  const GLK_SpanInfo info{rows, static_cast<GLK_Unit>(static_cast<int64_t>(lastCoord) / 1024)};
+  _GLK_runVariant<Shader>(shader.span(pixelInfo, info), [&](auto variant) __attribute__((always_inline)) {
     constexpr int V = decltype(variant)::value;
-    if constexpr (Increment < 0) {
-      uint64_t coord = uint64_t(height * 1024) - offset;
-      for (int32_t y = yCurrent - 1; y >= limit; --y) {
+    const auto run = [&](auto shift) __attribute__((always_inline)) {
+      constexpr bool Shift = decltype(shift)::value;
+      uint64_t coord = firstCoord;
+      for (int32_t y = yCurrent + Increment; Increment < 0 ? y >= limit : y <= limit; y += Increment) {
         pixelInfo->position.y = y;
-        pixelInfo->texCoords.y = static_cast<GLK_Unit>(static_cast<int64_t>(coord) / 1024);
-        coord -= uint64_t(coordStep);
+        pixelInfo->texCoords.y = Shift ? static_cast<GLK_Unit>(coord >> 10)
+                                       : static_cast<GLK_Unit>(static_cast<int64_t>(coord) / 1024);
+        if constexpr (Increment < 0)
+          coord -= uint64_t(coordStep);
+        else
+          coord += uint64_t(coordStep);
         shader.template pixel<V>(pixelInfo);
       }
-    } else {
-      uint64_t coord = static_cast<int64_t>(offset) < 0 ? 0 : offset;
-      for (int32_t y = yCurrent + 1; y <= limit; ++y) {
-        pixelInfo->position.y = y;
-        pixelInfo->texCoords.y = static_cast<GLK_Unit>(static_cast<int64_t>(coord) / 1024);
-        coord += uint64_t(coordStep);
-        shader.template pixel<V>(pixelInfo);
-      }
-    }
+    };
+    if (positive)
+      run(std::true_type{});
+    else
+      run(std::false_type{});
   });
   return limit;
 }
