@@ -2,6 +2,8 @@
 // side shadow, distance fog with an ordered dither, and the sky. The complex
 // renderer is instantiated here with KRN_pixelFunc bound at compile time, so
 // the shading is expanded inline into its column loops.
+#include <cstring>
+
 #include "content/constants.h"
 #include "content/image.h"
 #include "content/level.h"
@@ -269,8 +271,19 @@ struct KRN_WorldShader {
       const uint32_t x0 = x - x % KRN_BAND_COLUMNS;
       const uint32_t width = x - x0 + 1;
       const uint32_t rows = uint32_t(_GLK_camera.resolution.y) % (KRN_SCREEN_RESOLUTION_Y + 1);
-      for (uint32_t y = 0; y < rows; ++y)
-        for (uint32_t i = 0; i < width; ++i) KRN_setPixel(uint16_t(x0 + i), uint16_t(y), KRN_viewBand[y][i]);
+      if (width == KRN_BAND_COLUMNS) {
+        // A whole band: its rows read eight colours at a time.
+        for (uint32_t y = 0; y < rows; ++y)
+          for (uint32_t i = 0; i < KRN_BAND_COLUMNS; i += 8) {
+            uint64_t eight;
+            memcpy(&eight, &KRN_viewBand[y][i], 8);
+            for (uint32_t k = 0; k < 8; ++k)
+              KRN_setPixel(uint16_t(x0 + i + k), uint16_t(y), uint8_t(eight >> (8 * k)));
+          }
+      } else {
+        for (uint32_t y = 0; y < rows; ++y)
+          for (uint32_t i = 0; i < width; ++i) KRN_setPixel(uint16_t(x0 + i), uint16_t(y), KRN_viewBand[y][i]);
+      }
     }
   }
 
