@@ -43,14 +43,16 @@ double benchTimed(benchmark::State &state, Setup setup, Body body) {
   for (auto _ : state) {
     setup();
     if (floorNs == 0 || sinceFloorNs >= floorNs) {
-      // The second of two passes: the first brings the screen back into
-      // the state a pass in a loop of them finds it in.
-      benchWriteAllPixels(shift++);
-      benchmark::ClobberMemory();
-      const auto f0 = std::chrono::steady_clock::now();
-      benchWriteAllPixels(shift++);
-      benchmark::ClobberMemory();
-      floorNs = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - f0).count();
+      // The fastest of three passes in a row, as a loop of them would run.
+      floorNs = 0;
+      for (int pass = 0; pass < 3; ++pass) {
+        const auto f0 = std::chrono::steady_clock::now();
+        benchWriteAllPixels(shift++);
+        benchmark::ClobberMemory();
+        const double passNs =
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - f0).count();
+        if (floorNs == 0 || passNs < floorNs) floorNs = passNs;
+      }
       floors.push_back(floorNs);
       sinceFloorNs = 0;
     }
