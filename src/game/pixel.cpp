@@ -64,34 +64,31 @@ static inline uint8_t skyRow(uint32_t y, uint8_t i) {
   return uint8_t(KRN_game.backgroundScaleMap[(y + uint32_t(KRN_backgroundBlurOffsets[i + 1])) % KRN_SKY_PERIOD]);
 }
 
-// Per-frame scratch of KRN_renderWorld, valid until its next call: the sky
-// texel column of every screen column and the texel row of every screen row
-// at each of the seven jitter steps, so that a sky pixel costs two lookups.
-static uint8_t KRN_skyFrameColumns[KRN_BLUR_CYCLE][KRN_SCREEN_RESOLUTION_X];
-static uint8_t KRN_skyFrameRows[KRN_BLUR_CYCLE][KRN_SCREEN_RESOLUTION_Y];
+// Per-frame scratch of KRN_renderWorld, valid until its next call, so that a
+// sky pixel costs three lookups: the sky texel column (times 32) of every
+// screen column and the texel row of every screen row at each of the seven
+// jitter steps, and the level's sky image unpacked, colour u * 32 + v.
+static uint16_t KRN_skyFrameColumns[KRN_SCREEN_RESOLUTION_X][8];
+static uint8_t KRN_skyFrameRows[KRN_SCREEN_RESOLUTION_Y][8];
+static uint8_t KRN_skyFrameImage[KRN_TEXTURE_SIZE * KRN_TEXTURE_SIZE];
 
 static void fillSkyFrameTables() {
   for (uint8_t i = 0; i < KRN_BLUR_CYCLE; ++i) {
-    for (uint32_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x) KRN_skyFrameColumns[i][x] = skyColumn(x, i);
-    for (uint32_t y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y) KRN_skyFrameRows[i][y] = skyRow(y, i);
+    for (uint32_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x)
+      KRN_skyFrameColumns[x][i] = uint16_t((skyColumn(x, i) & 31) * KRN_TEXTURE_SIZE);
+    for (uint32_t y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y) KRN_skyFrameRows[y][i] = uint8_t(skyRow(y, i) & 31);
   }
+  const uint8_t *sky = KRN_backgroundImages[KRN_currentLevel.backgroundImage % 3];
+  for (uint8_t u = 0; u < KRN_TEXTURE_SIZE; ++u)
+    for (uint8_t v = 0; v < KRN_TEXTURE_SIZE; ++v) KRN_skyFrameImage[u * KRN_TEXTURE_SIZE + v] = KRN_getTexel(sky, u, v);
 }
 
 // The sky at (x, y): the level's background image through the scale map,
-// jittered by the blur cycle; no fog, no shadow, no transparency. With
-// FrameTables the coordinates come from the tables of the current frame.
-template <bool FrameTables>
+// jittered by the blur cycle; no fog, no shadow, no transparency.
 static inline __attribute__((always_inline)) void drawSky(uint16_t x, uint16_t y) {
   const uint8_t i = KRN_backgroundBlurIndex;
-  uint8_t u, v;
-  if constexpr (FrameTables) {
-    u = KRN_skyFrameColumns[i][x];
-    v = KRN_skyFrameRows[i][y];
-  } else {
-    u = skyColumn(x, i);
-    v = skyRow(y, i);
-  }
-  const uint8_t color = KRN_getTexel(KRN_backgroundImages[KRN_currentLevel.backgroundImage % 3], u, v);
+  const uint8_t color = KRN_getTexel(KRN_backgroundImages[KRN_currentLevel.backgroundImage % 3], skyColumn(x, i),
+                                     skyRow(y, i));
   KRN_backgroundBlurIndex = i + 1 == KRN_BLUR_CYCLE ? 0 : uint8_t(i + 1);
   KRN_setPixel(x, y, color);
 }
@@ -170,15 +167,14 @@ static inline __attribute__((always_inline)) uint16_t worldColor(const GLK_Pixel
 }
 
 // The shading of one pixel, straight to the screen.
-template <bool FrameTables>
 static inline __attribute__((always_inline)) void shadePixel(GLK_PixelInfo *pixel) {
   const uint16_t color = worldColor(pixel);
-  if (color == KRN_SHOWS_SKY) return drawSky<FrameTables>(uint16_t(pixel->position.x), uint16_t(pixel->position.y));
+  if (color == KRN_SHOWS_SKY) return drawSky(uint16_t(pixel->position.x), uint16_t(pixel->position.y));
   KRN_setPixel(uint16_t(pixel->position.x), uint16_t(pixel->position.y), uint8_t(color));
 }
 
 // Colours exactly one pixel of the view; reads the record and leaves it unchanged.
-void KRN_pixelFunc(GLK_PixelInfo *pixel) { shadePixel<false>(pixel); }
+void KRN_pixelFunc(GLK_PixelInfo *pixel) { shadePixel(pixel); }
 
 // ---- The view of a frame ------------------------------------------------------
 // KRN_renderWorld shades the view through KRN_WorldShader: the same colours
@@ -254,7 +250,6 @@ struct KRN_WorldShader {
     VARIANTS
   };
   uint8_t blur = KRN_backgroundBlurIndex;  // held here for the column, stored back after it
-  const uint8_t *sky = KRN_backgroundImages[KRN_currentLevel.backgroundImage % 3];
   uint8_t *out = nullptr;          // the column in KRN_viewBand
   int32_t skyX = -1;               // its screen column, once the first run has started
   const uint8_t *flat = nullptr;   // FLAT: KRN_flatShades row of the colour, at the column's x & 3
@@ -329,10 +324,9 @@ struct KRN_WorldShader {
   }
 
   inline __attribute__((always_inline)) void skyPixel(uint32_t y) {
-    const uint8_t u = KRN_skyFrameColumns[blur][skyX];
-    const uint8_t v = KRN_skyFrameRows[blur][y];
+    const uint32_t texel = KRN_skyFrameColumns[skyX][blur] + KRN_skyFrameRows[y][blur];
     blur = blur + 1 == KRN_BLUR_CYCLE ? 0 : uint8_t(blur + 1);
-    out[y * KRN_BAND_COLUMNS] = KRN_getTexel(sky, u, v);
+    out[y * KRN_BAND_COLUMNS] = KRN_skyFrameImage[texel];
   }
 
   template <int Variant>
@@ -363,7 +357,7 @@ void KRN_renderWorld() {
   const GLK_Camera &camera = KRN_player.camera;
   if (camera.resolution.x > KRN_SCREEN_RESOLUTION_X || camera.resolution.y > KRN_SCREEN_RESOLUTION_Y) {
     // Larger than the screen tables: shade pixel by pixel without them.
-    GLK_renderComplex<shadePixel<false>>(camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
+    GLK_renderComplex<shadePixel>(camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
                                          KRN_game.rayConstraints);
     return;
   }
