@@ -14,7 +14,8 @@
 #include "content/constants.h"
 #include "game/frontend.h"
 
-inline void benchWriteAllPixels(uint8_t shift) {
+// Kept out of line, so that the floor is the same code wherever it is timed.
+__attribute__((noinline)) inline void benchWriteAllPixels(uint8_t shift) {
   for (uint16_t y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y)
     for (uint16_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x) KRN_setPixel(x, y, uint8_t(x + y + shift));
 }

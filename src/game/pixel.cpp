@@ -341,7 +341,9 @@ struct KRN_WorldShader {
       out[y * KRN_BAND_COLUMNS] = uint8_t(color);
     } else if constexpr (Variant == FLAT || Variant == FLAT_HORIZON) {
       if (Variant == FLAT_HORIZON && p->depth > KRN_SKY_DEPTH) return skyPixel(y);
-      out[y * KRN_BAND_COLUMNS] = flat[fogShadowOf(p->depth) * 8 + (y & 1) * 4];
+      // The renderer's depths are never negative.
+      const uint32_t fog = uint32_t(p->depth) >> 8;
+      out[y * KRN_BAND_COLUMNS] = flat[(fog < 255 ? fog : 255) * 8 + (y & 1) * 4];
     } else if constexpr (Variant == SKY) {
       skyPixel(y);
     } else {
