@@ -8,6 +8,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "perf/views.h"
 
@@ -105,4 +106,40 @@ TEST(FrameHashes, FixedViewsDrawTheRecordedFrames) {
     if (print) printf("    %-24s 0x%016" PRIx64 "ull\n", c.name, h);
     EXPECT_EQ(h, c.expected) << c.name;
   }
+}
+
+// The view as the frame draws it (shaded span by span and sent to the screen
+// in bands) is the view the pixel procedure paints pixel by pixel, for every
+// level seen from many places, directions, eye heights and shears.
+TEST(FrameHashes, TheSpanShaderPaintsWhatThePixelProcedurePaints) {
+  static uint16_t byProcedure[KRN_SCREEN_PIXELS];
+  uint32_t seed = 20261222;
+  auto next = [&seed](uint32_t range) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % range;
+  };
+  for (int level = 0; level < KRN_LEVEL_COUNT; ++level) {
+    perfStartGame(level, -1, -1, 0, 2);
+    for (int view = 0; view < 12; ++view) {
+      GLK_Camera &camera = KRN_player.camera;
+      camera.position = {GLK_Unit(next(64 * 1024)), GLK_Unit(next(64 * 1024))};
+      camera.direction = GLK_Unit(next(1024));
+      camera.height = GLK_Unit(next(9000)) - 500;
+      camera.shear = int16_t(int32_t(next(1201)) - 600);
+      KRN_game.backgroundScroll = uint16_t(next(4800));
+      KRN_game.frameTime += next(5000);  // moving floors and ceilings elsewhere
+      for (uint16_t &p : HL_screen) p = 0x1234;  // the rows below the view stay so in both
+      KRN_backgroundBlurIndex = 0;
+      GLK_renderComplex<KRN_pixelFunc>(camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
+                                       KRN_game.rayConstraints);
+      memcpy(byProcedure, HL_screen, sizeof(byProcedure));
+      const uint8_t blurAfter = KRN_backgroundBlurIndex;
+      for (uint16_t &p : HL_screen) p = 0x1234;
+      KRN_backgroundBlurIndex = 0;
+      KRN_renderWorld();
+      ASSERT_EQ(memcmp(byProcedure, HL_screen, sizeof(byProcedure)), 0) << "level " << level << " view " << view;
+      ASSERT_EQ(KRN_backgroundBlurIndex, blurAfter) << "level " << level << " view " << view;
+    }
+  }
+  EXPECT_EQ(HL_outOfBoundsWrites, 0u);
 }
