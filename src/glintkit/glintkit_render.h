@@ -570,7 +570,6 @@ void GLK_renderComplexShaded(GLK_Camera cam, GLK_ArrayFunction floorHeightFunc,
 template <typename Shader, GLK_ArrayFunction Floor, GLK_ArrayFunction Ceil, GLK_ArrayFunction Type>
 void GLK_renderComplexBound(GLK_Camera cam, GLK_RayConstraints constraints)
 {
-  static_assert(Floor != nullptr && Ceil != nullptr && Type != nullptr);
   _GLK_setUpComplex(&cam, Floor, Ceil);
   // _GLK_floorCeilFunction with the functions in place.
   const auto floorCeil = [](int16_t sx, int16_t sy) {
