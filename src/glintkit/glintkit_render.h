@@ -434,9 +434,21 @@ inline __attribute__((always_inline)) int32_t _GLK_drawWall(Shader &shader, int3
 // up), the ceiling span (top down), the floor-step face and the ceiling-step
 // face; then the horizon pass closes the gap between the two sides, so each
 // row is handed to the shader exactly once.
-// Floor and Ceil, when given, are the height functions bound at compile time
-// (Ceil then counts as present); otherwise those of the renderer call are used.
-template <typename Shader, GLK_ArrayFunction Floor = nullptr, GLK_ArrayFunction Ceil = nullptr>
+// The height functions of a renderer call: those it was given at run time ...
+struct _GLK_CallHeights {
+  static GLK_Unit floor(int16_t x, int16_t y) { return _GLK_floorFunction(x, y); }
+  static GLK_Unit ceiling(int16_t x, int16_t y) { return _GLK_ceilFunction(x, y); }
+  static bool hasCeiling() { return _GLK_ceilFunction != nullptr; }
+};
+// ... or the two bound at compile time, called directly.
+template <GLK_ArrayFunction Floor, GLK_ArrayFunction Ceil>
+struct _GLK_BoundHeights {
+  static inline __attribute__((always_inline)) GLK_Unit floor(int16_t x, int16_t y) { return Floor(x, y); }
+  static inline __attribute__((always_inline)) GLK_Unit ceiling(int16_t x, int16_t y) { return Ceil(x, y); }
+  static constexpr bool hasCeiling() { return true; }
+};
+
+template <typename Shader, typename Heights = _GLK_CallHeights>
 void _GLK_columnFunctionComplexShaded(GLK_HitResult *hits, uint16_t hitCount, uint16_t x,
                                       GLK_Ray ray)
 {
@@ -445,9 +457,7 @@ void _GLK_columnFunctionComplexShaded(GLK_HitResult *hits, uint16_t hitCount, ui
   const GLK_Unit camHeight = _GLK_camera.height;
   const GLK_Unit middleRow = _GLK_middleRow;
   const GLK_Unit step = _GLK_horizontalDepthStep;
-  const GLK_ArrayFunction floorFunc = _GLK_present(Floor) ? Floor : _GLK_floorFunction;
-  const GLK_ArrayFunction ceilFunc = _GLK_present(Ceil) ? Ceil : _GLK_ceilFunction;
-  const bool hasCeil = _GLK_present(ceilFunc);
+  const bool hasCeil = Heights::hasCeiling();
 
   int32_t fPosY = resY;  // rows fPosY ... bottom are done
   int32_t cPosY = -1;    // rows top ... cPosY are done
@@ -470,12 +480,12 @@ void _GLK_columnFunctionComplexShaded(GLK_HitResult *hits, uint16_t hitCount, ui
       distance = _GLK_nonZero(p.hit.distance);
       const int16_t sx = static_cast<int16_t>(p.hit.square.x);
       const int16_t sy = static_cast<int16_t>(p.hit.square.y);
-      fWallHeight = floorFunc(sx, sy);
+      fWallHeight = Heights::floor(sx, sy);
       fZ2World = _GLK_sub32(fWallHeight, camHeight);
       fZ1Screen = _GLK_heightRow(fZ1World, distance, resY, middleRow);
       fZ2Screen = _GLK_heightRow(fZ2World, distance, resY, middleRow);
       if (hasCeil) {
-        cWallHeight = ceilFunc(sx, sy);
+        cWallHeight = Heights::ceiling(sx, sy);
         cZ2World = _GLK_sub32(cWallHeight, camHeight);
         cZ1Screen = _GLK_heightRow(cZ1World, distance, resY, middleRow);
         cZ2Screen = _GLK_heightRow(cZ2World, distance, resY, middleRow);
@@ -572,13 +582,14 @@ void GLK_renderComplexBound(GLK_Camera cam, GLK_RayConstraints constraints)
 {
   _GLK_setUpComplex(&cam, Floor, Ceil);
   // _GLK_floorCeilFunction with the functions in place.
-  const auto floorCeil = [](int16_t sx, int16_t sy) {
+  const auto floorCeil = [](int16_t sx, int16_t sy) __attribute__((flatten)) {
     const uint32_t c = static_cast<uint32_t>(Ceil(sx, sy)) & 0xFFFF;
     return static_cast<GLK_Unit>((static_cast<uint32_t>(Floor(sx, sy)) << 16) | c);
   };
   const auto type = [](int16_t sx, int16_t sy) { return Type(sx, sy); };
-  const auto column = [](GLK_HitResult *hits, uint16_t hitCount, uint16_t x, GLK_Ray ray) {
-    _GLK_columnFunctionComplexShaded<Shader, Floor, Ceil>(hits, hitCount, x, ray);
+  const auto column = [](GLK_HitResult *hits, uint16_t hitCount, uint16_t x, GLK_Ray ray)
+                          __attribute__((flatten)) {
+    _GLK_columnFunctionComplexShaded<Shader, _GLK_BoundHeights<Floor, Ceil>>(hits, hitCount, x, ray);
   };
   _GLK_castRaysMultiHitWith(cam, floorCeil, type, column, constraints);
 }
