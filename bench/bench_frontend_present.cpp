@@ -45,6 +45,17 @@ void BM_PresentUnchanged(benchmark::State &state) {
   benchTimed(state, [] {}, [] { present(false); });
 }
 
+// What the renderer's clear adds to a present: the present without it.
+void BM_PresentNewFrameWithoutClear(benchmark::State &state) {
+  if (!windowReady) return state.SkipWithError("no window (run under a display, e.g. xvfb-run)");
+  uint8_t shift = 0;
+  benchTimed(state, [&] { benchWriteAllPixels(shift++); }, [] {
+    SDL_UpdateTexture(texture, nullptr, screen, KRN_SCREEN_RESOLUTION_X * int(sizeof(uint16_t)));
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+  });
+}
+
 // The upload alone.
 void BM_UpdateTextureOnly(benchmark::State &state) {
   if (!windowReady) return state.SkipWithError("no window (run under a display, e.g. xvfb-run)");
@@ -86,6 +97,7 @@ std::string formatNames(const SDL_RendererInfo &info) {
 BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentNewFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_PresentUnchanged)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_PresentNewFrameWithoutClear)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_UpdateTextureOnly)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_PresentUnchangedWindowFormat)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_UploadConvertedToWindowFormat)->Unit(benchmark::kMicrosecond)->UseManualTime();

@@ -3,6 +3,8 @@
 // One iteration is one frame or one step.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstring>
 
 #include "../tests/perf/views.h"
@@ -32,6 +34,14 @@ void BM_FrameSpriteCrowdLevel0(benchmark::State &state) {
 void BM_FrameNearWall(benchmark::State &state) {
   perfViewNearWall();
   drawFrames(state);
+}
+
+// The level 5 frame as the game meets it: after sleeping most of a step, as
+// the main loop does between frames, with whatever the machine did meanwhile
+// in the caches.
+void BM_FrameLevel5AfterSleep(benchmark::State &state) {
+  perfViewLevel5Start();
+  benchTimed(state, [] { usleep(15000); }, [] { KRN_draw(); });
 }
 
 void BM_Menu(benchmark::State &state) {
@@ -135,6 +145,7 @@ BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLevel5Start)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_FrameSpriteCrowdLevel0)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_FrameNearWall)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_FrameLevel5AfterSleep)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(200);
 BENCHMARK(BM_Menu)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_Map)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_Story)->Unit(benchmark::kMicrosecond)->UseManualTime();
