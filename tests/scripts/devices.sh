@@ -60,7 +60,8 @@ start() {
   env "$@" "$game" -w >"$work/$name.log" 2>&1 &
   pid=$!
   win=""
-  for _ in $(seq 100); do
+  # Up to 30 s: a sanitizer build on a loaded machine opens its window slowly.
+  for _ in $(seq 300); do
     win=$(xdotool search --name raycasting 2>/dev/null | head -n 1)
     [ -n "$win" ] && break
     kill -0 $pid 2>/dev/null || break

@@ -33,7 +33,12 @@ mean() { convert "$out/$1.png" -crop "$2" -colorspace Gray -format '%[fx:mean]' 
 # Share of pixels of a region that differ between two screenshots.
 differs() { compare -metric AE -fuzz 2% "$out/$1.png[$3]" "$out/$2.png[$3]" null: 2>&1 | cut -d' ' -f1; }
 
-shot start
+# A second after it opens (longer for a sanitizer build on a busy machine).
+for _ in $(seq 10); do
+  shot start
+  awk -v m="$(mean start 800x535+0+0)" 'BEGIN { exit !(m > 0.02) }' && break
+  sleep 1
+done
 awk -v m="$(mean start 800x535+0+0)" 'BEGIN { exit !(m > 0.02) }' || fail "the 3D view is black"
 
 xdotool keydown Up; sleep 1; xdotool keyup Up; sleep 0.3
