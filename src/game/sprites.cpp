@@ -104,19 +104,42 @@ void KRN_drawScaledSprite(const uint8_t *image, int16_t centerX, int16_t centerY
   const uint8_t zDistance = KRN_GLKUnitToZBuffer(distance);
   uint8_t *zBuffer = KRN_game.zBuffer;
   const int32_t rowToSpritePixel = v0 - y0;
-  for (int32_t x = x0; x <= x1; ++x) {
-    // A nearer sprite already drew in this column; an equal depth does not hide.
-    if (zDistance > zBuffer[x]) continue;
-    const uint8_t *column = image + 16 + 16 * (samplingPoints[x - x0 + u0] & 31);
-    bool columnTransparent = true;
-    for (int32_t y = y0; y <= y1; ++y) {
-      const uint8_t v = samplingPoints[y + rowToSpritePixel] & 31;
-      // Even rows sit in the high nibble of their byte.
-      const uint8_t nibble = uint8_t((column[v >> 1] >> ((~v & 1) << 2)) & 0x0F);
-      if (!((opaqueMask >> nibble) & 1)) continue;
-      columnTransparent = false;
-      KRN_setPixel(uint16_t(x), uint16_t(y), shaded[nibble]);
-    }
-    if (!columnTransparent) zBuffer[x] = zDistance;
+  const int32_t width = x1 - x0 + 1;
+
+  // Drawn row by row, along the screen's rows, with the same pixels as
+  // column by column: whether a column is drawn depends only on the depth
+  // buffer before this sprite, which it changes only in its own columns, and
+  // only once they are done. Per column: its texel column, or 32 where a
+  // nearer sprite already drew (an equal depth does not hide).
+  constexpr uint8_t KRN_HIDDEN_COLUMN = 32;
+  uint8_t texelColumns[KRN_SCREEN_RESOLUTION_X];
+  uint8_t columnDrawn[KRN_SCREEN_RESOLUTION_X];
+  for (int32_t i = 0; i < width; ++i) {
+    texelColumns[i] = zDistance > zBuffer[x0 + i] ? KRN_HIDDEN_COLUMN : uint8_t(samplingPoints[i + u0] & 31);
+    columnDrawn[i] = 0;
   }
+  uint16_t rowColors[KRN_HIDDEN_COLUMN + 1];
+  rowColors[KRN_HIDDEN_COLUMN] = 0x100;
+  uint8_t rowColorsOf = 0xFF;  // the texel row rowColors holds
+  for (int32_t y = y0; y <= y1; ++y) {
+    // The shaded colour of every texel of the row, transparent ones marked;
+    // an enlarged sprite shows each texel row on several screen rows.
+    const uint8_t v = samplingPoints[y + rowToSpritePixel] & 31;
+    if (v != rowColorsOf) {
+      rowColorsOf = v;
+      const uint8_t shift = uint8_t((~v & 1) << 2);  // even rows sit in the high nibble
+      for (uint32_t u = 0; u < KRN_TEXTURE_SIZE; ++u) {
+        const uint8_t nibble = uint8_t((image[16 + 16 * u + (v >> 1)] >> shift) & 0x0F);
+        rowColors[u] = ((opaqueMask >> nibble) & 1) ? shaded[nibble] : 0x100;
+      }
+    }
+    for (int32_t i = 0; i < width; ++i) {
+      const uint16_t color = rowColors[texelColumns[i]];
+      if (color & 0x100) continue;
+      columnDrawn[i] = 1;
+      KRN_setPixel(uint16_t(x0 + i), uint16_t(y), uint8_t(color));
+    }
+  }
+  for (int32_t i = 0; i < width; ++i)
+    if (columnDrawn[i]) zBuffer[x0 + i] = zDistance;
 }
