@@ -10,6 +10,7 @@ BUILD_TSAN ?= build/tsan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 SOAK_ARGS  ?= all 200000 1 50
+BENCH_ARGS ?= --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
 .PHONY: all deps build run test test-fast test-sanitize test-tsan bench soak install clean
 
@@ -53,7 +54,15 @@ test: test-fast test-sanitize test-tsan
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DKRN_BUILD_BENCH=ON $(CMAKE_ARGS)
 	cmake --build build/bench -j$(JOBS)
-	for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in build/bench/bench_*; do \
+	  [ -x "$$b" ] || continue; \
+	  case "$$b" in \
+	    *bench_frontend_present*) \
+	      if [ -n "$$DISPLAY" ]; then SDL_RENDER_DRIVER=software "$$b" $(BENCH_ARGS); \
+	      else SDL_RENDER_DRIVER=software xvfb-run -a -s "-screen 0 1024x768x24" "$$b" $(BENCH_ARGS); fi ;; \
+	    *) "$$b" $(BENCH_ARGS) 2>/dev/null ;; \
+	  esac; \
+	done
 
 # The long soak: every level for 200 000 steps under ASan + UBSan.
 soak: deps

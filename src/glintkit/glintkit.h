@@ -20,6 +20,14 @@
 // fields once per span and only position.y, depth and texCoords.y per pixel.
 // The engine's own tests bind procedures that record or count what they get.
 //
+// A faster binding for a game that shades whole runs of pixels: a shader type
+// (see _GLK_PixelFunctionShader in glintkit_render.h for the shape) is asked
+// once per span which variant of its pixel loop fits the run, and its
+// pixel<Variant>() is then called for every pixel of that run. With
+// GLK_renderComplexBound the floor, ceiling and type functions are template
+// arguments too, so the ray casting calls them directly as well. Both give
+// exactly the pixels of the plain procedure binding.
+//
 // Arithmetic: integers only. Every division truncates toward zero unless a
 // function says otherwise. Products that the game keeps inside 32 bits are
 // computed exactly; where a value could leave 32 bits it wraps explicitly or,
