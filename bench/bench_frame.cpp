@@ -41,17 +41,7 @@ double floorNs() {
 // Starts the game, optionally in another level at a square and angle, and
 // lets steps pass so that nearby monsters and items wake up.
 void startGame(int level, int squareX, int squareY, int angle) {
-  HL_reset();
-  KRN_init();
-  if (level >= 0) {
-    KRN_setAndInitLevel(&KRN_levels[level]);
-    KRN_setGameState(KRN_GAME_STATE_PLAYING);
-  }
-  if (squareX >= 0) {
-    KRN_player.camera.position = {squareX * 1024 + 512, squareY * 1024 + 512};
-    KRN_player.camera.direction = angle;
-    KRN_recomputePLayerDirection();
-  }
+  HL_startGame(level, squareX, squareY, angle);
   for (int i = 0; i < 40; ++i) HL_step();
 }
 

@@ -64,17 +64,7 @@ int main(int argc, char **argv) {
     return 2;
   }
 
-  HL_reset();
-  KRN_init();
-  if (level >= 0) {
-    KRN_setAndInitLevel(&KRN_levels[level]);
-    KRN_setGameState(KRN_GAME_STATE_PLAYING);
-  }
-  if (squareX >= 0) {
-    KRN_player.camera.position = {squareX * 1024 + 512, squareY * 1024 + 512};
-    KRN_player.camera.direction = angle & 1023;
-    KRN_recomputePLayerDirection();
-  }
+  HL_startGame(level, squareX, squareY, angle & 1023);
   if (weapon >= 0) KRN_player.weapon = uint8_t(weapon);
   for (int i = 0; i < steps; ++i) HL_step();
   if (health >= 0) KRN_player.health = uint8_t(health);

@@ -29,6 +29,10 @@ void HL_reset();
 // Advances the clock by one step (16 ms) and runs one main-loop iteration,
 // which runs exactly one game step and draws one frame.
 void HL_step();
+// HL_reset and KRN_init, then, when level >= 0, sets that level up and plays
+// it, and when squareX >= 0 puts the player on the centre of that square
+// looking at angle. Runs no step.
+void HL_startGame(int level = -1, int squareX = -1, int squareY = -1, int angle = 0);
 // FNV-1a hash of the screen, for comparing frames.
 uint64_t HL_screenHash();
 

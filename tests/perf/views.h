@@ -22,17 +22,7 @@
 // and the eye settles at standing height.
 inline void perfStartGame(int level = -1, int squareX = -1, int squareY = -1, int angle = 0,
                           int steps = 40) {
-  HL_reset();
-  KRN_init();
-  if (level >= 0) {
-    KRN_setAndInitLevel(&KRN_levels[level]);
-    KRN_setGameState(KRN_GAME_STATE_PLAYING);
-  }
-  if (squareX >= 0) {
-    KRN_player.camera.position = {squareX * 1024 + 512, squareY * 1024 + 512};
-    KRN_player.camera.direction = angle;
-    KRN_recomputePLayerDirection();
-  }
+  HL_startGame(level, squareX, squareY, angle);
   for (int i = 0; i < steps; ++i) HL_step();
 }
 

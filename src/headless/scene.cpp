@@ -1,0 +1,20 @@
+// Setting the game up at a chosen place, for tools, benchmarks and tests.
+#include "content/level.h"
+#include "game/game.h"
+#include "game/level.h"
+#include "headless/headless.h"
+
+void HL_startGame(int level, int squareX, int squareY, int angle) {
+  HL_reset();
+  KRN_init();
+  if (level >= 0) {
+    KRN_setAndInitLevel(&KRN_levels[level]);
+    KRN_setGameState(KRN_GAME_STATE_PLAYING);
+  }
+  if (squareX >= 0) {
+    KRN_player.camera.position = {squareX * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2,
+                                  squareY * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2};
+    KRN_player.camera.direction = angle;
+    KRN_recomputePLayerDirection();
+  }
+}
