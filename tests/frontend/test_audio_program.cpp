@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/sounds.h"
+#include "virtual_display.h"
 
 // Under ThreadSanitizer one frame of the program takes longer than a key
 // press may last before it repeats, so timed presses can't work there.
@@ -108,18 +109,17 @@ TEST(AudioProgram, SoundOffInTheMenuGivesConstantSilence) {
   GTEST_SKIP() << "frames are too slow under ThreadSanitizer for timed key presses";
 #endif
   const std::string path = "/tmp/krn_audio_menu_" + std::to_string(getpid()) + ".raw";
-  const std::string display = ":" + std::to_string(600 + getpid() % 300);
-  const std::string x = "DISPLAY=" + display + " xdotool ";
+  const std::string x = "DISPLAY=$D xdotool ";
   // X opens the menu, four times down reaches "sound", G cycles it from
   // effects and music to neither; Escape ends the program.
   // Held and released long enough for a slow (sanitizer) build to see each
   // press, short of the key repeat.
   const std::string press = "press() { " + x + "keydown $1; sleep 0.3; " + x + "keyup $1; sleep 0.3; }; ";
   const std::string script =
-      press + "Xvfb " + display + " -screen 0 1024x768x24 >/dev/null 2>&1 & X=$!; sleep 1; " +
+      press + KRN_START_XVFB +
       // Leaks of the system's X and D-Bus libraries at exit are not the game's.
-      "ASAN_OPTIONS=detect_leaks=0 DISPLAY=" + display + " SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + path + " " + binaryPath() +
-      " -w >/dev/null 2>&1 & G=$!; sleep 2; " + x + "search --name raycasting windowfocus --sync >/dev/null 2>&1; " +
+      KRN_GAME_ENV "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + path + " " + binaryPath() +
+      " -w >/dev/null 2>&1 & G=$!; " KRN_FOCUS_WINDOW "sleep 1; " +
       "press x; press s; press s; press s; press s; press g; sleep 2; press Escape; " +
       "for i in 1 2 3 4 5 6 7 8 9 10; do kill -0 $G 2>/dev/null || break; sleep 0.3; done; "
       "if kill -0 $G 2>/dev/null; then kill -9 $G; echo HUNG; fi; wait $G; echo status=$?; kill $X";

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "virtual_display.h"
+
 namespace {
 
 std::string run(const std::string &command, int *status) {
@@ -43,13 +45,10 @@ TEST(Program, NoDisplayIsReportedAndEndsWithStatus1) {
 
 TEST(Program, EscapeEndsAWindowedGameWithStatus0) {
   if (!have("Xvfb") || !have("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
-  // A display number of our own, so parallel tests don't meet.
-  const std::string display = ":" + std::to_string(90 + getpid() % 500);
   const std::string script =
-      "Xvfb " + display + " -screen 0 1024x768x24 >/dev/null 2>&1 & X=$!; sleep 1; "
-      "DISPLAY=" + display + " ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy " + KRN_BINARY_PATH + " -w >/tmp/krn_esc_$$.log 2>&1 & G=$!; "
-      "sleep 2; DISPLAY=" + display + " xdotool search --name raycasting windowfocus --sync >/dev/null 2>&1; "
-      "DISPLAY=" + display + " xdotool keydown Escape; sleep 0.5; DISPLAY=" + display + " xdotool keyup Escape; "
+      KRN_START_XVFB KRN_GAME_ENV "SDL_AUDIODRIVER=dummy " + std::string(KRN_BINARY_PATH) +
+      " -w >/tmp/krn_esc_$$.log 2>&1 & G=$!; " KRN_FOCUS_WINDOW "sleep 1; "
+      "DISPLAY=$D xdotool keydown Escape; sleep 0.5; DISPLAY=$D xdotool keyup Escape; "
       "for i in 1 2 3 4 5 6 7 8 9 10; do kill -0 $G 2>/dev/null || break; sleep 0.3; done; "
       "if kill -0 $G 2>/dev/null; then kill -9 $G; echo HUNG; fi; wait $G; echo status=$?; "
       "cat /tmp/krn_esc_$$.log; rm -f /tmp/krn_esc_$$.log; kill $X";

@@ -11,19 +11,16 @@ for tool in Xvfb xdotool import convert compare; do
   command -v $tool >/dev/null || { echo "SKIP: $tool missing"; exit 0; }
 done
 
-display=":$((200 + $$ % 500))"
-Xvfb "$display" -screen 0 800x600x24 >/dev/null 2>&1 &
-xvfb=$!
+. "$(dirname "$0")/lib/xvfb.sh"
+start_xvfb 800x600x24
 trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$game" -w >"$out/game.log" 2>&1 &
 pid=$!
 fail() { echo "FAIL: $*"; kill -9 $pid 2>/dev/null; exit 1; }
 
 sleep 1.5
-win=$(xdotool search --sync --name raycasting | head -n 1)
+win=$(timeout 30 xdotool search --sync --name raycasting | head -n 1)
 [ -n "$win" ] || fail "no window"
 xdotool windowfocus --sync "$win" 2>/dev/null
 

@@ -1,0 +1,19 @@
+// Shell snippets for the tests that drive the real program under a virtual X
+// server of its own.
+#pragma once
+
+// Starts Xvfb on a free display number (it writes the number once it accepts
+// connections) and sets D to ":n" and X to its process. -noreset: Xvfb
+// otherwise resets when its last client leaves, and a game started in that
+// moment cannot connect.
+#define KRN_START_XVFB                                                                          \
+  "f=$(mktemp); Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>$f >/dev/null 2>&1 & X=$!; " \
+  "for i in $(seq 100); do [ -s $f ] && break; sleep 0.1; done; D=:$(head -n 1 $f); rm -f $f; "
+
+// The program on that display through SDL's X11 driver only, so that a failed
+// connection is an error instead of a fallback to a driver without a window.
+#define KRN_GAME_ENV "DISPLAY=$D SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 "
+
+// Waits up to 30 s for the game's window and gives it the focus.
+#define KRN_FOCUS_WINDOW \
+  "DISPLAY=$D timeout 30 xdotool search --sync --name raycasting windowfocus --sync >/dev/null 2>&1; "
