@@ -21,13 +21,13 @@ constexpr KRN_Level KRN_level6 =
                   KRN_level6Elements);
 constexpr KRN_Level KRN_level1 =
     KRN_packLevel(KRN_level1Header, KRN_level1Tiles, KRN_level1Legend, KRN_level1Map,
-                  KRN_level1Elements);
+                  KRN_noElements);
 constexpr KRN_Level KRN_level2 =
     KRN_packLevel(KRN_level2Header, KRN_level2Tiles, KRN_level2Legend, KRN_level2Map,
-                  KRN_level2Elements);
+                  KRN_noElements);
 constexpr KRN_Level KRN_level3 =
     KRN_packLevel(KRN_level3Header, KRN_level3Tiles, KRN_level3Legend, KRN_level3Map,
-                  KRN_level3Elements);
+                  KRN_noElements);
 constexpr KRN_Level KRN_level4 =
     KRN_packLevel(KRN_level4Header, KRN_level4Tiles, KRN_level4Legend, KRN_level4Map,
                   KRN_level4Elements);

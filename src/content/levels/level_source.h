@@ -89,6 +89,27 @@ constexpr char KRN_NO_ELEMENT_SYMBOL = '.';
 // A grid of text rows, one per map row.
 typedef const char *const KRN_GridSource[KRN_MAP_SIZE];
 
+// The element grid of a level without elements.
+constexpr const char *KRN_EMPTY_ROW = "................................................................";
+constexpr KRN_GridSource KRN_noElements = {
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+};
+
 // Compile-time failures. Reaching one of these inside KRN_packLevel is not a
 // constant expression, so the build stops and the compiler names the function,
 // which names the mistake.
