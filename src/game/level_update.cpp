@@ -215,9 +215,12 @@ static void KRN_updateMonsters(uint32_t stepNumber) {
     GLK_Unit x, y, z;
     KRN_getMonsterWorldPosition(&m, &x, &y, &z);
     if (!KRN_isInActiveDistanceFromPlayer(x, y, z)) {
-      // A dying monster finishes dying first: a boss put to sleep while
-      // dying would otherwise never be counted and its card never given.
-      if (state != KRN_MONSTER_STATE_DYING) KRN_setMonsterState(m, KRN_MONSTER_STATE_INACTIVE);
+      // A monster with no health left finishes dying first, also one still
+      // standing until its next update: a boss put to sleep before it is
+      // dead would never be counted and its card never given.
+      const bool dying = state == KRN_MONSTER_STATE_DYING ||
+                         (m.health == 0 && state != KRN_MONSTER_STATE_DEAD);
+      if (!dying) KRN_setMonsterState(m, KRN_MONSTER_STATE_INACTIVE);
     } else if (state == KRN_MONSTER_STATE_INACTIVE) {
       KRN_setMonsterState(m, m.health == 0 ? KRN_MONSTER_STATE_DEAD : KRN_MONSTER_STATE_STANDING);
     }

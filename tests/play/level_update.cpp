@@ -183,6 +183,25 @@ TEST(Monsters, ABossDyingAsThePlayerLeavesStillGivesTheCard) {
   EXPECT_EQ(monsterState(0), KRN_MONSTER_STATE_INACTIVE);  // a wreck far away sleeps
 }
 
+TEST(Monsters, ABossKilledJustAsThePlayerWalksAwayStillDiesAndGivesTheCard) {
+  // Health 0 just after a monster update: the boss still stands for up to
+  // 15 steps. Walking backwards takes it past the near distance meanwhile;
+  // it must die all the same.
+  playClear(&level);
+  playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_BOSS, 14, 3);
+  playStart(&level);  // the boss's centre is 11 392 units ahead of the player
+  playStep();  // step 0: wakes up and acts
+  ASSERT_EQ(monsterState(0), KRN_MONSTER_STATE_ATTACKING);
+  KRN_currentLevel.monsterRecords[0].health = 0;
+  HL_keys[KRN_KEY_DOWN] = 1;
+  playStep(12);
+  releaseKeys();
+  const std::string out = playStepCaptured(30);
+  EXPECT_EQ(KRN_currentLevel.bossCount, 0);
+  EXPECT_EQ(KRN_player.cards & 0x04, 0x04);
+  EXPECT_EQ(countLines(out, "boss killed, giving player a card"), 1);
+}
+
 TEST(Monsters, FarAwayMonstersSleepAndWakeUp) {
   playClear(&level);
   playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_TANK, 3, 20);   // 17 squares away
