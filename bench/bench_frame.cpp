@@ -6,11 +6,11 @@
 #include <chrono>
 
 #include "content/constants.h"
-#include "content/level.h"
+#include "content/level_format.h"
 #include "game/draw.h"
 #include "game/frontend.h"
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 #include "game/world.h"
 #include "headless/headless.h"
 

@@ -17,10 +17,10 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "content/level.h"
+#include "content/level_format.h"
 #include "content/levels/level_reach.h"
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 #include "game/world.h"
 #include "headless/headless.h"
 

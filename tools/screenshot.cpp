@@ -14,10 +14,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "content/level.h"
+#include "content/level_format.h"
 #include "game/draw.h"
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 #include "headless/headless.h"
 
 static int usage() {

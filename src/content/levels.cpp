@@ -1,7 +1,7 @@
 // The ten built-in levels, packed at compile time from the readable sources
 // in content/levels/. Levels 6 ... 9 are four copies on the map of level 0
 // with their own element list.
-#include "content/level.h"
+#include "content/level_format.h"
 #include "content/levels/level_source.h"
 
 #include "content/levels/level0.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstdint>
 
-#include "game/level.h"
+#include "game/level_records.h"
 #include "game/play.h"
 #include "game/world.h"
 #include "glintkit/glintkit.h"

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "content/level.h"
+#include "content/level_format.h"
 #include "game/frontend.h"
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 
 KRN_Game KRN_game;
 uint8_t KRN_quitRequested = 0;

@@ -7,11 +7,11 @@
 #include "content/attributes.h"
 #include "content/constants.h"
 #include "content/image.h"
-#include "content/level.h"
+#include "content/level_format.h"
 #include "game/draw.h"
 #include "game/frontend.h"
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 #include "game/world.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "content/attributes.h"
 #include "content/image.h"
-#include "content/level.h"
+#include "content/level_format.h"
 #include "game/frontend.h"
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 #include "game/world.h"
 #include "glintkit/glintkit.h"
 

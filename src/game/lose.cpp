@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 #include "game/play.h"
 #include "game/world.h"
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "content/level.h"
+#include "content/level_format.h"
 #include "content/sounds.h"
 #include "game/frontend.h"
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 #include "game/play.h"
 #include "game/sound.h"
 

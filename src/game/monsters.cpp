@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "content/attributes.h"
-#include "content/level.h"
+#include "content/level_format.h"
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 #include "game/play.h"
 #include "game/sound.h"
 #include "game/world.h"

@@ -6,12 +6,12 @@
 
 #include "content/constants.h"
 #include "content/image.h"
-#include "content/level.h"
+#include "content/level_format.h"
 #include "content/palette.h"
 #include "game/draw.h"
 #include "game/frontend.h"
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 #include "game/world.h"
 
 uint8_t KRN_backgroundBlurIndex = 0;

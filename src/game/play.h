@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/level.h"
+#include "game/level_records.h"
 #include "glintkit/glintkit.h"
 
 // ---- Player (player.cpp) --------------------------------------------------

@@ -2,13 +2,13 @@
 // map, the story text and the "level done" banner.
 #include "content/constants.h"
 #include "content/image.h"
-#include "content/level.h"
+#include "content/level_format.h"
 #include "content/story.h"
 #include "content/texts.h"
 #include "game/draw.h"
 #include "game/frontend.h"
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 #include "game/play.h"
 
 // ---- Menu ---------------------------------------------------------------------

@@ -3,7 +3,7 @@
 
 #include "game/frontend.h"
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 
 void KRN_playGameSound(uint8_t soundIndex, uint8_t volume) {
   if (soundIndex >= KRN_SOUND_COUNT) return;  // not an effect: nothing to mix

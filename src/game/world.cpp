@@ -2,9 +2,9 @@
 // square of the loaded level at the current level time.
 #include "game/world.h"
 
-#include "content/level.h"
+#include "content/level_format.h"
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 
 // Outside the map everything is the outside tile: a wall of floor field 31
 // with its ceiling on its floor.

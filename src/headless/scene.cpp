@@ -1,7 +1,7 @@
 // Setting the game up at a chosen place, for tools, benchmarks and tests.
-#include "content/level.h"
+#include "content/level_format.h"
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 #include "headless/headless.h"
 
 void HL_startGame(int level, int squareX, int squareY, int angle) {

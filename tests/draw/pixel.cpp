@@ -2,11 +2,11 @@
 // the jittered sky.
 #include <cstring>
 
-#include "content/level.h"
+#include "content/level_format.h"
 #include "draw/draw_helpers.h"
 #include "game/draw.h"
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 
 namespace {
 

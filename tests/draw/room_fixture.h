@@ -3,9 +3,9 @@
 #pragma once
 #include <cstring>
 
-#include "content/level.h"
+#include "content/level_format.h"
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 #include "headless/headless.h"
 
 inline const KRN_Level &roomLevel() {

@@ -8,10 +8,10 @@
 #include <string>
 #include <iterator>
 
-#include "content/level.h"
+#include "content/level_format.h"
 #include "content/levels/level_reach.h"
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 #include "headless/headless.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include "content/attributes.h"
 #include "content/constants.h"
-#include "content/level.h"
+#include "content/level_format.h"
 #include "game/draw.h"
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 #include "game/play.h"
 #include "game/world.h"
 #include "headless/headless.h"

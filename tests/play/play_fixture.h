@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "content/level.h"
+#include "content/level_format.h"
 #include "content/sounds.h"
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 #include "game/play.h"
 #include "headless/headless.h"
 

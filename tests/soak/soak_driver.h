@@ -10,9 +10,9 @@
 
 #include "content/attributes.h"
 #include "content/constants.h"
-#include "content/level.h"
+#include "content/level_format.h"
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 #include "game/world.h"
 #include "headless/headless.h"
 

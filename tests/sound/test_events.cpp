@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 #include "game/sound.h"
 #include "headless/headless.h"
 

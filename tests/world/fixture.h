@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "content/level.h"
+#include "content/level_format.h"
 #include "game/game.h"
-#include "game/level.h"
+#include "game/level_records.h"
 #include "headless/headless.h"
 
 // Tile 0 of every fixture: floor field 2 (512), ceiling field 8, textures 1 and 2.

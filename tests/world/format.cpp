@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/level.h"
+#include "content/level_format.h"
 #include "content/palette.h"
 #include "fixture.h"
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "content/constants.h"
-#include "content/level.h"
+#include "content/level_format.h"
 
 constexpr int32_t KRN_REACH_CLIMB = 512;       // highest step walked up
 constexpr int32_t KRN_REACH_JUMP = 495;        // added by a jump: 85 + 77 + ... + 5

@@ -20,7 +20,7 @@
 #include <iterator>
 
 #include "content/constants.h"
-#include "content/level.h"
+#include "content/level_format.h"
 
 // One tile dictionary entry by its fields. Heights count in quarter squares;
 // ceiling 31 is open sky on normal and door squares; on elevator and squeezer

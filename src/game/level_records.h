@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "content/constants.h"
-#include "content/level.h"
+#include "content/level_format.h"
 #include "glintkit/glintkit.h"
 
 // Taxicab distance in units (12 squares) within which items and monsters
