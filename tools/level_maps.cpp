@@ -18,7 +18,7 @@
 #include <initializer_list>
 
 #include "content/level_format.h"
-#include "content/levels/level_reach.h"
+#include "shared/level_reach.h"
 #include "game/game.h"
 #include "game/level_records.h"
 #include "game/world.h"
@@ -107,14 +107,14 @@ void drawMark(int cx, int cy, Mark m) {
     }
 }
 
-void drawLevel(const KRN_Level &level, const KRN_ReachResult &reach) {
+void drawLevel(const KRN_Level &level, const LR_Search &reach) {
   for (int y = 0; y < KRN_MAP_SIZE; ++y)
     for (int x = 0; x < KRN_MAP_SIZE; ++x) {
       uint8_t property = 0;
       const KRN_TileDefinition tile = KRN_getMapTile(&level, int16_t(x), int16_t(y), &property);
       const int32_t floor = int32_t(tile & 0x1F) * 256;
       const int32_t field = (tile >> 8) & 0x1F;
-      const KRN_ReachSquare open = KRN_reachSquare(level, int16_t(x), int16_t(y), 7, false);
+      const LR_Square open = LR_square(level, int16_t(x), int16_t(y), 7, false);
       const int px = x * CELL, py = y * CELL;
       if (open.solid || floor >= 31 * 256) {
         fill(px, py, CELL, CELL, {60, 40, 30});
@@ -124,7 +124,7 @@ void drawLevel(const KRN_Level &level, const KRN_ReachResult &reach) {
         Colour c = {uint8_t(shade), uint8_t(shade), uint8_t(shade)};
         if (sky) c = {uint8_t(shade * 3 / 4), uint8_t(shade * 7 / 8), uint8_t(shade)};
         // Out of the player's reach: dimmed and reddened.
-        if (!KRN_reached(reach, uint8_t(x), uint8_t(y)))
+        if (!LR_reached(reach, uint8_t(x), uint8_t(y)))
           c = {uint8_t(c.r * 5 / 8), uint8_t(c.g * 3 / 8), uint8_t(c.b * 3 / 8)};
         fill(px, py, CELL, CELL, c);
       }
@@ -134,7 +134,7 @@ void drawLevel(const KRN_Level &level, const KRN_ReachResult &reach) {
       if (y % 8 == 0)
         for (int i = 0; i < CELL; i += 2) pixel(px + i, py, {100, 100, 40});
       if (property == KRN_TILE_PROPERTY_DOOR) {
-        const uint8_t lock = KRN_reachDoorLock(level, uint8_t(x), uint8_t(y));
+        const uint8_t lock = LR_doorLock(level, uint8_t(x), uint8_t(y));
         const Colour lockColour[4] = {{255, 160, 0}, {255, 0, 0}, {0, 255, 0}, {60, 90, 255}};
         frame(px, py, CELL, CELL, lockColour[lock & 3]);
         frame(px + 1, py + 1, CELL - 2, CELL - 2, lockColour[lock & 3]);
@@ -156,9 +156,8 @@ void drawLevel(const KRN_Level &level, const KRN_ReachResult &reach) {
   drawMark(sx, sy, {{255, 255, 255}, 2, 10});
 }
 
-KRN_ReachResult reach;
-KRN_RouteSearch search;
-KRN_Route route;
+LR_Search search;
+LR_Route route;
 
 // Views every few squares along the way to the exit, looking along it.
 int renderViews(const char *directory, int n) {
@@ -167,8 +166,9 @@ int renderViews(const char *directory, int n) {
   KRN_init();
   KRN_setAndInitLevel(&level);
   KRN_setGameState(KRN_GAME_STATE_PLAYING);
-  KRN_findRoute(level, level.playerStart[0], level.playerStart[1], 0, KRN_LEVEL_ELEMENT_EXIT,
-                true, search, route);
+  LR_search(level, level.playerStart[0], level.playerStart[1], 0, KRN_LEVEL_ELEMENT_EXIT, true,
+            search);
+  LR_route(search, route);
   int failures = 0, view = 0;
   for (uint32_t i = 0; i + 3 < route.length; i += 24) {
     const uint16_t from = route.squares[i], to = route.squares[i + 3];
@@ -195,8 +195,8 @@ int main(int argc, char **argv) {
   int failures = 0;
   for (int n = 0; n < KRN_LEVEL_COUNT; ++n) {
     std::memset(image, 0, sizeof image);
-    KRN_computeReach(KRN_levels[n], reach);
-    drawLevel(KRN_levels[n], reach);
+    LR_searchFromStart(KRN_levels[n], search);
+    drawLevel(KRN_levels[n], search);
     char path[512];
     std::snprintf(path, sizeof path, "%s/level%d.png", directory, n);
     if (!HL_writePngRGB888(path, image, SIZE, SIZE)) {

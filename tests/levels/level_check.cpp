@@ -1,7 +1,8 @@
 // The check of all ten built-in levels: the fixed header values and counts,
-// the limits of the format, and that the player can get from the start to
+// the limits of the format, that the player can get from the start to
 // every card, pick-up and the exit, opening locked doors only with cards he
-// has picked up before.
+// has picked up before, and that doors look and work as they should: no
+// lintel rises into the sky, and the player's body passes every doorway.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,10 +10,11 @@
 #include <iterator>
 
 #include "content/level_format.h"
-#include "content/levels/level_reach.h"
 #include "game/game.h"
 #include "game/level_records.h"
 #include "headless/headless.h"
+#include "play/play_fixture.h"
+#include "shared/level_reach.h"
 
 namespace {
 
@@ -99,7 +101,7 @@ uint32_t squaresWith(const KRN_Level &level, uint8_t property) {
 
 bool isValidType(uint8_t t) { return t <= 19 || (t >= 32 && t <= 38); }
 
-KRN_ReachResult reach;
+LR_Search reach;
 
 }  // namespace
 
@@ -217,11 +219,12 @@ TEST(LevelCheck, LimitsOfTheFormat) {
 TEST(LevelCheck, EverythingIsWithinReach) {
   for (int n = 0; n < KRN_LEVEL_COUNT; ++n) {
     const KRN_Level &level = KRN_levels[n];
-    KRN_computeReach(level, reach);
+    LR_searchFromStart(level, reach);
     const uint8_t sx = level.playerStart[0], sy = level.playerStart[1];
-    EXPECT_FALSE(KRN_reachSquare(level, sx, sy, 0, true).solid) << "level " << n << ": start";
+    EXPECT_FALSE(LR_square(level, sx, sy, 0, true).solid) << "level " << n << ": start";
     uint32_t reachedSquares = 0;
-    for (uint8_t r : reach.reached) reachedSquares += r != 0;
+    for (uint8_t y = 0; y < KRN_MAP_SIZE; ++y)
+      for (uint8_t x = 0; x < KRN_MAP_SIZE; ++x) reachedSquares += LR_reached(reach, x, y);
     EXPECT_GT(reachedSquares, 200u) << "level " << n << ": a small world to explore";
     bool hasExit = false, exitReached = false;
     for (int i = 0; i < KRN_MAX_LEVEL_ELEMENTS; ++i) {
@@ -229,17 +232,17 @@ TEST(LevelCheck, EverythingIsWithinReach) {
       if (e.type == KRN_LEVEL_ELEMENT_NONE || KRN_isLockElement(e.type)) continue;
       const uint8_t x = e.coords[0], y = e.coords[1];
       if (KRN_itemCollides(e.type)) {
-        EXPECT_TRUE(KRN_reachStandable(level, reach, x, y))
+        EXPECT_TRUE(LR_standable(level, reach, x, y))
             << "level " << n << ": element " << i << " (type " << int(e.type) << ") on ("
             << int(x) << ", " << int(y) << ") stands where the player can't go";
       } else {
-        EXPECT_TRUE(KRN_reached(reach, x, y))
+        EXPECT_TRUE(LR_reached(reach, x, y))
             << "level " << n << ": element " << i << " (type " << int(e.type) << ") on ("
             << int(x) << ", " << int(y) << ") is out of reach";
       }
       if (e.type == KRN_LEVEL_ELEMENT_EXIT) {
         hasExit = true;
-        exitReached |= KRN_reached(reach, x, y);
+        exitReached |= LR_reached(reach, x, y);
       }
     }
     if (hasExit) {
@@ -251,7 +254,7 @@ TEST(LevelCheck, EverythingIsWithinReach) {
 // The card sets with which a square of the element of the given type is reached.
 static uint8_t cardSetsAt(const KRN_Level &level, uint8_t type) {
   for (const KRN_LevelElement &e : level.elements)
-    if (e.type == type) return reach.reached[e.coords[1] * KRN_MAP_SIZE + e.coords[0]];
+    if (e.type == type) return LR_cardSets(reach, e.coords[0], e.coords[1]);
   return 0;
 }
 
@@ -268,7 +271,7 @@ static uint8_t setsHolding(uint8_t cards) {
 // reach the exit only through the green door.
 TEST(LevelCheck, CardsOpenTheWayInOrder) {
   const KRN_Level &five = KRN_levels[5];
-  KRN_computeReach(five, reach);
+  LR_searchFromStart(five, reach);
   // Reached holding nothing before it: the search records the card it adds.
   EXPECT_NE(cardSetsAt(five, KRN_LEVEL_ELEMENT_CARD_RED) & (1 << 1), 0)
       << "the red card needs another card first";
@@ -279,7 +282,7 @@ TEST(LevelCheck, CardsOpenTheWayInOrder) {
   EXPECT_EQ(cardSetsAt(five, KRN_LEVEL_ELEMENT_EXIT) & ~setsHolding(2), 0)
       << "the exit is reached without the green card";
   for (int n : {0, 6}) {
-    KRN_computeReach(KRN_levels[n], reach);
+    LR_searchFromStart(KRN_levels[n], reach);
     EXPECT_NE(cardSetsAt(KRN_levels[n], KRN_LEVEL_ELEMENT_EXIT), 0) << "level " << n;
     EXPECT_EQ(cardSetsAt(KRN_levels[n], KRN_LEVEL_ELEMENT_EXIT) & ~setsHolding(2), 0)
         << "level " << n << ": the exit is reached without the green card";

@@ -11,16 +11,16 @@
 #include <cstdlib>
 
 #include "content/level_format.h"
-#include "content/levels/level_reach.h"
 #include "game/game.h"
 #include "game/level_records.h"
 #include "game/world.h"
 #include "headless/headless.h"
+#include "shared/level_reach.h"
 
 namespace {
 
-KRN_RouteSearch search;
-KRN_Route route;
+LR_Search search;
+LR_Route route;
 
 struct Result {
   bool won;
@@ -74,8 +74,9 @@ Result pilot(int levelNumber, uint32_t maxSteps) {
       if (found == route.length) {
         // Just arrived by teleport: the game sends nobody on before he has
         // stepped off, so the way must not start with another jump.
-        KRN_findRoute(level, sx, sy, KRN_player.cards & 7, KRN_LEVEL_ELEMENT_EXIT,
-                      KRN_player.justTeleported == 0, search, route);
+        LR_search(level, sx, sy, KRN_player.cards & 7, KRN_LEVEL_ELEMENT_EXIT,
+                  KRN_player.justTeleported == 0, search);
+        LR_route(search, route);
         ++result.replans;
         found = 0;
         if (route.length == 0) break;
