@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "content/constants.h"
+#include "game/random.h"
 #include "glintkit/glintkit.h"
 
 enum : uint8_t {
@@ -61,8 +62,6 @@ void KRN_mainLoopBody();
 void KRN_gameStep();
 // Every state change goes through here: it records the time of the change.
 void KRN_setGameState(uint8_t state);
-// Next number of the game's one pseudo-random sequence.
-uint8_t KRN_random();
 
 uint8_t KRN_keyIsDown(uint8_t key);
 uint8_t KRN_keyJustPressed(uint8_t key);
