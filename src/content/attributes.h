@@ -1,7 +1,19 @@
-// Tuning tables of monsters, weapons, damage and projectiles, each value
-// packed into bit fields of one word, with the unpacking the game uses.
+// Tuning of monsters, weapons, damage and projectiles: one table of plain
+// values each, packed at compile time into the bit fields of one word per row,
+// with the unpacking the game uses.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+
+// The words of a tuning table, one per row, packed by pack.
+template <typename Word, typename Row, size_t N, typename Pack>
+constexpr std::array<Word, N> KRN_packTable(const Row (&rows)[N], Pack pack) {
+  std::array<Word, N> words{};
+  for (size_t i = 0; i < N; ++i) words[i] = pack(rows[i]);
+  return words;
+}
 
 // ---- Monsters -------------------------------------------------------------
 // Word per monster type (row = type - 32):
@@ -16,16 +28,31 @@ enum : uint8_t {
   KRN_MONSTER_ATTACK_EXPLODE = 5,
 };
 
-inline constexpr uint16_t KRN_monsterAttributeTable[] = {
-    0x7A29,  // 0 walker: fireball, aggressivity 40, size 2, health 120
-    0x8333,  // 1 cyclops: fireball or bullet, 48, size 3, health 128
-    0x45F8,  // 2 swordsman: melee, 248, size 1, health 68
-    0x5D34,  // 3 plasma cannon: plasma, 48, size 1, health 92
-    0xFF4B,  // 4 boss: fireball or bullet, 72, size 3, health 252
-    0x3022,  // 5 tank: bullet, 32, size 0, health 48
-    0x3DFD,  // 6 flying bomb: explode, 248, size 1, health 60
+struct KRN_MonsterTuning {
+  uint8_t attackType;
+  uint8_t aggressivity;  // multiple of 8
+  uint8_t sizeClass;     // 0 ... 3
+  uint8_t health;        // multiple of 4
 };
-constexpr uint8_t KRN_MONSTER_TYPE_COUNT = sizeof(KRN_monsterAttributeTable) / sizeof(uint16_t);
+inline constexpr KRN_MonsterTuning KRN_monsterTuning[] = {
+    {KRN_MONSTER_ATTACK_FIREBALL, 40, 2, 120},         // 0 walker
+    {KRN_MONSTER_ATTACK_FIREBALL_BULLET, 48, 3, 128},  // 1 cyclops
+    {KRN_MONSTER_ATTACK_MELEE, 248, 1, 68},            // 2 swordsman
+    {KRN_MONSTER_ATTACK_PLASMA, 48, 1, 92},            // 3 plasma cannon
+    {KRN_MONSTER_ATTACK_FIREBALL_BULLET, 72, 3, 252},  // 4 boss
+    {KRN_MONSTER_ATTACK_BULLET, 32, 0, 48},            // 5 tank
+    {KRN_MONSTER_ATTACK_EXPLODE, 248, 1, 60},          // 6 flying bomb
+};
+constexpr uint8_t KRN_MONSTER_TYPE_COUNT = std::size(KRN_monsterTuning);
+
+constexpr uint16_t KRN_packMonsterAttributes(const KRN_MonsterTuning &t) {
+  return uint16_t((t.attackType & 7) | (t.aggressivity & 0xF8) | ((t.sizeClass & 3) << 8) |
+                  ((t.health / 4) << 10));
+}
+
+inline constexpr auto KRN_monsterAttributeTable =
+    KRN_packTable<uint16_t>(KRN_monsterTuning, KRN_packMonsterAttributes);
+static_assert(KRN_monsterAttributeTable[0] == 0x7A29);
 
 constexpr uint8_t KRN_monsterAttackType(uint16_t attr) { return attr & 7; }
 // A ranged attacker attacks when a fresh random byte is below this (0 ... 248).
@@ -60,15 +87,28 @@ enum : uint8_t {
   KRN_AMMO_NONE = 3,
 };
 
-inline constexpr uint8_t KRN_weaponAttributeTable[] = {
-    0x20,  // 0 knife: melee, 1, cool-down 32
-    0x35,  // 1 shotgun: bullet, 2, cool-down 48
-    0x11,  // 2 machine gun: bullet, 1, cool-down 16
-    0x32,  // 3 rocket launcher: fireball, 1, cool-down 48
-    0x23,  // 4 plasma gun: plasma, 1, cool-down 32
-    0x3F,  // 5 plasma spreader: plasma, 4, cool-down 48
+struct KRN_WeaponTuning {
+  uint8_t fireType;
+  uint8_t projectileCount;  // 1 ... 4 per shot
+  uint8_t cooldown;         // frames, multiple of 16
 };
-constexpr uint8_t KRN_WEAPON_COUNT = sizeof(KRN_weaponAttributeTable);
+inline constexpr KRN_WeaponTuning KRN_weaponTuning[] = {
+    {KRN_WEAPON_FIRE_TYPE_MELEE, 1, 32},     // 0 knife
+    {KRN_WEAPON_FIRE_TYPE_BULLET, 2, 48},    // 1 shotgun
+    {KRN_WEAPON_FIRE_TYPE_BULLET, 1, 16},    // 2 machine gun
+    {KRN_WEAPON_FIRE_TYPE_FIREBALL, 1, 48},  // 3 rocket launcher
+    {KRN_WEAPON_FIRE_TYPE_PLASMA, 1, 32},    // 4 plasma gun
+    {KRN_WEAPON_FIRE_TYPE_PLASMA, 4, 48},    // 5 plasma spreader
+};
+constexpr uint8_t KRN_WEAPON_COUNT = std::size(KRN_weaponTuning);
+
+constexpr uint8_t KRN_packWeaponAttributes(const KRN_WeaponTuning &t) {
+  return uint8_t((t.fireType & 3) | (((t.projectileCount - 1) & 3) << 2) | (t.cooldown & 0xF0));
+}
+
+inline constexpr auto KRN_weaponAttributeTable =
+    KRN_packTable<uint8_t>(KRN_weaponTuning, KRN_packWeaponAttributes);
+static_assert(KRN_weaponAttributeTable[1] == 0x35);
 
 // Shortest wait between two shots, whatever the cool-down field says.
 constexpr uint8_t KRN_WEAPON_MIN_COOLDOWN = 8;
@@ -120,14 +160,26 @@ constexpr uint8_t KRN_fireTypeProjectile(uint8_t fireType) {
 
 // Byte per projectile type: bits 0-2 speed in 4 squares per second,
 // bits 3-7 life in 8 frames.
-inline constexpr uint8_t KRN_projectileAttributeTable[] = {
-    24,  // 0 explosion: still, 12 double frames
-    59,  // 1 fireball: 204 units per frame, 28
-    29,  // 2 plasma: 341 units per frame, 12
-    24,  // 3 dust: still, 12
-    63,  // 4 bullet: 477 units per frame, 28
+struct KRN_ProjectileTuning {
+  uint8_t squaresPerSecond;  // multiple of 4, at most 28
+  uint8_t lifeFrames;        // multiple of 8
 };
-constexpr uint8_t KRN_PROJECTILE_TYPE_COUNT = sizeof(KRN_projectileAttributeTable);
+inline constexpr KRN_ProjectileTuning KRN_projectileTuning[] = {
+    {0, 24},   // 0 explosion: still
+    {12, 56},  // 1 fireball: 204 units per frame
+    {20, 24},  // 2 plasma: 341 units per frame
+    {0, 24},   // 3 dust: still
+    {28, 56},  // 4 bullet: 477 units per frame
+};
+constexpr uint8_t KRN_PROJECTILE_TYPE_COUNT = std::size(KRN_projectileTuning);
+
+constexpr uint8_t KRN_packProjectileAttributes(const KRN_ProjectileTuning &t) {
+  return uint8_t(((t.squaresPerSecond / 4) & 7) | ((t.lifeFrames / 8) << 3));
+}
+
+inline constexpr auto KRN_projectileAttributeTable =
+    KRN_packTable<uint8_t>(KRN_projectileTuning, KRN_packProjectileAttributes);
+static_assert(KRN_projectileAttributeTable[1] == 59);
 
 // Units moved per frame (60 frames per second, 1024 units per square).
 constexpr int32_t KRN_projectileSpeed(uint8_t attr) { return ((attr & 7) * 4096) / 60; }
