@@ -47,7 +47,7 @@ inline bool fuzzReplayInput(const uint8_t *data, size_t size) {
                              uint32_t(header[7]) << 24;
   SoakDriver *d = &fuzzDriver;
   soakStart(d, uint8_t(header[0] % KRN_LEVEL_COUNT), 1, 1, startTime);
-  for (uint8_t a = 0; a < 3; ++a) KRN_player.ammo[a] = uint8_t(header[1 + a] % (SOAK_AMMO_CAP[a] + 1u));
+  for (uint8_t a = 0; a < 3; ++a) KRN_player.ammo[a] = uint8_t(header[1 + a] % (KRN_ammoCap(a) + 1u));
   if (!soakCheck(d)) return false;
 
   uint32_t drawn = 0;

@@ -3,7 +3,10 @@
 // works on KRN_game, KRN_player and KRN_currentLevel.
 #pragma once
 #include <cstdint>
+#include <iterator>
 
+#include "content/attributes.h"
+#include "content/level_format.h"
 #include "game/level_records.h"
 #include "glintkit/glintkit.h"
 
@@ -17,6 +20,28 @@ constexpr GLK_Unit KRN_CAMERA_SHEAR_STEP = 30;
 constexpr uint16_t KRN_HEADBOB_FRAME_INCREASE = 15;
 constexpr GLK_Unit KRN_MELEE_RANGE = 1600;  // taxicab reach of the knife and of melee monsters
 constexpr GLK_Unit KRN_MIN_SPACE = 1000;    // smallest floor-to-ceiling gap the player survives
+
+// An ammunition pick-up: taken while its counter is below the cap, it adds
+// amount without passing the cap.
+struct KRN_AmmoPickUp {
+  uint8_t elementType;  // KRN_LEVEL_ELEMENT_*
+  uint8_t ammo;         // KRN_AMMO_*
+  uint8_t amount;
+  uint8_t cap;
+};
+inline constexpr KRN_AmmoPickUp KRN_ammoPickUps[] = {
+    {KRN_LEVEL_ELEMENT_BULLET_BOX, KRN_AMMO_BULLETS, 10, 200},  // bullet box
+    {KRN_LEVEL_ELEMENT_ROCKET_PACK, KRN_AMMO_ROCKETS, 5, 100},  // rocket pack
+    {KRN_LEVEL_ELEMENT_PLASMA_CELL, KRN_AMMO_PLASMA, 8, 150},   // plasma cell
+};
+static_assert(std::size(KRN_ammoPickUps) == KRN_AMMO_NONE);  // one per counter
+
+// The most a counter of ammunition kind ammo ever holds.
+constexpr uint8_t KRN_ammoCap(uint8_t ammo) {
+  for (const KRN_AmmoPickUp &p : KRN_ammoPickUps)
+    if (p.ammo == ammo) return p.cap;
+  return 0;
+}
 
 // Cycles the weapon forward (next != 0) or backward, passing over weapons that
 // cannot shoot; stays on the weapon it started from when no other can.
@@ -65,6 +90,11 @@ uint8_t KRN_launchProjectile(uint8_t type, GLK_Vector2D shootFrom, GLK_Unit shoo
 void KRN_createExplosion(GLK_Unit x, GLK_Unit y, GLK_Unit z);
 void KRN_createDust(GLK_Unit x, GLK_Unit y, GLK_Unit z);
 void KRN_explodeBarrel(uint8_t itemIndex, GLK_Unit x, GLK_Unit y, GLK_Unit z);
+// The health change of one hit of attack kind attack: minus a damage roll
+// (which draws one random number for a valid kind).
+inline int8_t KRN_hitHealthChange(uint8_t attack) {
+  return int8_t(-int16_t(KRN_getDamageValue(attack)));
+}
 // Health change clamped to 0 ... 150; damage marks the hurt frame.
 void KRN_playerChangeHealth(int8_t healthAdd);
 // Takes item record index out of the list (the collision bit is the caller's).

@@ -51,7 +51,7 @@ static void KRN_strikeKnife() {
     if (GLK_vectorsAngleCos(KRN_player.direction,
                             GLK_Vector2D{mx - c.position.x, my - c.position.y}) <= 511)
       continue;
-    KRN_monsterChangeHealth(m, int8_t(-int16_t(KRN_getDamageValue(KRN_ATTACK_MELEE))));
+    KRN_monsterChangeHealth(m, KRN_hitHealthChange(KRN_ATTACK_MELEE));
     KRN_createDust(mx, my, mz);
     return;
   }
@@ -129,6 +129,20 @@ static void KRN_settleHeadBob() {
   KRN_player.headBobFrame = f;
 }
 
+// Adds the ammunition of a pick-up of the given element type; false (and
+// nothing changes) when its counter is already at the cap.
+static bool KRN_takeAmmo(uint8_t elementType) {
+  for (const KRN_AmmoPickUp &p : KRN_ammoPickUps) {
+    if (p.elementType != elementType) continue;
+    uint8_t &counter = KRN_player.ammo[p.ammo];
+    if (counter >= p.cap) return false;
+    const uint8_t room = uint8_t(p.cap - p.amount);
+    counter = uint8_t((counter < room ? counter : room) + p.amount);
+    return true;
+  }
+  return false;
+}
+
 // Items near the player: pick-ups, cards, the exit and teleports.
 static void KRN_touchItems() {
   KRN_CurrentLevel &l = KRN_currentLevel;
@@ -148,7 +162,6 @@ static void KRN_touchItems() {
     }
 
     bool take = false;
-    uint8_t *ammo = KRN_player.ammo;
     switch (e.type) {
       case KRN_LEVEL_ELEMENT_HEALTH_PACK:
         if (KRN_player.health < KRN_PLAYER_MAX_HEALTH) {
@@ -157,22 +170,9 @@ static void KRN_touchItems() {
         }
         break;
       case KRN_LEVEL_ELEMENT_BULLET_BOX:
-        if (ammo[KRN_AMMO_BULLETS] < 200) {
-          ammo[KRN_AMMO_BULLETS] = uint8_t((ammo[KRN_AMMO_BULLETS] < 190 ? ammo[KRN_AMMO_BULLETS] : 190) + 10);
-          take = true;
-        }
-        break;
       case KRN_LEVEL_ELEMENT_ROCKET_PACK:
-        if (ammo[KRN_AMMO_ROCKETS] < 100) {
-          ammo[KRN_AMMO_ROCKETS] = uint8_t((ammo[KRN_AMMO_ROCKETS] < 95 ? ammo[KRN_AMMO_ROCKETS] : 95) + 5);
-          take = true;
-        }
-        break;
       case KRN_LEVEL_ELEMENT_PLASMA_CELL:
-        if (ammo[KRN_AMMO_PLASMA] < 150) {
-          ammo[KRN_AMMO_PLASMA] = uint8_t((ammo[KRN_AMMO_PLASMA] < 142 ? ammo[KRN_AMMO_PLASMA] : 142) + 8);
-          take = true;
-        }
+        take = KRN_takeAmmo(e.type);
         break;
       case KRN_LEVEL_ELEMENT_CARD_RED:
       case KRN_LEVEL_ELEMENT_CARD_GREEN:

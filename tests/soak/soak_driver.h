@@ -13,11 +13,9 @@
 #include "content/level_format.h"
 #include "game/game.h"
 #include "game/level_records.h"
+#include "game/play.h"
 #include "game/world.h"
 #include "headless/headless.h"
-
-// Ammunition caps of the pick-ups: a counter never passes them.
-constexpr uint8_t SOAK_AMMO_CAP[3] = {200, 100, 150};
 
 // The driver's own random numbers (xorshift64*), apart from the game's
 // generator so that the input never disturbs the game's sequence.
@@ -93,7 +91,7 @@ struct SoakDriver {
 // pick-ups could have.
 inline void soakSupply(SoakDriver *d) {
   if (!d->rng.chance(700)) return;
-  for (uint8_t a = 0; a < 3; ++a) KRN_player.ammo[a] = uint8_t(d->rng.below(SOAK_AMMO_CAP[a] + 1u));
+  for (uint8_t a = 0; a < 3; ++a) KRN_player.ammo[a] = uint8_t(d->rng.below(KRN_ammoCap(a) + 1u));
 }
 
 // ---- Starting --------------------------------------------------------------
@@ -449,8 +447,8 @@ inline bool soakCheck(SoakDriver *d) {
 
   if (p.health > KRN_PLAYER_MAX_HEALTH) return soakFail(d, "health above 150");
   for (uint8_t a = 0; a < 3; ++a)
-    if (p.ammo[a] > SOAK_AMMO_CAP[a]) {
-      snprintf(what, sizeof(what), "ammunition %u at %u, above its cap %u", a, p.ammo[a], SOAK_AMMO_CAP[a]);
+    if (p.ammo[a] > KRN_ammoCap(a)) {
+      snprintf(what, sizeof(what), "ammunition %u at %u, above its cap %u", a, p.ammo[a], KRN_ammoCap(a));
       return soakFail(d, what);
     }
   if (p.weapon >= KRN_WEAPON_COUNT) return soakFail(d, "no such weapon");
