@@ -144,6 +144,11 @@ enum : uint8_t {
   KRN_PROJECTILE_NONE = 255,  // no projectile: launching it does nothing
 };
 
+// Explosions and dust are still effects: they never move, hit or get hit.
+constexpr bool KRN_projectileIsEffect(uint8_t type) {
+  return type == KRN_PROJECTILE_EXPLOSION || type == KRN_PROJECTILE_DUST;
+}
+
 // Projectile launched by each fire type except melee, indexed by fire type - 1.
 inline constexpr uint8_t KRN_fireTypeProjectileTable[] = {
     KRN_PROJECTILE_BULLET,    // 1 bullet
@@ -194,6 +199,7 @@ enum : uint8_t {
   KRN_ATTACK_BULLET = 1,     // bullet projectiles
   KRN_ATTACK_EXPLOSION = 2,  // rockets, fireballs, barrels, flying bombs
   KRN_ATTACK_PLASMA = 3,     // plasma projectiles
+  KRN_ATTACK_NONE = 255,     // a hit that deals no damage
 };
 
 inline constexpr uint8_t KRN_attackDamageTable[] = {

@@ -81,7 +81,7 @@ void drawProjectiles() {
     // Bullets are too fast and too small to be seen.
     if (q.type == KRN_PROJECTILE_BULLET || q.type >= std::size(KRN_effectSprites)) continue;
     GLK_Unit spriteSize = KRN_PROJECTILE_SPRITE_SIZE;
-    if (q.type == KRN_PROJECTILE_EXPLOSION || q.type == KRN_PROJECTILE_DUST) {
+    if (KRN_projectileIsEffect(q.type)) {
       // Explosions and dust swell along a quarter sine as their life runs out.
       const GLK_Unit life = KRN_projectileLife(KRN_projectileAttributeTable[q.type]);
       spriteSize = toInt16((GLK_sin(((life - q.doubleFramesToLive) * 256) / life) * KRN_EFFECT_MAX_SPRITE_SIZE) / 1024);

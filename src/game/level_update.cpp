@@ -4,6 +4,7 @@
 // step the monsters act.
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 
 #include "content/attributes.h"
 #include "content/level_format.h"
@@ -15,8 +16,7 @@
 
 uint8_t KRN_projectileCollides(const KRN_ProjectileRecord *projectile, GLK_Unit x, GLK_Unit y,
                                GLK_Unit z) {
-  if (projectile->type == KRN_PROJECTILE_EXPLOSION || projectile->type == KRN_PROJECTILE_DUST)
-    return 0;
+  if (KRN_projectileIsEffect(projectile->type)) return 0;
   const GLK_Unit px = projectile->position[0];
   const GLK_Unit py = projectile->position[1];
   // The distance first: the angle test needs a short vector.
@@ -25,19 +25,39 @@ uint8_t KRN_projectileCollides(const KRN_ProjectileRecord *projectile, GLK_Unit 
                              GLK_Vector2D{x - px, y - py}) >= 0;
 }
 
-// Attack kind of a projectile's hit; 255 (no damage) for fireballs, which
-// explode instead, and for the still effects.
-static uint8_t KRN_projectileAttack(uint8_t type) {
-  if (type == KRN_PROJECTILE_BULLET) return KRN_ATTACK_BULLET;
-  if (type == KRN_PROJECTILE_PLASMA) return KRN_ATTACK_PLASMA;
-  return 255;
+// What a projectile leaves behind when it ends.
+enum : uint8_t {
+  KRN_PROJECTILE_END_NOTHING = 0,
+  KRN_PROJECTILE_END_EXPLOSION = 1,
+  KRN_PROJECTILE_END_DUST = 2,
+  KRN_PROJECTILE_END_PLASMA_SOUND = 3,  // heard at the distance of the end
+};
+
+// How each projectile type hits and ends, by type.
+struct KRN_ProjectileHit {
+  uint8_t attack;  // attack kind of its hit
+  uint8_t ending;  // KRN_PROJECTILE_END_*
+};
+static constexpr KRN_ProjectileHit KRN_projectileHits[] = {
+    {KRN_ATTACK_NONE, KRN_PROJECTILE_END_NOTHING},         // 0 explosion
+    {KRN_ATTACK_NONE, KRN_PROJECTILE_END_EXPLOSION},       // 1 fireball: explodes instead of hitting
+    {KRN_ATTACK_PLASMA, KRN_PROJECTILE_END_PLASMA_SOUND},  // 2 plasma
+    {KRN_ATTACK_NONE, KRN_PROJECTILE_END_NOTHING},         // 3 dust
+    {KRN_ATTACK_BULLET, KRN_PROJECTILE_END_DUST},          // 4 bullet
+};
+static_assert(std::size(KRN_projectileHits) == KRN_PROJECTILE_TYPE_COUNT);
+
+// The row of a record's type; a type past the table hits for nothing.
+static KRN_ProjectileHit KRN_projectileHit(uint8_t type) {
+  if (type < std::size(KRN_projectileHits)) return KRN_projectileHits[type];
+  return {KRN_ATTACK_NONE, KRN_PROJECTILE_END_NOTHING};
 }
 
 static bool KRN_outsideRecordRange(int32_t v) { return v < 0 || v > 65535; }
 
 // Moves and hits one flying projectile; true when it ends this step.
 static bool KRN_updateFlyingProjectile(KRN_ProjectileRecord *p, const int32_t n[3]) {
-  const uint8_t attack = KRN_projectileAttack(p->type);
+  const uint8_t attack = KRN_projectileHit(p->type).attack;
   const bool outOfBounds =
       KRN_outsideRecordRange(n[0]) || KRN_outsideRecordRange(n[1]) || KRN_outsideRecordRange(n[2]);
   const GLK_Camera &c = KRN_player.camera;
@@ -45,7 +65,7 @@ static bool KRN_updateFlyingProjectile(KRN_ProjectileRecord *p, const int32_t n[
   // The player, monsters and items are tested against the old position,
   // solid space against the new one.
   if (KRN_projectileCollides(p, c.position.x, c.position.y, c.height)) {
-    KRN_playerChangeHealth(int8_t(-int16_t(KRN_getDamageValue(attack))));
+    KRN_playerChangeHealth(KRN_hitHealthChange(attack));
     return true;
   }
   if (outOfBounds) return true;
@@ -59,7 +79,7 @@ static bool KRN_updateFlyingProjectile(KRN_ProjectileRecord *p, const int32_t n[
     if (state == KRN_MONSTER_STATE_INACTIVE || state == KRN_MONSTER_STATE_DEAD) continue;
     if (KRN_projectileCollides(p, m->coords[0] * 256 + 128, m->coords[1] * 256 + 128,
                                KRN_floorHeightAt(m->coords[0] / 4, m->coords[1] / 4))) {
-      if (attack != 255) KRN_monsterChangeHealth(m, int8_t(-int16_t(KRN_getDamageValue(attack))));
+      if (attack != KRN_ATTACK_NONE) KRN_monsterChangeHealth(m, KRN_hitHealthChange(attack));
       return true;
     }
   }
@@ -75,7 +95,7 @@ static bool KRN_updateFlyingProjectile(KRN_ProjectileRecord *p, const int32_t n[
     const GLK_Unit ez = KRN_floorHeightAt(e.coords[0], e.coords[1]);
     if (KRN_projectileCollides(p, ex, ey, ez)) {
       // Only a strong hit (a damage roll above 10) sets a barrel off.
-      if (e.type == KRN_LEVEL_ELEMENT_BARREL && attack != 255 && KRN_getDamageValue(attack) > 10)
+      if (e.type == KRN_LEVEL_ELEMENT_BARREL && attack != KRN_ATTACK_NONE && KRN_getDamageValue(attack) > 10)
         KRN_explodeBarrel(i, ex, ey, ez);
       return true;
     }
@@ -98,7 +118,7 @@ static void KRN_updateProjectiles(uint8_t substractFrames) {
     bool ends;
     if (p->doubleFramesToLive == 0) {
       ends = true;
-    } else if (p->type == KRN_PROJECTILE_EXPLOSION || p->type == KRN_PROJECTILE_DUST) {
+    } else if (KRN_projectileIsEffect(p->type)) {
       ends = KRN_outsideRecordRange(n[0]) || KRN_outsideRecordRange(n[1]) ||
              KRN_outsideRecordRange(n[2]);
       if (!ends) {
@@ -119,12 +139,19 @@ static void KRN_updateProjectiles(uint8_t substractFrames) {
     // The end effect appends its record before p is taken out, so with all
     // 12 records in use a fireball still explodes but leaves no effect.
     const KRN_ProjectileRecord ended = *p;
-    if (ended.type == KRN_PROJECTILE_FIREBALL)
-      KRN_createExplosion(ended.position[0], ended.position[1], ended.position[2]);
-    else if (ended.type == KRN_PROJECTILE_BULLET)
-      KRN_createDust(ended.position[0], ended.position[1], ended.position[2]);
-    else if (ended.type == KRN_PROJECTILE_PLASMA)
-      KRN_playGameSound(KRN_SOUND_PLASMA, KRN_distantSoundVolume(n[0], n[1], n[2]));
+    switch (KRN_projectileHit(ended.type).ending) {
+      case KRN_PROJECTILE_END_EXPLOSION:
+        KRN_createExplosion(ended.position[0], ended.position[1], ended.position[2]);
+        break;
+      case KRN_PROJECTILE_END_DUST:
+        KRN_createDust(ended.position[0], ended.position[1], ended.position[2]);
+        break;
+      case KRN_PROJECTILE_END_PLASMA_SOUND:
+        KRN_playGameSound(KRN_SOUND_PLASMA, KRN_distantSoundVolume(n[0], n[1], n[2]));
+        break;
+      default:
+        break;
+    }
     for (uint8_t k = i; k + 1 < l.projectileRecordCount; ++k)
       l.projectileRecords[k] = l.projectileRecords[k + 1];
     l.projectileRecordCount--;

@@ -158,7 +158,7 @@ void KRN_monsterPerformAI(KRN_MonsterRecord *monster) {
           KRN_createExplosion(mx, my, mz);
           monster->health = 0;  // dying at the next monster update
         } else {
-          KRN_playerChangeHealth(int8_t(-int16_t(KRN_getDamageValue(KRN_ATTACK_MELEE))));
+          KRN_playerChangeHealth(KRN_hitHealthChange(KRN_ATTACK_MELEE));
           newState = KRN_MONSTER_STATE_ATTACKING;
           KRN_playGameSound(KRN_SOUND_CLICK, 255);
         }

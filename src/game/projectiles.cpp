@@ -72,7 +72,7 @@ void KRN_createExplosion(GLK_Unit x, GLK_Unit y, GLK_Unit z) {
     GLK_Unit mx, my, mz;
     KRN_getMonsterWorldPosition(m, &mx, &my, &mz);
     if (KRN_taxicabDistance(mx, my, mz, x, y, z) <= KRN_EXPLOSION_RADIUS)
-      KRN_monsterChangeHealth(m, int8_t(-int16_t(KRN_getDamageValue(KRN_ATTACK_EXPLOSION))));
+      KRN_monsterChangeHealth(m, KRN_hitHealthChange(KRN_ATTACK_EXPLOSION));
   }
 
   // Barrels in reach go off in turn. Each is removed before its own
