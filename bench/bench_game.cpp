@@ -70,6 +70,7 @@ struct Snapshot {
   KRN_Game game;
   KRN_Player player;
   KRN_CurrentLevel level;
+  uint32_t timeMs;  // the headless clock, so that one step is due again
 };
 Snapshot saved;
 
@@ -77,27 +78,23 @@ void save() {
   memcpy(&saved.game, &KRN_game, sizeof(KRN_Game));
   memcpy(&saved.player, &KRN_player, sizeof(KRN_Player));
   memcpy(&saved.level, &KRN_currentLevel, sizeof(KRN_CurrentLevel));
+  saved.timeMs = HL_timeMs;
 }
 void restore() {
   memcpy(&KRN_game, &saved.game, sizeof(KRN_Game));
   memcpy(&KRN_player, &saved.player, sizeof(KRN_Player));
   memcpy(&KRN_currentLevel, &saved.level, sizeof(KRN_CurrentLevel));
+  HL_timeMs = saved.timeMs;
 }
 
 // Runs until the next step is one on which the monsters think.
 void untilMonsterStep() {
-  while ((KRN_game.frame - KRN_currentLevel.frameStart) % KRN_AI_UPDATE_FRAME_INTERVAL != 0) {
-    KRN_gameStep();
-    KRN_game.frame++;
-  }
+  while ((KRN_game.frame - KRN_currentLevel.frameStart) % KRN_AI_UPDATE_FRAME_INTERVAL != 0) HL_step(false);
 }
 
 void stepFromSaved(benchmark::State &state) {
   save();
-  const double ns = benchTimed(state, restore, [] {
-    KRN_gameStep();
-    KRN_game.frame++;
-  });
+  const double ns = benchTimed(state, restore, [] { HL_step(false); });
   state.counters["%_of_16ms"] = ns / 16e6 * 100.0;
 }
 

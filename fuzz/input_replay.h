@@ -62,27 +62,10 @@ inline bool fuzzReplayInput(const uint8_t *data, size_t size) {
     HL_wheel = int8_t(uint8_t(HL_wheel) + uint8_t(notches));
     const uint32_t advance = FUZZ_CLOCK_STEPS_MS[(r[4] >> 3) & 7];
 
-    const uint32_t before = KRN_game.frame;
-    if ((keys & 0x8000) && drawn < FUZZ_MAX_DRAWN) {
-      // The main loop as the front end runs it: due steps, then a frame.
-      HL_timeMs += advance;
-      KRN_mainLoopBody();
-      drawn++;
-    } else {
-      // The same steps without the frame.
-      HL_timeMs += advance;
-      KRN_game.frameTime = HL_timeMs;
-      uint32_t since = HL_timeMs - KRN_game.lastFrameTimeMs;
-      if (since >= KRN_MS_PER_FRAME) {
-        while (since >= KRN_MS_PER_FRAME) {
-          KRN_gameStep();
-          KRN_game.frame++;
-          since -= KRN_MS_PER_FRAME;
-        }
-        KRN_game.lastFrameTimeMs = HL_timeMs;
-      }
-    }
-    if (!soakAfterStep(d, KRN_game.frame - before)) return false;
+    // The main loop as the front end runs it: due steps, then a frame.
+    const bool draw = (keys & 0x8000) && drawn < FUZZ_MAX_DRAWN;
+    drawn += draw;
+    if (!soakAfterStep(d, HL_step(draw, advance))) return false;
   }
   return true;
 }

@@ -45,6 +45,7 @@ void KRN_init() {
   for (uint8_t &k : KRN_game.keyStates) k = 0;
   KRN_game.backgroundScroll = 0;
   KRN_currentLevel.levelPointer = nullptr;
+  KRN_game.clockLetGoMs = 0;
   KRN_game.lastFrameTimeMs = KRN_getTimeMs();
   KRN_game.selectedMenuItem = 0;
   KRN_game.selectedLevel = 0;
@@ -97,25 +98,29 @@ void KRN_gameStep() {
   }
 }
 
-void KRN_mainLoopBody() {
-  const uint32_t timeNow = KRN_getTimeMs();
-  KRN_game.frameTime = timeNow;
+uint32_t KRN_gameClockMs() { return KRN_getTimeMs() - KRN_game.clockLetGoMs; }
 
+uint8_t KRN_runDueSteps() {
+  uint32_t timeNow = KRN_gameClockMs();
   // Elapsed time as a wrapping difference, so the 32-bit millisecond counter
-  // may wrap. A clock that seems to have gone back (or leapt more than 24
-  // days) starts timing afresh instead of sleeping or stepping for weeks.
+  // may wrap. More than the catch-up bound (a pause, or a clock that leapt
+  // ahead) or a clock that seems to have gone back: the excess is let go,
+  // so the game clock, which the level's moving walls and the banners
+  // follow, goes on from where it stood.
+  const uint32_t bound = uint32_t(KRN_MAX_CATCH_UP_STEPS) * KRN_MS_PER_FRAME;
   uint32_t timeSinceLastFrame = timeNow - KRN_game.lastFrameTimeMs;
   if (timeSinceLastFrame > uint32_t(INT32_MAX)) {
-    KRN_game.lastFrameTimeMs = timeNow;
-    return;
+    KRN_game.clockLetGoMs += timeSinceLastFrame;
+    timeNow -= timeSinceLastFrame;
+    timeSinceLastFrame = 0;
+  } else if (timeSinceLastFrame >= bound + KRN_MS_PER_FRAME) {
+    const uint32_t excess = timeSinceLastFrame - bound;
+    KRN_game.clockLetGoMs += excess;
+    timeNow -= excess;
+    timeSinceLastFrame = bound;
   }
-  if (timeSinceLastFrame < KRN_MS_PER_FRAME) {
-    // Half the remainder, but never 0: a 1 ms remainder would otherwise spin
-    // the loop without sleeping until the clock ticks.
-    const uint32_t sleepMs = (KRN_MS_PER_FRAME - timeSinceLastFrame) / 2;
-    KRN_sleepMs(uint16_t(sleepMs > 0 ? sleepMs : 1));
-    return;
-  }
+  KRN_game.frameTime = timeNow;
+  if (timeSinceLastFrame < KRN_MS_PER_FRAME) return 0;
 
   uint8_t steps = 0;
   while (timeSinceLastFrame >= KRN_MS_PER_FRAME) {
@@ -123,6 +128,21 @@ void KRN_mainLoopBody() {
     KRN_game.frame++;
     timeSinceLastFrame -= KRN_MS_PER_FRAME;
     steps++;
+  }
+  // The remainder below 16 ms is dropped: game time counts from here.
+  KRN_game.lastFrameTimeMs = timeNow;
+  return steps;
+}
+
+void KRN_mainLoopBody() {
+  const uint8_t steps = KRN_runDueSteps();
+  if (steps == 0) {
+    // Half the remainder, but never 0: a 1 ms remainder would otherwise spin
+    // the loop without sleeping until the clock ticks.
+    const uint32_t since = KRN_game.frameTime - KRN_game.lastFrameTimeMs;
+    const uint32_t sleepMs = since < KRN_MS_PER_FRAME ? (KRN_MS_PER_FRAME - since) / 2 : 0;
+    KRN_sleepMs(uint16_t(sleepMs > 0 ? sleepMs : 1));
+    return;
   }
 
   if (steps > 1 && KRN_game.antiSpam == 0) {
@@ -132,5 +152,4 @@ void KRN_mainLoopBody() {
   if (KRN_game.antiSpam > 0) KRN_game.antiSpam--;
 
   KRN_draw();
-  KRN_game.lastFrameTimeMs = timeNow;
 }

@@ -9,7 +9,7 @@
 void KRN_setPixel(uint16_t x, uint16_t y, uint8_t colorIndex);
 
 // Milliseconds since the front end started; never decreases while running.
-// Read once per main-loop iteration by KRN_mainLoopBody and at level set-up.
+// Read once per main-loop iteration by KRN_runDueSteps and at level set-up.
 uint32_t KRN_getTimeMs();
 
 // Sleeps about timeMs milliseconds; called when a frame is not yet due.

@@ -37,15 +37,23 @@ struct KRN_Game {
   int8_t backgroundScaleMap[KRN_SCREEN_RESOLUTION_Y];
   uint16_t backgroundScroll;
   uint8_t spriteSamplingPoints[KRN_SCREEN_RESOLUTION_X];  // scratch of one sprite draw
-  uint32_t frameTime;  // time read at the start of the current KRN_mainLoopBody
+  uint32_t frameTime;  // the game clock when the current steps began
   uint32_t frame;      // game steps run since KRN_init
-  uint32_t lastFrameTimeMs;
+  uint32_t lastFrameTimeMs;  // the game clock when steps last ran
   uint8_t selectedMenuItem;
   uint8_t selectedLevel;
   uint8_t antiSpam;  // frames until the next frame-rate warning may be printed
   uint8_t settings;
   uint8_t blink;  // 0 or 1, flips every 31 steps
+  // Front-end time the game let go (a pause, a stop in a debugger, a clock
+  // that jumped): the game clock runs this far behind KRN_getTimeMs. Wraps.
+  uint32_t clockLetGoMs;
 };
+
+// Most steps one main-loop iteration runs, 256 ms of play. A slow frame is
+// caught up in full up to here; beyond, the game lets the time go and goes
+// on from where it stood instead of playing the missed minutes at once.
+constexpr uint8_t KRN_MAX_CATCH_UP_STEPS = 16;
 
 extern KRN_Game KRN_game;
 
@@ -58,7 +66,14 @@ void KRN_init();
 // Called by the front end once per main-loop iteration: runs the due steps
 // and draws one frame, or only sleeps when no step is due.
 void KRN_mainLoopBody();
-// One step of 16 ms of game time; called only by KRN_mainLoopBody (and tests).
+// Reads the clock and runs the steps due since steps last ran, one per whole
+// 16 ms and at most KRN_MAX_CATCH_UP_STEPS; returns how many ran. Draws
+// nothing: KRN_mainLoopBody draws when any ran; test and tool drivers call it
+// (through HL_step) to step without drawing.
+uint8_t KRN_runDueSteps();
+// The game clock: KRN_getTimeMs less the time the game let go.
+uint32_t KRN_gameClockMs();
+// One step of 16 ms of game time; called only by KRN_runDueSteps (and tests).
 void KRN_gameStep();
 // Every state change goes through here: it records the time of the change.
 void KRN_setGameState(uint8_t state);

@@ -78,7 +78,7 @@ constexpr uint16_t KRN_ITEM_COLLISION_MAP_BYTES = KRN_MAP_SQUARES / 8;
 struct KRN_CurrentLevel {
   const KRN_Level *levelPointer;  // null before the first level is loaded
   const uint8_t *textures[7];     // the level's seven wall textures
-  uint32_t timeStart;             // KRN_getTimeMs() at set-up: zero of the level time
+  uint32_t timeStart;             // the game clock at set-up: zero of the level time
   uint32_t frameStart;            // KRN_game.frame at set-up
   uint8_t floorColor;
   uint8_t ceilingColor;

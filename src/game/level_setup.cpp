@@ -164,7 +164,7 @@ void KRN_setAndInitLevel(const KRN_Level *level) {
   memset(KRN_currentLevel.itemCollisionMap, 0, sizeof(KRN_currentLevel.itemCollisionMap));
   addElements(level);
 
-  KRN_currentLevel.timeStart = KRN_getTimeMs();
+  KRN_currentLevel.timeStart = KRN_gameClockMs();
   KRN_currentLevel.frameStart = KRN_game.frame;
   KRN_game.spriteAnimationFrame = 0;
 

@@ -33,9 +33,12 @@ void HL_reset() {
   KRN_quitRequested = 0;
 }
 
-void HL_step() {
-  HL_timeMs += KRN_MS_PER_FRAME;
+uint32_t HL_step(bool draw, uint32_t ms) {
+  HL_timeMs += ms;
+  if (!draw) return KRN_runDueSteps();
+  const uint32_t before = KRN_game.frame;
   KRN_mainLoopBody();
+  return KRN_game.frame - before;
 }
 
 uint64_t HL_screenHash() {

@@ -26,9 +26,11 @@ extern uint32_t HL_musicCallCount;
 
 // Clears every global above; the clock starts at 0.
 void HL_reset();
-// Advances the clock by one step (16 ms) and runs one main-loop iteration,
-// which runs exactly one game step and draws one frame.
-void HL_step();
+// The one way drivers step the game: moves the clock on by ms (one step by
+// default) and runs the steps then due, as a main-loop iteration does; with
+// draw, through KRN_mainLoopBody, which also draws a frame after them (or
+// sleeps when none was due). Returns the number of steps run.
+uint32_t HL_step(bool draw = true, uint32_t ms = KRN_MS_PER_FRAME);
 // HL_reset and KRN_init, then, when level >= 0, sets that level up and plays
 // it, and when squareX >= 0 puts the player on the centre of that square
 // looking at angle. Runs no step.

@@ -124,16 +124,62 @@ TEST(MainLoop, ClockWrapKeepsStepping) {
   EXPECT_EQ(KRN_game.lastFrameTimeMs, 8u);
 }
 
-TEST(MainLoop, AClockGoingBackStartsTimingAfresh) {
+TEST(MainLoop, AClockGoingBackIsLetGoAndTheGameClockGoesOn) {
   resetCore();
   KRN_game.lastFrameTimeMs = 5000;
   HL_timeMs = 1000;  // the contract says it never decreases; be safe anyway
   KRN_mainLoopBody();
   EXPECT_EQ(KRN_game.frame, 0u);
-  EXPECT_EQ(KRN_game.lastFrameTimeMs, 1000u);
+  EXPECT_EQ(KRN_game.frameTime, 5000u);
   HL_timeMs = 1016;
   KRN_mainLoopBody();
   EXPECT_EQ(KRN_game.frame, 1u);
+  EXPECT_EQ(KRN_game.frameTime, 5016u);
+  EXPECT_EQ(KRN_gameClockMs(), 5016u);
+}
+
+// A pause of the whole program (Ctrl-Z, a debugger, a clock that jumped):
+// one iteration catches up at most 16 steps, and the game clock goes on from
+// where it stood plus those 256 ms; slower frames are caught up in full.
+TEST(MainLoop, CatchUpIsBoundedAndThePauseIsLetGo) {
+  const struct {
+    uint32_t pauseMs;
+    uint32_t steps;
+  } cases[] = {
+      {16, 1},        {40, 2},
+      {255, 15},      {256, 16},
+      {271, 16},      {272, 16},
+      {5u * 60000u, 16}, {86400000u, 16},
+      {0x7FFFFFFFu, 16},
+  };
+  for (auto c : cases) {
+    resetCore();
+    HL_timeMs = 1000;
+    KRN_game.lastFrameTimeMs = 1000;
+    HL_keys[KRN_KEY_UP] = 1;
+    testing::internal::CaptureStdout();
+    const uint32_t ran = HL_step(true, c.pauseMs);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ran, c.steps) << "pause " << c.pauseMs;
+    const uint32_t gameTime = c.steps < KRN_MAX_CATCH_UP_STEPS || c.pauseMs < 272 ? 1000 + c.pauseMs
+                                                                                    : 1000 + 256;
+    EXPECT_EQ(KRN_game.frameTime, gameTime) << "pause " << c.pauseMs;
+    EXPECT_EQ(KRN_game.lastFrameTimeMs, gameTime) << "pause " << c.pauseMs;
+    // The next iteration is an ordinary one: one step 16 ms later.
+    EXPECT_EQ(HL_step(true), 1u) << "pause " << c.pauseMs;
+    EXPECT_EQ(KRN_game.frameTime, gameTime + 16) << "pause " << c.pauseMs;
+    EXPECT_EQ(KRN_game.keyStates[KRN_KEY_UP], c.steps + 1) << "pause " << c.pauseMs;
+  }
+}
+
+TEST(MainLoop, StepsWithoutDrawingFollowTheSameRule) {
+  resetCore();
+  EXPECT_EQ(HL_step(false, 8), 0u);
+  EXPECT_EQ(HL_sleptMs, 0u) << "only the main loop sleeps";
+  EXPECT_EQ(HL_step(false, 8), 1u);
+  EXPECT_EQ(HL_step(false, 3600000u), KRN_MAX_CATCH_UP_STEPS);
+  EXPECT_EQ(KRN_game.frame, 1u + KRN_MAX_CATCH_UP_STEPS);
+  EXPECT_EQ(KRN_game.frameTime, 16u + 256u);
 }
 
 TEST(States, SetGameStateRecordsTheTime) {

@@ -31,14 +31,6 @@ struct Result {
 
 constexpr double PI = 3.14159265358979323846;
 
-// One game step as the main loop runs it: the clock moves 16 ms first.
-void step() {
-  HL_timeMs += KRN_MS_PER_FRAME;
-  KRN_game.frameTime = HL_timeMs;
-  KRN_gameStep();
-  KRN_game.frame++;
-}
-
 Result pilot(int levelNumber, uint32_t maxSteps) {
   const KRN_Level &level = KRN_levels[levelNumber];
   HL_reset();
@@ -106,7 +98,7 @@ Result pilot(int levelNumber, uint32_t maxSteps) {
       go = go && ceiling - KRN_floorHeightAt(tx, ty) > 1800 && ceiling > lastCeiling;
     lastCeiling = ceiling;
     HL_keys[KRN_KEY_UP] = go;
-    step();
+    HL_step(false);
   }
   result.cards = KRN_player.cards & 7;
   testing::internal::GetCapturedStdout();

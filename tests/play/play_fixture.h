@@ -50,14 +50,9 @@ inline void playStart(const KRN_Level *level) {
   KRN_setGameState(KRN_GAME_STATE_PLAYING);
 }
 
-// One game step as the main loop runs it: the clock moves 16 ms first.
+// Game steps as the main loop runs them, without drawing.
 inline void playStep(int count = 1) {
-  for (int i = 0; i < count; ++i) {
-    HL_timeMs += KRN_MS_PER_FRAME;
-    KRN_game.frameTime = HL_timeMs;
-    KRN_gameStep();
-    KRN_game.frame++;
-  }
+  for (int i = 0; i < count; ++i) HL_step(false);
 }
 
 // Steps while capturing what the game prints.

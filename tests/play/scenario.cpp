@@ -78,11 +78,7 @@ Summary playScript() {
         HL_mouseY = s.mouseY;
         // The menu is never asked for; if the game went there, come back.
         if (KRN_game.state == KRN_GAME_STATE_MENU) KRN_setGameState(KRN_GAME_STATE_PLAYING);
-        HL_timeMs += KRN_MS_PER_FRAME;
-        KRN_game.frameTime = HL_timeMs;
-        KRN_gameStep();
-        KRN_game.frame++;
-        if (done % 250 == 0) KRN_draw();
+        HL_step(done % 250 == 0);
         if (KRN_player.squarePosition[0] >= 50) leftStartRoom = true;
       }
     }

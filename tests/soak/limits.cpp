@@ -51,18 +51,7 @@ std::string startFixture(const KRN_Level *level) {
 }
 
 // One step with the keys as set; a frame on every 10th. The checks follow.
-bool fixtureStep() {
-  if (KRN_game.frame % 10 == 0) {
-    HL_step();
-  } else {
-    HL_timeMs += KRN_MS_PER_FRAME;
-    KRN_game.frameTime = HL_timeMs;
-    KRN_gameStep();
-    KRN_game.frame++;
-    KRN_game.lastFrameTimeMs = HL_timeMs;
-  }
-  return soakAfterStep(&driver, 1);
-}
+bool fixtureStep() { return soakAfterStep(&driver, HL_step(KRN_game.frame % 10 == 0)); }
 
 // A broken check ends the test; what the game printed is let go first, so
 // that the failure itself is seen.

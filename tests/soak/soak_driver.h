@@ -563,23 +563,13 @@ inline bool soakAfterStep(SoakDriver *d, uint32_t steps) {
 
 // ---- Stepping --------------------------------------------------------------
 
-// One game step with fresh input; draws when the step number is a multiple of
-// drawEvery, through the main loop exactly as the front end runs it, and
-// otherwise steps the core the same way without the frame. Returns the result
-// of the checks.
+// One game step with fresh input, as the main loop runs it; draws when the
+// step number is a multiple of drawEvery. Returns the result of the checks.
 inline bool soakStep(SoakDriver *d) {
   soakInput(d);
-  if (d->counts.steps % d->drawEvery == 0) {
-    HL_step();
-    d->counts.drawn++;
-  } else {
-    HL_timeMs += KRN_MS_PER_FRAME;
-    KRN_game.frameTime = HL_timeMs;
-    KRN_gameStep();
-    KRN_game.frame++;
-    KRN_game.lastFrameTimeMs = HL_timeMs;
-  }
-  return soakAfterStep(d, 1);
+  const bool draw = d->counts.steps % d->drawEvery == 0;
+  d->counts.drawn += draw;
+  return soakAfterStep(d, HL_step(draw));
 }
 
 // ---- The state hash --------------------------------------------------------

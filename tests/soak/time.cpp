@@ -1,11 +1,13 @@
 // The clock misbehaving: a jump far ahead (a machine resumed after an hour),
 // a clock that stands still, and the 32-bit millisecond counter wrapping.
-// The game catches up or carries on, and elevators and squeezers follow the
-// level time, the clock since the level started, also across the wrap.
+// The game goes on from where it stood or carries on, and elevators and
+// squeezers follow the level time, the game clock since the level started,
+// also across the wrap.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/play.h"
 #include "game/world.h"
 #include "soak/soak_driver.h"
 
@@ -14,7 +16,7 @@ namespace {
 SoakDriver driver;
 
 constexpr uint32_t HOUR_MS = 60u * 60u * 1000u;
-constexpr uint32_t STEPS_PER_HOUR = HOUR_MS / KRN_MS_PER_FRAME;  // 225000
+constexpr uint32_t CATCH_UP_MS = KRN_MAX_CATCH_UP_STEPS * KRN_MS_PER_FRAME;
 
 // The first elevator and the first squeezer square of a built-in level.
 struct MovingSquares {
@@ -63,19 +65,26 @@ void startLevel5(uint32_t startTime) {
   testing::internal::GetCapturedStdout();
 }
 
-TEST(Time, AnHourStallIsCaughtUpInOneIterationAndPlayGoesOn) {
+TEST(Time, AnHourStallGoesOnFromWhereThePlayStoodAndPlayGoesOn) {
   startLevel5(1000);
   HL_keys[KRN_KEY_UP] = 1;
   for (int i = 0; i < 50; ++i) ASSERT_TRUE(soakStep(&driver)) << driver.failure;
   const uint32_t frame = KRN_game.frame;
+  const uint32_t gameTime = KRN_game.frameTime;
+  const uint32_t monsterUpdates = (frame - KRN_currentLevel.frameStart) / KRN_AI_UPDATE_FRAME_INTERVAL;
 
-  // The machine sleeps for an hour with the up key held.
+  // The machine sleeps for an hour with the up key held: one iteration plays
+  // 256 ms, not the hour, and the game clock goes on from where it stood.
   HL_timeMs += HOUR_MS;
   testing::internal::CaptureStdout();
   KRN_mainLoopBody();
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(KRN_game.frame - frame, STEPS_PER_HOUR);
-  EXPECT_EQ(KRN_game.lastFrameTimeMs, HL_timeMs);
+  EXPECT_EQ(KRN_game.frame - frame, KRN_MAX_CATCH_UP_STEPS);
+  EXPECT_EQ(KRN_game.frameTime - gameTime, CATCH_UP_MS);
+  EXPECT_EQ(KRN_game.lastFrameTimeMs, KRN_game.frameTime);
+  EXPECT_EQ(KRN_gameClockMs(), KRN_game.frameTime);
+  EXPECT_LE((KRN_game.frame - KRN_currentLevel.frameStart) / KRN_AI_UPDATE_FRAME_INTERVAL - monsterUpdates, 2u)
+      << "the monsters thought at most twice meanwhile";
   EXPECT_NE(out.find("Failed to reach target FPS!"), std::string::npos);
   ASSERT_TRUE(soakAfterStep(&driver, KRN_game.frame - frame)) << driver.failure;
 
@@ -167,26 +176,29 @@ TEST(Time, AMovingSurfaceStaysBetweenItsEndsAtAnyLevelTime) {
   EXPECT_EQ(KRN_movingWallHeight(512, 512, 12345), 512);
 }
 
-TEST(Time, MovingWallsFollowTheLevelTimeAfterAnHourAway) {
+TEST(Time, MovingWallsStandWhereTheyStoodAfterAnHourAway) {
   startLevel5(777);
   const MovingSquares m = findMovingSquares(*KRN_currentLevel.levelPointer);
   ASSERT_GE(m.elevator[0], 0);
+  for (int i = 0; i < 30; ++i) ASSERT_TRUE(soakStep(&driver)) << driver.failure;
   const uint32_t timeStart = KRN_currentLevel.timeStart;
+  const uint32_t levelTimeBefore = KRN_game.frameTime - timeStart;
   HL_timeMs += HOUR_MS + 5;
   const uint32_t start = KRN_game.frame;
   KRN_mainLoopBody();
   ASSERT_TRUE(soakAfterStep(&driver, KRN_game.frame - start)) << driver.failure;
-  const uint32_t levelTime = HL_timeMs - timeStart;
+  // The lift under a player who paused is where 256 ms more put it, not
+  // where an hour would have: the level time follows the game clock.
+  const uint32_t levelTime = KRN_game.frameTime - timeStart;
+  EXPECT_EQ(levelTime, levelTimeBefore + CATCH_UP_MS);
   EXPECT_EQ(KRN_floorHeightAt(m.elevator[0], m.elevator[1]),
             expectedElevatorFloor(m.elevator[0], m.elevator[1], levelTime));
   EXPECT_EQ(KRN_ceilingHeightAt(m.squeezer[0], m.squeezer[1]),
             expectedSqueezerCeiling(m.squeezer[0], m.squeezer[1], levelTime));
 
-  // Beyond 68 minutes of level time: the formula's wrap, and play goes on.
-  HL_timeMs = timeStart + 0xFFFFFFFFu / KRN_MOVING_WALL_SPEED - 3000u;
-  const uint32_t frame = KRN_game.frame;
-  KRN_mainLoopBody();  // a long catch-up, then normal steps across the jump
-  ASSERT_TRUE(soakAfterStep(&driver, KRN_game.frame - frame)) << driver.failure;
+  // Beyond 68 minutes of level time (a level played that long): the
+  // formula's wrap, and play goes on across the jump.
+  KRN_currentLevel.timeStart = KRN_game.frameTime - (0xFFFFFFFFu / KRN_MOVING_WALL_SPEED - 3000u);
   for (int i = 0; i < 400; ++i) ASSERT_TRUE(soakStep(&driver)) << driver.failure;
 }
 
