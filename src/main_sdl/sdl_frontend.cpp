@@ -9,6 +9,7 @@
 #include "game/frontend.h"
 #include "game/game.h"
 #include "main_sdl/input.h"
+#include "main_sdl/mouse_look.h"
 
 uint16_t screen[KRN_SCREEN_PIXELS];
 SDL_Window *window = nullptr;
@@ -26,6 +27,8 @@ constexpr int MOUSE_CENTER_Y = KRN_SCREEN_RESOLUTION_Y / 2;
 // The mouse belongs to the game only while its window has input focus, so a
 // player can switch to another window.
 bool hasFocus() { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS); }
+
+MouseLook mouseLook;
 }  // namespace
 
 void KRN_setPixel(uint16_t x, uint16_t y, uint8_t colorIndex) {
@@ -41,16 +44,10 @@ int8_t KRN_keyPressed(uint8_t key) {
 }
 
 void KRN_getMouseOffset(int16_t *x, int16_t *y) {
-  if (!hasFocus()) {
-    *x = 0;
-    *y = 0;
-    return;
-  }
   int mx = 0, my = 0;
   SDL_GetMouseState(&mx, &my);
-  *x = int16_t(mx - MOUSE_CENTER_X);
-  *y = int16_t(my - MOUSE_CENTER_Y);
-  SDL_WarpMouseInWindow(window, MOUSE_CENTER_X, MOUSE_CENTER_Y);
+  if (mouseLookOffset(&mouseLook, hasFocus(), mx, my, MOUSE_CENTER_X, MOUSE_CENTER_Y, x, y))
+    SDL_WarpMouseInWindow(window, MOUSE_CENTER_X, MOUSE_CENTER_Y);
 }
 
 bool createWindow(bool fullscreen) {
@@ -102,8 +99,14 @@ void mainLoopIteration() {
     } else if (event.type == SDL_QUIT) {
       // The window manager's close button ends the game like Escape does.
       running = 0;
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+      // Back from another window: the pointer goes to the centre, and where
+      // it was left is no turn of the view.
+      mouseLookFocusGained(&mouseLook);
+      SDL_WarpMouseInWindow(window, MOUSE_CENTER_X, MOUSE_CENTER_Y);
     }
   }
+  mouseLookNewIteration(&mouseLook);
 
   sdlMouseButtonState = uint8_t(SDL_GetMouseState(nullptr, nullptr) & 0xFF);
 
