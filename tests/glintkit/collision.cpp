@@ -121,6 +121,20 @@ TEST(GlintkitCollision, DiagonalCornerStopsTheBody)
   EXPECT_EQ(cam.position.y, 2800);
 }
 
+TEST(GlintkitCollision, TheBoxsOtherSideIsTestedAlsoWithoutAnXSquareChange)
+{
+  // Moving along +y only (so toward -x on x), the box 2444 ... 2956 by
+  // 2944 ... 3456 reaches into the blocking square (2, 2) on its far y side.
+  // The corner stays in x square 2, yet that side stops x at the square's
+  // last unit toward -x (2049) while y keeps its move.
+  resetWorld(0, 4096);
+  world.floor[2][2] = 4096;
+  GLK_Camera cam = bodyAt(2700, 3200, 800);
+  move(&cam, {0, 10}, 0, true);
+  EXPECT_EQ(cam.position.x, 2049 + 256);
+  EXPECT_EQ(cam.position.y, 3210);
+}
+
 TEST(GlintkitCollision, NoMoveCallsNothing)
 {
   resetWorld(0, 4096);

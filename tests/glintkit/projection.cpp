@@ -18,6 +18,9 @@ TEST(GlintkitProjection, MapToScreen)
   const Case cases[] = {
       {0, {3072, 2048}, 1024, 402, 300, 1024},   // 402, not 400: sin(0) = -6
       {0, {3072, 2048}, 2048, 402, -76, 1024},
+      // Scaled first, then times the rows: 300 - (160 * 600) / 1024, where the
+      // other order would give 300 - 94.
+      {0, {3072, 2048}, 1280, 402, 207, 1024},
       {0, {3072, 3072}, 1024, 5, 300, 1030},
       {0, {2048, 2048}, 1024, 400, 300, 0},      // the camera's own position
       {0, {1024, 2048}, 1024, 402, 300, -1024},  // behind the camera
@@ -64,6 +67,10 @@ TEST_F(GlintkitLineOfSight, FloorSteps)
   EXPECT_EQ(sight({5632, 1536}, 1024, {1536, 1536}, 1024), 384);
   // A rising line clears the block only if it is above 2048 at both faces.
   EXPECT_EQ(sight({1536, 1536}, 1024, {5632, 1536}, 5000), 1024);
+  // A falling line passes the block's near face at 2188 but meets its far
+  // face at 1313: the block's own 2048 (the higher of the two sides) stops
+  // it there, 2560 units along the line.
+  EXPECT_EQ(sight({1536, 1536}, 3500, {5632, 1536}, 0), 640);
 }
 
 TEST_F(GlintkitLineOfSight, Ceilings)

@@ -81,6 +81,33 @@ TEST(GlintkitRay, TiesStepAlongY)
   EXPECT_EQ(hits[0].position.y, 1024);
 }
 
+TEST(GlintkitRay, FirstBoundaryBeyondTheFirstSquareIsOneUnitShort)
+{
+  // Toward +x or +y from a coordinate above 1024 the first boundary counts as
+  // one unit nearer than it is (the wrap of 1024 - 2560 is 511), from 0 ... 1024
+  // as the exact 1024 - start. Along a diagonal that decides which axis is
+  // stepped first; in a tie it would be y.
+  const struct {
+    GLK_Vector2D start;
+    GLK_Unit squareX, squareY;  // the first square entered
+    uint8_t direction;
+  } cases[] = {
+      {{2560, 512}, 3, 0, GLK_DIRECTION_PLUS_X},  // x 511 before y 512
+      {{513, 2560}, 0, 3, GLK_DIRECTION_PLUS_Y},  // 511 and 511: the tie goes to y
+  };
+  for (const auto &c : cases) {
+    resetWorld(0, 0);
+    const int16_t sx = int16_t(c.start.x / 1024), sy = int16_t(c.start.y / 1024);
+    world.floor[sy][sx + 1] = 5;  // reached by stepping x first
+    world.floor[sy + 1][sx] = 5;  // reached by stepping y first
+    std::vector<GLK_HitResult> hits = cast({c.start, {1024, 1024}}, floorAt, 1, 2);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].square.x, c.squareX) << c.start.x;
+    EXPECT_EQ(hits[0].square.y, c.squareY) << c.start.x;
+    EXPECT_EQ(hits[0].direction, c.direction) << c.start.x;
+  }
+}
+
 TEST(GlintkitRay, CrossingsWithinThirtyOneUnitsUseTheSidewaysOffset)
 {
   // Along +y, 24 units left of the x boundary; the ray's tiny x step is taken

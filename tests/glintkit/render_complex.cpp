@@ -137,6 +137,48 @@ TEST(GlintkitComplex, WorkedColumn)
   EXPECT_EQ(pixels.back().hit.position.y, 0);
 }
 
+TEST(GlintkitComplex, CeilingStepFaces)
+{
+  // Ceiling 2048 up to x = 3, 1536 beyond, floor 0: at the hit 1536 ahead the
+  // lower ceiling shows a face from the near ceiling's row down to the far
+  // one's. It is a ceiling face (isFloor 0) of the square behind (wallHeight
+  // 1536), and its vertical coordinate starts at 0 and grows by
+  // 512 * 1024 / wallLength per row: (wallPosition + k) * coordStep / 1024 on
+  // its k-th row, wallPosition = |yFrom - yCurrent| - 1 clamped at zero.
+  resetWorld(0, 2048);
+  for (int x = 4; x < WORLD_SIZE; ++x)
+    setCeilingColumn(x, 1536);
+  world.outsideCeiling = 1536;
+  const struct {
+    GLK_Unit eye;
+    int32_t firstRow, lastRow;  // rows of the face drawn
+    int32_t wallPosition, wallLength;
+  } cases[] = {
+      {1024, 51, 175, 0, 124},  // whole: rows 50 (yFrom) to 175 (yTo)
+      {512, 0, 50, 74, 125},    // cut by the top edge: yFrom -76, drawn from row 0
+  };
+  for (const auto &c : cases) {
+    GLK_Camera cam = camera(2560, 2560, 0, c.eye, 1, 600);
+    GLK_Ray ray{{2560, 2560}, {1024, 0}};
+    drawColumn(castColumn(cam, ray, ceilingAt), ray);
+    std::vector<GLK_PixelInfo> face;
+    for (const GLK_PixelInfo &p : pixels)
+      if (p.isWall)
+        face.push_back(p);
+    ASSERT_EQ(face.size(), size_t(c.lastRow - c.firstRow + 1)) << c.eye;
+    const int64_t coordStep = 512 * 1024 / c.wallLength;
+    for (size_t k = 0; k < face.size(); ++k) {
+      EXPECT_EQ(face[k].position.y, c.firstRow + int32_t(k)) << c.eye;
+      EXPECT_EQ(face[k].isFloor, 0) << c.eye;
+      EXPECT_EQ(face[k].wallHeight, 1536) << c.eye;
+      EXPECT_EQ(face[k].height, 2048) << c.eye;  // the ceiling in front of it
+      EXPECT_EQ(face[k].depth, 1536) << c.eye;
+      EXPECT_EQ(face[k].texCoords.y, (c.wallPosition + int64_t(k)) * coordStep / 1024)
+          << c.eye << " row " << face[k].position.y;
+    }
+  }
+}
+
 TEST(GlintkitComplex, ShearMovesEveryRow)
 {
   makeStepWorld();

@@ -207,6 +207,43 @@ TEST_F(GlintkitSimple, DoorSeenFromTheOtherSide)
   expectRowsOnceInOrder(600);
 }
 
+TEST_F(GlintkitSimple, TheRolledAwayPartEndsStrictlyAtTheRoll)
+{
+  // Roll 512 seen with direction code 3 rolls away 0 ... 511; seen with code 1
+  // (roll -512) it rolls away 513 ... 1023. The boundary coordinates show the door.
+  makeDoorWorld();
+  world.floor[5][2] = 1024;  // a second door, (2, 5), seen from the +x side
+  world.roll[5][2] = 512;
+  const struct {
+    GLK_Unit x, y, direction, rayX;
+    GLK_Unit textureCoord;  // m, the hit's coordinate on the door
+    GLK_Unit wallSquareX;   // square of the wall drawn, -1 for none
+    GLK_Unit texCoordX;     // of the door when it is drawn
+  } cases[] = {
+      {2560, 2560, 0, 1024, 511, 7, 0},    // rolled away: the wall behind
+      {2560, 2559, 0, 1024, 512, 5, 0},    // m = roll: the door, at 512 - 512
+      {4608, 5632, 512, -1024, 512, 2, 1024},  // m = roll + 1024: the door
+      {4608, 5633, 512, -1024, 513, -1, 0},    // rolled away, nothing behind
+  };
+  for (const auto &c : cases) {
+    std::vector<GLK_HitResult> hits;
+    drawSimpleColumn(camera(c.x, c.y, c.direction, 512, 1, 600), GLK_Ray{{c.x, c.y}, {c.rayX, 0}},
+                     rollAt, &hits);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits[0].textureCoord, c.textureCoord);
+    std::vector<GLK_PixelInfo> w = wallPixels();
+    if (c.wallSquareX < 0) {
+      EXPECT_TRUE(w.empty()) << c.textureCoord;
+      continue;
+    }
+    ASSERT_FALSE(w.empty()) << c.textureCoord;
+    EXPECT_EQ(w[0].hit.square.x, c.wallSquareX) << c.textureCoord;
+    if (c.wallSquareX != 7) {
+      EXPECT_EQ(w[0].texCoords.x, c.texCoordX) << c.textureCoord;
+    }
+  }
+}
+
 TEST_F(GlintkitSimple, RayStartingInsideAWallShowsTheNextWall)
 {
   world.floor[2][2] = 1024;
