@@ -58,14 +58,19 @@ TEST(Explosions, PushReachesBelow1200Only) {
 TEST(Explosions, HitMonstersWithin2048) {
   struct Case {
     GLK_Unit distance;
+    uint8_t state;
     bool hit;
-  } cases[] = {{2048, true}, {2049, false}};
+  } cases[] = {
+      {2048, KRN_MONSTER_STATE_STANDING, true},
+      {2049, KRN_MONSTER_STATE_STANDING, false},
+      {2000, KRN_MONSTER_STATE_INACTIVE, false},  // asleep: passed over
+  };
   for (const Case &c : cases) {
     playClear(&level);
     playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_TANK, 20, 20);
     playStart(&level);
     KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[0];
-    m.stateType = uint8_t((m.stateType & 0xF0) | KRN_MONSTER_STATE_STANDING);
+    m.stateType = uint8_t((m.stateType & 0xF0) | c.state);
     GLK_Unit x, y, z;
     KRN_getMonsterWorldPosition(&m, &x, &y, &z);
     KRN_createExplosion(x - 1000, y + 1000, z - (c.distance - 2000));

@@ -153,4 +153,57 @@ TEST(Monsters, RangedMonstersShootAtThePlayer) {
   EXPECT_LT(KRN_player.health, 100);
 }
 
+TEST(Monsters, CloseCombatMonstersTurnTowardThePlayer) {
+  // A swordsman five squares from the player turns to face him by the compass
+  // (north is -y, west is +x) and at its next update steps half a square
+  // toward him on each axis that differs.
+  const struct {
+    int8_t dx, dy;  // the monster's square minus the player's, in 5 squares
+    uint8_t state;
+  } cases[] = {
+      {1, 1, KRN_MONSTER_STATE_MOVING_NE},   // the player up-left of it
+      {1, 0, KRN_MONSTER_STATE_MOVING_E},
+      {1, -1, KRN_MONSTER_STATE_MOVING_SE},
+      {-1, 1, KRN_MONSTER_STATE_MOVING_NW},
+      {-1, 0, KRN_MONSTER_STATE_MOVING_W},
+      {-1, -1, KRN_MONSTER_STATE_MOVING_SW},
+      {0, 1, KRN_MONSTER_STATE_MOVING_N},
+      {0, -1, KRN_MONSTER_STATE_MOVING_S},
+  };
+  for (const auto &c : cases) {
+    playClear(&level, 10, 10);
+    playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, uint8_t(10 + 5 * c.dx),
+                uint8_t(10 + 5 * c.dy));
+    playStart(&level);
+    const KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[0];
+    const uint8_t x = m.coords[0], y = m.coords[1];
+    playStep();
+    EXPECT_EQ(monsterState(0), c.state) << int(c.dx) << "," << int(c.dy);
+    playStep(15);
+    EXPECT_EQ(m.coords[0], x - 2 * c.dx) << int(c.dx) << "," << int(c.dy);
+    EXPECT_EQ(m.coords[1], y - 2 * c.dy) << int(c.dx) << "," << int(c.dy);
+  }
+}
+
+TEST(Monsters, NotAggressiveAStandingShooterPicksADirectionFromTheTable) {
+  // Random AND 7 indexes W, E, N, S, NW, NE, SW, SE. Each seed makes a first
+  // draw of at least the tank's 32 (not aggressive) and a second draw whose
+  // low three bits are the index.
+  const uint8_t table[8] = {KRN_MONSTER_STATE_MOVING_W,  KRN_MONSTER_STATE_MOVING_E,
+                            KRN_MONSTER_STATE_MOVING_N,  KRN_MONSTER_STATE_MOVING_S,
+                            KRN_MONSTER_STATE_MOVING_NW, KRN_MONSTER_STATE_MOVING_NE,
+                            KRN_MONSTER_STATE_MOVING_SW, KRN_MONSTER_STATE_MOVING_SE};
+  const uint8_t seeds[8] = {6, 7, 8, 9, 2, 3, 4, 5};  // draws 85, 88 / 98, 1 / 111, 170 ...
+  playClear(&level);
+  playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_TANK, 10, 10);
+  playStart(&level);
+  KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[0];
+  for (int k = 0; k < 8; ++k) {
+    m.stateType = uint8_t((m.stateType & 0xF0) | KRN_MONSTER_STATE_STANDING);
+    KRN_game.currentRandom = seeds[k];
+    KRN_monsterPerformAI(&m);
+    EXPECT_EQ(monsterState(0), table[k]) << k;
+  }
+}
+
 }  // namespace

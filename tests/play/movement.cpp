@@ -231,4 +231,87 @@ TEST(Lose, MenuKeyLeadsToTheMenu) {
   EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_MENU);
 }
 
+TEST(Player, TurningWalkingStrafingAndMouseLook) {
+  // One step from angle 0 at the square's centre: the turn keys turn by 9, the
+  // walking vector is (cos a, -sin a) * 119 / 1024 (sin 0 is -6, so 0 across),
+  // strafing right goes toward -y (the right-hand side when looking along +x),
+  // and the mouse turns by a quarter of its movement, truncated toward zero.
+  enum Key : int { NONE = -1 };
+  const struct {
+    int key1, key2;
+    int16_t mouseX;
+    GLK_Unit startAngle, angle, dx, dy;
+  } cases[] = {
+      {KRN_KEY_LEFT, NONE, 0, 0, 1014, 0, 0},  // -9, wrapped the engine's way
+      {KRN_KEY_RIGHT, NONE, 0, 0, 9, 0, 0},
+      {KRN_KEY_UP, NONE, 0, 0, 0, 119, 0},
+      {KRN_KEY_DOWN, NONE, 0, 0, 0, -119, 0},
+      {KRN_KEY_UP, NONE, 0, 128, 128, 83, -83},  // 722 * 119 / 1024 on both axes
+      {KRN_KEY_STRAFE_LEFT, NONE, 0, 0, 0, 0, 119},
+      {KRN_KEY_STRAFE_RIGHT, NONE, 0, 0, 0, 0, -119},
+      {KRN_KEY_ACTION, KRN_KEY_RIGHT, 0, 0, 0, 0, -119},  // action turns turning into strafing
+      {NONE, NONE, 40, 0, 10, 0, 0},
+      {NONE, NONE, -7, 0, 1022, 0, 0},  // -1: the engine's wrap puts it at 1022
+  };
+  for (const auto &c : cases) {
+    playClear(&level, 20, 20);
+    playStart(&level);
+    playStep();
+    KRN_player.camera.direction = c.startAngle;
+    KRN_recomputePLayerDirection();
+    const GLK_Vector2D start = KRN_player.camera.position;
+    if (c.key1 != NONE) HL_keys[c.key1] = 1;
+    if (c.key2 != NONE) HL_keys[c.key2] = 1;
+    HL_mouseX = c.mouseX;
+    playStep();
+    releaseKeys();
+    const int row = int(&c - cases);
+    EXPECT_EQ(KRN_player.camera.direction, c.angle) << "case " << row;
+    EXPECT_EQ(KRN_player.camera.position.x - start.x, c.dx) << "case " << row;
+    EXPECT_EQ(KRN_player.camera.position.y - start.y, c.dy) << "case " << row;
+  }
+  // The walking vector of a turned view, and the sky's scroll with it.
+  KRN_player.camera.direction = -9;
+  KRN_recomputePLayerDirection();
+  EXPECT_EQ(KRN_player.camera.direction, 1014);
+  EXPECT_EQ(KRN_player.direction.x, GLK_cos(1014) * 119 / 1024);
+  EXPECT_EQ(KRN_player.direction.y, -GLK_sin(1014) * 119 / 1024);
+  EXPECT_EQ(KRN_game.backgroundScroll, 1014 * 4800 / 1024);
+}
+
+TEST(Player, StandingInARegionRevealsItOnTheMap) {
+  // Bit x / 16 + (y / 16) * 4 of the mask, for the player's square (x, y).
+  const struct {
+    uint8_t x, y;
+    uint16_t bit;
+  } cases[] = {{20, 40, 1 << 9}, {50, 5, 1 << 3}};
+  for (const auto &c : cases) {
+    playClear(&level, c.x, c.y);
+    playStart(&level);
+    KRN_currentLevel.mapRevealMask = 0;
+    playStep();
+    EXPECT_EQ(KRN_currentLevel.mapRevealMask, c.bit) << int(c.x) << "," << int(c.y);
+  }
+}
+
+TEST(Player, AMonsterInTheWayStopsTheWalk) {
+  // A tank held at (5760, 3712) in square (5, 3), the player walking at it
+  // along y = 3584: his eye 800 above its floor and the 128 across leave 972
+  // of the 1900 reach along x. After 11 steps of 119 he is 867 short and
+  // walks no farther.
+  playClear(&level);
+  playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_TANK, 5, 3);
+  playStart(&level);
+  playStep();
+  KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[0];
+  HL_keys[KRN_KEY_UP] = 1;
+  for (int i = 0; i < 30; ++i) {
+    m.coords[0] = 22;
+    m.coords[1] = 14;
+    playStep();
+  }
+  EXPECT_EQ(KRN_player.camera.position.x, 3 * 1024 + 512 + 11 * 119);
+  EXPECT_EQ(KRN_player.camera.position.y, 3 * 1024 + 512);
+}
+
 }  // namespace

@@ -180,4 +180,35 @@ TEST(Weapons, WheelAndSwitchKeysRotate) {
   EXPECT_EQ(KRN_player.camera.direction, direction);
 }
 
+TEST(Weapons, TheKnifeReachesOnlyWhatLiesWithinAbout60DegreesOfTheView) {
+  // Monsters within the knife's 1600 (taxicab, with the 288 between eye and
+  // monster centre), at different angles from the view along +x.
+  const struct {
+    uint8_t coordX, coordY;  // quarter squares; the player stands at 14, 14
+    bool hit;
+  } cases[] = {
+      {17, 14, true},   // 896 ahead (128 to the side)
+      {16, 16, true},   // 640, 640: 45 degrees
+      {15, 17, false},  // 384, 896: about 67 degrees
+      {13, 15, false},  // at the side
+      {11, 14, false},  // behind
+  };
+  for (const auto &c : cases) {
+    playClear(&level);
+    playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 5, 3);
+    playStart(&level);
+    playStep();  // wakes it
+    KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[0];
+    m.coords[0] = c.coordX;
+    m.coords[1] = c.coordY;
+    const uint8_t health = m.health;
+    KRN_player.weapon = KRN_WEAPON_KNIFE;
+    KRN_player.weaponCooldownStartFrame = KRN_game.frame - 40;  // ready to strike
+    HL_keys[KRN_KEY_FIRE] = 1;
+    playStep();
+    releaseKeys();
+    EXPECT_EQ(m.health != health, c.hit) << int(c.coordX) << "," << int(c.coordY);
+  }
+}
+
 }  // namespace
