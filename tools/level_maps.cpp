@@ -174,8 +174,7 @@ int renderViews(const char *directory, int n) {
     const uint16_t from = route.squares[i], to = route.squares[i + 3];
     const int16_t x = int16_t(from % KRN_MAP_SIZE), y = int16_t(from / KRN_MAP_SIZE);
     const double dx = double(to % KRN_MAP_SIZE) - x, dy = double(to / KRN_MAP_SIZE) - y;
-    KRN_player.camera.position.x = x * 1024 + 512;
-    KRN_player.camera.position.y = y * 1024 + 512;
+    KRN_player.camera.position = {KRN_squareCenter(x), KRN_squareCenter(y)};
     KRN_player.camera.height = KRN_floorHeightAt(x, y) + 800;
     KRN_player.camera.direction = int32_t(std::lround(std::atan2(-dy, dx) * 512 / M_PI)) & 1023;
     KRN_player.cards = 7;  // doors open on the way

@@ -70,7 +70,7 @@ enum : uint8_t {
   KRN_LEVEL_ELEMENT_CARD_RED = 13,
   KRN_LEVEL_ELEMENT_CARD_GREEN = 14,
   KRN_LEVEL_ELEMENT_CARD_BLUE = 15,
-  KRN_LEVEL_ELEMENT_LOCK_RED = 16,  // lock value type - 15, needs card bit value - 1
+  KRN_LEVEL_ELEMENT_LOCK_RED = 16,  // locks in the order of the cards, see KRN_lockValue
   KRN_LEVEL_ELEMENT_LOCK_GREEN = 17,
   KRN_LEVEL_ELEMENT_LOCK_BLUE = 18,
   KRN_LEVEL_ELEMENT_INVISIBLE_WALL = 19,  // no sprite, blocks movement and shots
@@ -143,6 +143,10 @@ constexpr uint8_t KRN_itemCollides(uint8_t elementType) {
 constexpr bool KRN_isMonsterElement(uint8_t type) { return type > 31; }
 constexpr bool KRN_isLockElement(uint8_t type) {
   return type >= KRN_LEVEL_ELEMENT_LOCK_RED && type <= KRN_LEVEL_ELEMENT_LOCK_BLUE;
+}
+// Lock value of a lock element: 1 red, 2 green, 3 blue; 0 is no lock.
+constexpr uint8_t KRN_lockValue(uint8_t lockType) {
+  return uint8_t(lockType - KRN_LEVEL_ELEMENT_LOCK_RED + 1);
 }
 constexpr bool KRN_isItemElement(uint8_t type) {
   return type >= 1 && type <= 31 && !KRN_isLockElement(type);

@@ -89,5 +89,3 @@ void KRN_drawMenu();
 void KRN_drawMap();
 void KRN_drawStoryText();
 void KRN_drawWinOverlay();
-// Bit of KRN_currentLevel.mapRevealMask covering a square: 16 regions of 16 x 16.
-uint16_t KRN_getMapRevealBit(uint8_t squareX, uint8_t squareY);

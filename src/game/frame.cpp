@@ -50,9 +50,8 @@ void drawMonsters() {
     const uint8_t row = m.stateType >> 4;
     if (row >= KRN_MONSTER_TYPE_COUNT) continue;  // no such monster type
     const GLK_Unit s = KRN_monsterSizeClass(KRN_monsterAttributeTable[row]);
-    const GLK_Vector2D worldPosition = {m.coords[0] * 256 + 128, m.coords[1] * 256 + 128};
-    const GLK_Unit worldHeight =
-        KRN_floorHeightAt(int16_t(m.coords[0] / 4), int16_t(m.coords[1] / 4)) + (s + 3) * KRN_SPRITE_HEIGHT_STEP;
+    const GLK_Vector2D worldPosition = KRN_monsterCenter(m);
+    const GLK_Unit worldHeight = KRN_monsterFloor(m) + (s + 3) * KRN_SPRITE_HEIGHT_STEP;
     const uint8_t *image = KRN_getMonsterSprite(uint8_t(row + KRN_LEVEL_ELEMENT_MONSTER_WALKER), state,
                                                 KRN_game.spriteAnimationFrame & 1);
     drawWorldSprite(image, worldPosition, worldHeight, (s + 3) * KRN_SPRITE_SIZE_STEP);
@@ -69,8 +68,8 @@ void drawItems() {
     uint8_t s;
     KRN_getItemSprite(e.type, &image, &s);
     if (image == nullptr) continue;
-    const GLK_Vector2D worldPosition = {e.coords[0] * 1024 + 512, e.coords[1] * 1024 + 512};
-    const GLK_Unit worldHeight = KRN_floorHeightAt(e.coords[0], e.coords[1]) + (s + 3) * KRN_SPRITE_HEIGHT_STEP;
+    const GLK_Vector2D worldPosition = KRN_elementCenter(e);
+    const GLK_Unit worldHeight = KRN_elementFloor(e) + (s + 3) * KRN_SPRITE_HEIGHT_STEP;
     drawWorldSprite(image, worldPosition, worldHeight, (s + 3) * KRN_SPRITE_SIZE_STEP);
   }
 }
@@ -118,9 +117,10 @@ void drawHud() {
   KRN_drawNumber(ammoType == KRN_AMMO_NONE ? 0 : KRN_player.ammo[ammoType], KRN_HUD_AMMO_X, KRN_HUD_NUMBER_Y,
                  KRN_HUD_TEXT_SIZE, KRN_HUD_NUMBER_COLOR);
   // A card a locked door asked for blinks until it is held.
-  for (uint8_t i = 0; i < 3; ++i) {
-    const bool held = KRN_player.cards & (1u << i);
-    const bool asked = (KRN_player.cards & (1u << (i + 3))) && KRN_game.blink == 1;
+  for (uint8_t i = 0; i < KRN_CARD_COUNT; ++i) {
+    const bool held = KRN_player.cards & KRN_cardBit(i);
+    const bool asked =
+        (KRN_player.cards & (KRN_cardBit(i) << KRN_CARDS_ASKED_SHIFT)) && KRN_game.blink == 1;
     if (held || asked)
       KRN_fillRectangle(uint16_t(KRN_HUD_CARD_X + KRN_HUD_CARD_SPACING * i), KRN_HUD_NUMBER_Y, KRN_HUD_CARD_SIZE,
                         KRN_HUD_CARD_SIZE, KRN_HUD_CARD_COLORS[i]);

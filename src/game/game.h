@@ -24,6 +24,13 @@ enum : uint8_t {
   KRN_SETTINGS_SHEAR = 0x04,
   KRN_SETTINGS_FREE_LOOK = 0x08,
 };
+// The menu cycles the two sound bits and the two look bits as 2-bit values.
+constexpr uint8_t KRN_SETTINGS_SOUND_BITS = KRN_SETTINGS_SOUND | KRN_SETTINGS_MUSIC;
+constexpr uint8_t KRN_SETTINGS_LOOK_SHIFT = 2;
+constexpr uint8_t KRN_SETTINGS_LOOK_BITS = KRN_SETTINGS_SHEAR | KRN_SETTINGS_FREE_LOOK;
+constexpr uint8_t KRN_settingsLook(uint8_t settings) {
+  return (settings & KRN_SETTINGS_LOOK_BITS) >> KRN_SETTINGS_LOOK_SHIFT;
+}
 
 struct KRN_Game {
   uint8_t state;

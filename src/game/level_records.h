@@ -16,7 +16,8 @@ constexpr uint8_t KRN_PLAYER_START_HEALTH = 100;
 
 // ---- Doors ----------------------------------------------------------------
 // state: bits 0-4 vertical position (0 closed ... 31 open), bit 5 moving
-// toward open, bits 6-7 lock value (0 none, v needs card bit v - 1).
+// toward open, bits 6-7 lock value (0 none, v needs card v - 1; see
+// KRN_lockValue).
 constexpr uint8_t KRN_DOOR_POSITION_MASK = 0x1F;
 constexpr uint8_t KRN_DOOR_OPENING_BIT = 0x20;
 constexpr uint8_t KRN_DOOR_LOCK_SHIFT = 6;
@@ -58,7 +59,7 @@ constexpr uint8_t KRN_MONSTER_STATE_MASK = 0x0F;
 
 struct KRN_MonsterRecord {
   uint8_t stateType;  // bits 4-7 attribute row (type - 32), bits 0-3 state
-  uint8_t coords[2];  // quarter squares: centre at coords * 256 + 128 units
+  uint8_t coords[2];  // quarter squares: centre at KRN_monsterCenter
   uint8_t health;     // 0 = dying or dead
 };
 static_assert(sizeof(KRN_MonsterRecord) == 4);
@@ -73,6 +74,10 @@ struct KRN_ProjectileRecord {
 static_assert(sizeof(KRN_ProjectileRecord) == 14);
 
 // ---- The loaded level -----------------------------------------------------
+// Bit of KRN_currentLevel.mapRevealMask covering a square: 16 regions of 16 x 16.
+constexpr uint16_t KRN_mapRevealBit(uint8_t squareX, uint8_t squareY) {
+  return uint16_t(1u << (4 * (squareY / 16) + squareX / 16));
+}
 constexpr uint16_t KRN_ITEM_COLLISION_MAP_BYTES = KRN_MAP_SQUARES / 8;
 
 struct KRN_CurrentLevel {
@@ -96,7 +101,7 @@ struct KRN_CurrentLevel {
   uint8_t bossCount;  // bosses not yet dead
   uint8_t backgroundImage;
   uint8_t teleportCount;
-  uint16_t mapRevealMask;  // bit (y / 16) * 4 + x / 16: region seen
+  uint16_t mapRevealMask;  // KRN_mapRevealBit of every region seen
   uint8_t itemCollisionMap[KRN_ITEM_COLLISION_MAP_BYTES];  // bit y * 64 + x, LSB first
 };
 
@@ -116,13 +121,24 @@ struct KRN_Player {
   uint32_t lastHurtFrame;
   uint32_t lastItemTakenFrame;
   uint8_t ammo[3];  // indexed by KRN_AMMO_*
-  // Bits 0-2 cards held (red, green, blue); bits 3-5 the card a locked door
-  // asked for; bits 6-7 countdown that clears bits 3-7.
-  uint8_t cards;
+  uint8_t cards;  // KRN_CARDS_* bits
   uint8_t justTeleported;  // 1 until the player leaves every teleport
 };
 
 extern KRN_Player KRN_player;
+
+// KRN_player.cards: bits 0-2 the cards held, bits 3-5 the card a locked door
+// asked for, bits 6-7 a countdown of door passes that clears bits 3-7.
+enum : uint8_t {
+  KRN_CARD_RED = 0,
+  KRN_CARD_GREEN = 1,
+  KRN_CARD_BLUE = 2,
+};
+constexpr uint8_t KRN_CARD_COUNT = 3;
+constexpr uint8_t KRN_CARDS_HELD_MASK = 0x07;
+constexpr uint8_t KRN_CARDS_ASKED_SHIFT = 3;
+constexpr uint8_t KRN_CARDS_COUNTDOWN_SHIFT = 6;
+constexpr uint8_t KRN_cardBit(uint8_t card) { return uint8_t(1u << card); }
 
 // Loads a built-in level into KRN_currentLevel and puts the player on its
 // start square. Resets the random generator. Prints its progress and a

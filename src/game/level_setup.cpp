@@ -8,6 +8,7 @@
 #include "game/frontend.h"
 #include "game/game.h"
 #include "game/level_records.h"
+#include "game/play.h"
 #include "game/world.h"
 #include "glintkit/glintkit.h"
 
@@ -92,7 +93,7 @@ static void addLock(const KRN_Level *level, uint8_t type, uint8_t x, uint8_t y) 
   for (uint8_t i = 0; i < KRN_currentLevel.doorRecordCount; ++i) {
     KRN_DoorRecord &door = KRN_currentLevel.doorRecords[i];
     if (door.coords[0] == x && door.coords[1] == y) {
-      door.state |= uint8_t((type - 15) << KRN_DOOR_LOCK_SHIFT);
+      door.state |= uint8_t(KRN_lockValue(type) << KRN_DOOR_LOCK_SHIFT);
       return;
     }
   }
@@ -176,8 +177,8 @@ void KRN_recomputePLayerDirection() {
   // below its true remainder.
   const GLK_Unit a = GLK_wrap(KRN_player.camera.direction, GLK_SQUARE_UNITS);
   KRN_player.camera.direction = a;
-  KRN_player.direction.x = GLK_cos(a) * 119 / 1024;
-  KRN_player.direction.y = -GLK_sin(a) * 119 / 1024;
+  KRN_player.direction.x = GLK_cos(a) * KRN_PLAYER_MOVE_UNITS_PER_FRAME / GLK_SQUARE_UNITS;
+  KRN_player.direction.y = -GLK_sin(a) * KRN_PLAYER_MOVE_UNITS_PER_FRAME / GLK_SQUARE_UNITS;
   KRN_game.backgroundScroll = uint16_t(a * 4800 / 1024);
 }
 
@@ -190,8 +191,7 @@ void KRN_initPlayer() {
   KRN_player.camera.resolution.y = KRN_VIEW_RESOLUTION_Y;
 
   const uint8_t sx = level->playerStart[0], sy = level->playerStart[1], sd = level->playerStart[2];
-  KRN_player.camera.position.x = sx * 1024 + 512;
-  KRN_player.camera.position.y = sy * 1024 + 512;
+  KRN_player.camera.position = {KRN_squareCenter(sx), KRN_squareCenter(sy)};
   // The eye starts on the floor; the first step raises it to standing height.
   KRN_player.camera.height = KRN_floorHeightAt(sx, sy);
   KRN_player.camera.direction = sd * 4;

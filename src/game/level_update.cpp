@@ -77,8 +77,8 @@ static bool KRN_updateFlyingProjectile(KRN_ProjectileRecord *p, const int32_t n[
     KRN_MonsterRecord *m = &KRN_currentLevel.monsterRecords[j];
     const uint8_t state = m->stateType & KRN_MONSTER_STATE_MASK;
     if (state == KRN_MONSTER_STATE_INACTIVE || state == KRN_MONSTER_STATE_DEAD) continue;
-    if (KRN_projectileCollides(p, m->coords[0] * 256 + 128, m->coords[1] * 256 + 128,
-                               KRN_floorHeightAt(m->coords[0] / 4, m->coords[1] / 4))) {
+    const GLK_Vector2D center = KRN_monsterCenter(*m);
+    if (KRN_projectileCollides(p, center.x, center.y, KRN_monsterFloor(*m))) {
       if (attack != KRN_ATTACK_NONE) KRN_monsterChangeHealth(m, KRN_hitHealthChange(attack));
       return true;
     }
@@ -90,13 +90,12 @@ static bool KRN_updateFlyingProjectile(KRN_ProjectileRecord *p, const int32_t n[
     if (!(record & KRN_ITEM_RECORD_ACTIVE_BIT)) continue;
     const KRN_LevelElement &e = level->elements[record & KRN_ITEM_RECORD_INDEX_MASK];
     if (!KRN_itemCollides(e.type)) continue;
-    const GLK_Unit ex = e.coords[0] * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2;
-    const GLK_Unit ey = e.coords[1] * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2;
-    const GLK_Unit ez = KRN_floorHeightAt(e.coords[0], e.coords[1]);
-    if (KRN_projectileCollides(p, ex, ey, ez)) {
+    const GLK_Vector2D center = KRN_elementCenter(e);
+    const GLK_Unit floor = KRN_elementFloor(e);
+    if (KRN_projectileCollides(p, center.x, center.y, floor)) {
       // Only a strong hit (a damage roll above 10) sets a barrel off.
       if (e.type == KRN_LEVEL_ELEMENT_BARREL && attack != KRN_ATTACK_NONE && KRN_getDamageValue(attack) > 10)
-        KRN_explodeBarrel(i, ex, ey, ez);
+        KRN_explodeBarrel(i, center.x, center.y, floor);
       return true;
     }
   }
@@ -165,9 +164,9 @@ static void KRN_updateDoors() {
 
   // A new pass over the doors counts the missing-card display down.
   if (l.checkedDoorIndex == 0) {
-    const uint8_t c = KRN_player.cards >> 6;
-    if (c < 2) KRN_player.cards &= 7;
-    else KRN_player.cards = uint8_t((KRN_player.cards & 0x7F) | ((c - 1) << 6));
+    const uint8_t c = KRN_player.cards >> KRN_CARDS_COUNTDOWN_SHIFT;
+    if (c < 2) KRN_player.cards &= KRN_CARDS_HELD_MASK;
+    else KRN_player.cards = uint8_t((KRN_player.cards & 0x7F) | ((c - 1) << KRN_CARDS_COUNTDOWN_SHIFT));
   }
 
   const uint8_t count = l.doorRecordCount < KRN_RECORDS_CHECKED_PER_FRAME
@@ -182,12 +181,13 @@ static void KRN_updateDoors() {
     const uint8_t lock = d.state >> KRN_DOOR_LOCK_SHIFT;
     uint8_t opening = 0;
     if (near) {
-      if (lock == 0 || (KRN_player.cards & (1 << (lock - 1)))) {
+      if (lock == 0 || (KRN_player.cards & KRN_cardBit(uint8_t(lock - 1)))) {
         opening = KRN_DOOR_OPENING_BIT;
       } else {
         // Ask for the missing card; the countdown of 2 passes clears it.
-        KRN_player.cards =
-            uint8_t(((1 << (lock - 1)) << 3) | (KRN_player.cards & 7) | 0x80);
+        KRN_player.cards = uint8_t((KRN_cardBit(uint8_t(lock - 1)) << KRN_CARDS_ASKED_SHIFT) |
+                                   (KRN_player.cards & KRN_CARDS_HELD_MASK) |
+                                   (2 << KRN_CARDS_COUNTDOWN_SHIFT));
       }
     }
     if (opening != (d.state & KRN_DOOR_OPENING_BIT)) KRN_playGameSound(KRN_SOUND_DOOR, 255);
@@ -215,10 +215,9 @@ static void KRN_updateItemNearFlags() {
   for (uint8_t k = 0; k < count; ++k) {
     KRN_ItemRecord &r = l.itemRecords[l.checkedItemIndex];
     const KRN_LevelElement &e = l.levelPointer->elements[r & KRN_ITEM_RECORD_INDEX_MASK];
-    const bool near = KRN_isInActiveDistanceFromPlayer(
-        e.coords[0] * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2,
-        e.coords[1] * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2,
-        KRN_floorHeightAt(e.coords[0], e.coords[1]) + 512);
+    const GLK_Vector2D center = KRN_elementCenter(e);
+    const bool near =
+        KRN_isInActiveDistanceFromPlayer(center.x, center.y, KRN_elementFloor(e) + 512);
     r = uint8_t((r & KRN_ITEM_RECORD_INDEX_MASK) | (near ? KRN_ITEM_RECORD_ACTIVE_BIT : 0));
     l.checkedItemIndex = uint8_t((l.checkedItemIndex + 1) % l.itemRecordCount);
   }
@@ -264,7 +263,7 @@ static void KRN_updateMonsters(uint32_t stepNumber) {
         l.bossCount--;
         if (l.bossCount == 0) {
           puts("boss killed, giving player a card");
-          KRN_player.cards |= 0x04;  // the blue card
+          KRN_player.cards |= KRN_cardBit(KRN_CARD_BLUE);
         }
       }
       KRN_setMonsterState(m, KRN_MONSTER_STATE_DEAD);

@@ -29,8 +29,8 @@ static void KRN_menuClick() { KRN_playGameSound(KRN_SOUND_CLICK, KRN_MENU_CLICK_
 static void KRN_cycleSoundSettings() {
   puts("sound changed");
   const uint8_t old = KRN_game.settings;
-  const uint8_t value = uint8_t(((old & 0x03) + 1) & 0x03);
-  KRN_game.settings = uint8_t((old & ~0x03) | value);
+  const uint8_t value = uint8_t(((old & KRN_SETTINGS_SOUND_BITS) + 1) & KRN_SETTINGS_SOUND_BITS);
+  KRN_game.settings = uint8_t((old & ~KRN_SETTINGS_SOUND_BITS) | value);
   KRN_menuClick();  // heard under the new setting
   if ((old ^ KRN_game.settings) & KRN_SETTINGS_MUSIC)
     KRN_enableMusic(KRN_game.settings & KRN_SETTINGS_MUSIC);
@@ -40,8 +40,9 @@ static void KRN_cycleSoundSettings() {
 // the free-look key can make) -> 3.
 static void KRN_cycleLookSettings() {
   static constexpr uint8_t next[4] = {1, 3, 3, 0};
-  const uint8_t value = (KRN_game.settings >> 2) & 0x03;
-  KRN_game.settings = uint8_t((KRN_game.settings & ~0x0C) | (next[value] << 2));
+  const uint8_t value = KRN_settingsLook(KRN_game.settings);
+  KRN_game.settings = uint8_t((KRN_game.settings & ~KRN_SETTINGS_LOOK_BITS) |
+                              (next[value] << KRN_SETTINGS_LOOK_SHIFT));
 }
 
 static void KRN_menuAction(uint8_t item) {
@@ -98,7 +99,7 @@ void KRN_gameStepMenu() {
   } else if (KRN_keyJustPressed(KRN_KEY_ACTION)) {
     KRN_menuAction(item);
   } else if (item == KRN_MENU_ITEM_PLAY) {
-    if (KRN_keyRegisters(KRN_KEY_RIGHT) && KRN_game.selectedLevel < KRN_NUMBER_OF_LEVELS - 1) {
+    if (KRN_keyRegisters(KRN_KEY_RIGHT) && KRN_game.selectedLevel < KRN_LEVEL_COUNT - 1) {
       KRN_game.selectedLevel++;
       KRN_menuClick();
     } else if (KRN_keyRegisters(KRN_KEY_LEFT) && KRN_game.selectedLevel > 0) {

@@ -37,14 +37,10 @@ static bool KRN_isMovingState(uint8_t state) {
 
 void KRN_getMonsterWorldPosition(const KRN_MonsterRecord *monster, GLK_Unit *x, GLK_Unit *y,
                                  GLK_Unit *z) {
-  *x = monster->coords[0] * 256 + 128;
-  *y = monster->coords[1] * 256 + 128;
-  *z = KRN_floorHeightAt(monster->coords[0] / 4, monster->coords[1] / 4) + 512;
-}
-
-// Floor of the monster's square: where its sounds come from.
-static GLK_Unit KRN_monsterFloor(const KRN_MonsterRecord *monster) {
-  return KRN_floorHeightAt(monster->coords[0] / 4, monster->coords[1] / 4);
+  const GLK_Vector2D center = KRN_monsterCenter(*monster);
+  *x = center.x;
+  *y = center.y;
+  *z = KRN_monsterFloor(*monster) + KRN_MONSTER_HOVER_HEIGHT;
 }
 
 void KRN_monsterChangeHealth(KRN_MonsterRecord *monster, int8_t healthAdd) {
@@ -53,9 +49,8 @@ void KRN_monsterChangeHealth(KRN_MonsterRecord *monster, int8_t healthAdd) {
   if (health > 255) health = 255;
   monster->health = uint8_t(health);
   if (healthAdd < 0) {
-    const uint8_t volume =
-        KRN_distantSoundVolume(monster->coords[0] * 256 + 128, monster->coords[1] * 256 + 128,
-                               KRN_monsterFloor(monster));
+    const GLK_Vector2D center = KRN_monsterCenter(*monster);
+    const uint8_t volume = KRN_distantSoundVolume(center.x, center.y, KRN_monsterFloor(*monster));
     KRN_playGameSound(KRN_SOUND_MONSTER, volume);
     if (monster->health == 0) KRN_playGameSound(KRN_SOUND_EXPLOSION, volume);
   }
@@ -80,7 +75,7 @@ static void KRN_monsterShoot(const KRN_MonsterRecord *monster, uint8_t attackTyp
   const GLK_Vector2D aim = {KRN_player.camera.position.x - mx - 512 + 4 * r1,
                             KRN_player.camera.position.y - my - 512 + 4 * r2};
   const GLK_Vector2D d = KRN_safeNormalize(aim);
-  const GLK_Unit floor = KRN_monsterFloor(monster);
+  const GLK_Unit floor = KRN_monsterFloor(*monster);
 
   uint8_t type = KRN_PROJECTILE_NONE;
   bool bullet = false;
@@ -105,7 +100,7 @@ static void KRN_monsterShoot(const KRN_MonsterRecord *monster, uint8_t attackTyp
     KRN_playGameSound(KRN_SOUND_SHOT, KRN_distantSoundVolume(mx, my, floor));
     type = KRN_PROJECTILE_BULLET;
   }
-  KRN_launchProjectile(type, GLK_Vector2D{mx, my}, floor + 512, d, 0,
+  KRN_launchProjectile(type, GLK_Vector2D{mx, my}, floor + KRN_MONSTER_HOVER_HEIGHT, d, 0,
                        KRN_PROJECTILE_SPAWN_DISTANCE);
 }
 
@@ -176,7 +171,7 @@ void KRN_monsterPerformAI(KRN_MonsterRecord *monster) {
   int16_t newY = monster->coords[1];
   if (step != 0) {
     if (KRN_random() <= 63)
-      KRN_playGameSound(KRN_SOUND_MONSTER, KRN_distantSoundVolume(mx, my, KRN_monsterFloor(monster)) / 2);
+      KRN_playGameSound(KRN_SOUND_MONSTER, KRN_distantSoundVolume(mx, my, KRN_monsterFloor(*monster)) / 2);
     const int8_t *o = KRN_monsterMoveOffsets[state - KRN_MONSTER_STATE_MOVING_N];
     newX = int16_t(newX + o[0] * step);
     newY = int16_t(newY + o[1] * step);

@@ -64,6 +64,7 @@ uint8_t KRN_projectileCollides(const KRN_ProjectileRecord *projectile, GLK_Unit 
 // ---- Monsters (monsters.cpp) ----------------------------------------------
 constexpr GLK_Unit KRN_MONSTER_STEP_HEIGHT = 512;  // largest floor step a monster takes
 constexpr GLK_Unit KRN_MONSTER_MIN_SPACE = 1024;   // free height a monster needs
+constexpr GLK_Unit KRN_MONSTER_HOVER_HEIGHT = 512;  // a monster's centre above its floor
 
 // One behaviour update of a monster that is near the player and alive.
 void KRN_monsterPerformAI(KRN_MonsterRecord *monster);
@@ -131,7 +132,6 @@ enum : uint8_t {
   KRN_MENU_ITEM_EXIT = 6,
   KRN_MENU_ITEM_NONE = 255,
 };
-constexpr uint8_t KRN_NUMBER_OF_LEVELS = 10;
 
 // The item shown on menu line index, KRN_MENU_ITEM_NONE past the last line.
 uint8_t KRN_getMenuItem(uint8_t index);

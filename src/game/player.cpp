@@ -152,11 +152,10 @@ static void KRN_touchItems() {
   while (i < l.itemRecordCount) {
     const KRN_ItemRecord record = l.itemRecords[i];
     const KRN_LevelElement &e = l.levelPointer->elements[record & KRN_ITEM_RECORD_INDEX_MASK];
+    const GLK_Vector2D center = KRN_elementCenter(e);
     if (!(record & KRN_ITEM_RECORD_ACTIVE_BIT) || KRN_itemCollides(e.type) ||
-        !KRN_elementCollides(c.position.x, c.position.y, c.height,
-                             e.coords[0] * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2,
-                             e.coords[1] * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2,
-                             KRN_floorHeightAt(e.coords[0], e.coords[1]))) {
+        !KRN_elementCollides(c.position.x, c.position.y, c.height, center.x, center.y,
+                             KRN_elementFloor(e))) {
       ++i;
       continue;
     }
@@ -177,7 +176,7 @@ static void KRN_touchItems() {
       case KRN_LEVEL_ELEMENT_CARD_RED:
       case KRN_LEVEL_ELEMENT_CARD_GREEN:
       case KRN_LEVEL_ELEMENT_CARD_BLUE:
-        KRN_player.cards |= uint8_t(1 << (e.type - KRN_LEVEL_ELEMENT_CARD_RED));
+        KRN_player.cards |= KRN_cardBit(uint8_t(e.type - KRN_LEVEL_ELEMENT_CARD_RED));
         take = true;
         break;
       case KRN_LEVEL_ELEMENT_EXIT:
@@ -192,9 +191,8 @@ static void KRN_touchItems() {
             const KRN_LevelElement &t = l.levelPointer->elements[l.itemRecords[j] & KRN_ITEM_RECORD_INDEX_MASK];
             if (t.type != KRN_LEVEL_ELEMENT_TELEPORT || j == i) continue;
             if (--n != 0) continue;
-            c.position.x = t.coords[0] * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2;
-            c.position.y = t.coords[1] * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2;
-            c.height = KRN_floorHeightAt(t.coords[0], t.coords[1]) + GLK_EYE_HEIGHT;
+            c.position = KRN_elementCenter(t);
+            c.height = KRN_elementFloor(t) + GLK_EYE_HEIGHT;
             KRN_player.justTeleported = 1;
             l.itemRecords[j] |= KRN_ITEM_RECORD_ACTIVE_BIT;
             KRN_playGameSound(KRN_SOUND_PLASMA, 255);
@@ -323,8 +321,8 @@ void KRN_gameStepPlaying() {
     const KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[j];
     const uint8_t state = m.stateType & KRN_MONSTER_STATE_MASK;
     if (state == KRN_MONSTER_STATE_INACTIVE || state == KRN_MONSTER_STATE_DEAD) continue;
-    const GLK_Vector2D mp = {m.coords[0] * 256 + 128, m.coords[1] * 256 + 128};
-    if (KRN_distanceFromPlayer(mp.x, mp.y, KRN_floorHeightAt(m.coords[0] / 4, m.coords[1] / 4)) <=
+    const GLK_Vector2D mp = KRN_monsterCenter(m);
+    if (KRN_distanceFromPlayer(mp.x, mp.y, KRN_monsterFloor(m)) <=
         KRN_ELEMENT_COLLISION_DISTANCE)
       moveOffset = KRN_resolveCollisionWithElement(c.position, moveOffset, mp);
   }
@@ -350,7 +348,7 @@ void KRN_gameStepPlaying() {
   KRN_player.squarePosition[0] = int8_t(sx);
   KRN_player.squarePosition[1] = int8_t(sy);
   if (sx >= 0 && sx < KRN_MAP_SIZE && sy >= 0 && sy < KRN_MAP_SIZE)
-    KRN_currentLevel.mapRevealMask |= uint16_t(1u << (sx / 16 + (sy / 16) * 4));
+    KRN_currentLevel.mapRevealMask |= KRN_mapRevealBit(uint8_t(sx), uint8_t(sy));
 
   if (KRN_ceilingHeightAt(int16_t(sx), int16_t(sy)) - KRN_floorHeightAt(int16_t(sx), int16_t(sy)) <
       KRN_MIN_SPACE) {

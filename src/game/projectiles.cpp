@@ -83,13 +83,12 @@ void KRN_createExplosion(GLK_Unit x, GLK_Unit y, GLK_Unit z) {
     const KRN_LevelElement &e =
         level->elements[KRN_currentLevel.itemRecords[i] & KRN_ITEM_RECORD_INDEX_MASK];
     if (e.type == KRN_LEVEL_ELEMENT_BARREL) {
-      const GLK_Unit bx = e.coords[0] * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2;
-      const GLK_Unit by = e.coords[1] * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2;
-      const GLK_Unit bz = KRN_floorHeightAt(e.coords[0], e.coords[1]);
-      if (KRN_taxicabDistance(bx, by, bz, x, y, z) <= KRN_EXPLOSION_RADIUS) {
+      const GLK_Vector2D b = KRN_elementCenter(e);
+      const GLK_Unit bz = KRN_elementFloor(e);
+      if (KRN_taxicabDistance(b.x, b.y, bz, x, y, z) <= KRN_EXPLOSION_RADIUS) {
         KRN_setItemCollisionMapBit(e.coords[0], e.coords[1], 0);
         KRN_removeItem(i);
-        KRN_createExplosion(bx, by, bz);
+        KRN_createExplosion(b.x, b.y, bz);
         // The chain may have taken out records before i as well, which
         // would shift an unexamined barrel below i: look again from the
         // start (those before i that are still there are out of reach).

@@ -75,7 +75,7 @@ void KRN_drawMenu() {
       KRN_drawText(value, valueX, textY, KRN_MENU_TEXT_SIZE, KRN_MENU_VALUE_COLOR, 0, 0);
     } else if (item == KRN_MENU_ITEM_SHEAR) {
       // Free look without shear (3 cannot be shown apart from 2) shows as 2.
-      uint8_t look = (KRN_game.settings >> 2) & 3;
+      uint8_t look = KRN_settingsLook(KRN_game.settings);
       if (look == 3) look = 2;
       const char value[2] = {char('0' + look), '\0'};
       KRN_drawText(value, valueX, textY, KRN_MENU_TEXT_SIZE, KRN_MENU_VALUE_COLOR, 0, 0);
@@ -88,29 +88,31 @@ constexpr uint16_t KRN_MAP_BLOCK = 9;
 constexpr uint16_t KRN_MAP_PIXELS = KRN_MAP_SIZE * KRN_MAP_BLOCK;                  // 576
 constexpr uint16_t KRN_MAP_LEFT = (KRN_SCREEN_RESOLUTION_X - KRN_MAP_PIXELS) / 2;  // 112
 constexpr uint16_t KRN_MAP_TOP = (KRN_SCREEN_RESOLUTION_Y - KRN_MAP_PIXELS) / 2;   // 12
-
-uint16_t KRN_getMapRevealBit(uint8_t squareX, uint8_t squareY) {
-  return uint16_t(1u << (4 * (squareY / 16) + squareX / 16));
-}
+constexpr uint8_t KRN_MAP_HIDDEN_COLOR = 0;  // regions not yet seen, and squares without room
+constexpr uint8_t KRN_MAP_PLAYER_COLORS[2] = {111, 93};  // by KRN_game.blink
+constexpr uint8_t KRN_MAP_ELEVATOR_COLOR = 214;
+constexpr uint8_t KRN_MAP_SQUEEZER_COLOR = 246;
+constexpr uint8_t KRN_MAP_DOOR_COLOR = 188;
+constexpr uint8_t KRN_MAP_FLOOR_COLORS = 23;  // + 8 per floor height, + 1 per ceiling square
 
 // Map colour of one square of the loaded level.
 static uint8_t mapSquareColor(const KRN_Level *level, uint8_t x, uint8_t y) {
-  if (!(KRN_currentLevel.mapRevealMask & KRN_getMapRevealBit(x, y))) return 0;
+  if (!(KRN_currentLevel.mapRevealMask & KRN_mapRevealBit(x, y))) return KRN_MAP_HIDDEN_COLOR;
   if (x == KRN_player.squarePosition[0] && y == KRN_player.squarePosition[1])
-    return KRN_game.blink == 1 ? 93 : 111;
+    return KRN_MAP_PLAYER_COLORS[KRN_game.blink == 1];
   uint8_t property;
   const KRN_TileDefinition tile = KRN_getMapTile(level, x, y, &property);
   switch (property) {
-    case KRN_TILE_PROPERTY_ELEVATOR: return 214;
-    case KRN_TILE_PROPERTY_SQUEEZER: return 246;
-    case KRN_TILE_PROPERTY_DOOR: return 188;
+    case KRN_TILE_PROPERTY_ELEVATOR: return KRN_MAP_ELEVATOR_COLOR;
+    case KRN_TILE_PROPERTY_SQUEEZER: return KRN_MAP_SQUEEZER_COLOR;
+    case KRN_TILE_PROPERTY_DOOR: return KRN_MAP_DOOR_COLOR;
     default: break;
   }
   // The floor height picks the colour group, the ceiling height the shade.
   const uint8_t floorField = tile & 0x1F;
   const uint8_t ceilingField = (tile >> 8) & 0x1F;
-  if (ceilingField / 4 == 0) return 0;
-  return uint8_t(23 + 8 * (floorField % 8) + ceilingField / 4);
+  if (ceilingField / 4 == 0) return KRN_MAP_HIDDEN_COLOR;
+  return uint8_t(KRN_MAP_FLOOR_COLORS + 8 * (floorField % 8) + ceilingField / 4);
 }
 
 void KRN_drawMap() {
@@ -121,12 +123,13 @@ void KRN_drawMap() {
   }
   // Black around the map; the map's own blocks cover the rest, so no pixel is
   // written twice.
-  KRN_fillRectangle(0, 0, KRN_SCREEN_RESOLUTION_X, KRN_MAP_TOP, 0);
+  KRN_fillRectangle(0, 0, KRN_SCREEN_RESOLUTION_X, KRN_MAP_TOP, KRN_MAP_HIDDEN_COLOR);
   KRN_fillRectangle(0, KRN_MAP_TOP + KRN_MAP_PIXELS, KRN_SCREEN_RESOLUTION_X,
-                    KRN_SCREEN_RESOLUTION_Y - KRN_MAP_TOP - KRN_MAP_PIXELS, 0);
-  KRN_fillRectangle(0, KRN_MAP_TOP, KRN_MAP_LEFT, KRN_MAP_PIXELS, 0);
+                    KRN_SCREEN_RESOLUTION_Y - KRN_MAP_TOP - KRN_MAP_PIXELS, KRN_MAP_HIDDEN_COLOR);
+  KRN_fillRectangle(0, KRN_MAP_TOP, KRN_MAP_LEFT, KRN_MAP_PIXELS, KRN_MAP_HIDDEN_COLOR);
   KRN_fillRectangle(KRN_MAP_LEFT + KRN_MAP_PIXELS, KRN_MAP_TOP,
-                    KRN_SCREEN_RESOLUTION_X - KRN_MAP_LEFT - KRN_MAP_PIXELS, KRN_MAP_PIXELS, 0);
+                    KRN_SCREEN_RESOLUTION_X - KRN_MAP_LEFT - KRN_MAP_PIXELS, KRN_MAP_PIXELS,
+                    KRN_MAP_HIDDEN_COLOR);
 
   for (uint8_t y = 0; y < KRN_MAP_SIZE; ++y) {
     // One row of block colours, mirrored: column 63 at the left.
@@ -156,7 +159,13 @@ void KRN_drawStoryText() {
 // ---- Win banner -----------------------------------------------------------------
 constexpr uint32_t KRN_WIN_BANNER_GROW_MS = 625;
 constexpr uint16_t KRN_WIN_BANNER_TOP = 150;
+constexpr uint16_t KRN_WIN_BANNER_MIDDLE = KRN_SCREEN_RESOLUTION_Y / 2;
+constexpr int32_t KRN_WIN_BANNER_BAND_HALF = 112;  // rows of the black band each side of the middle
+constexpr uint8_t KRN_WIN_BANNER_BAND_COLOR = 0;
+constexpr uint8_t KRN_WIN_BANNER_BORDER_COLOR = 172;  // red
 constexpr uint8_t KRN_WIN_TEXT_SIZE = 11;
+constexpr uint16_t KRN_WIN_TEXT_Y = 169;
+constexpr uint8_t KRN_WIN_TEXT_COLOR = 7;
 
 void KRN_drawWinOverlay() {
   uint32_t t = KRN_game.frameTime - KRN_game.stateChangeTime;
@@ -164,11 +173,13 @@ void KRN_drawWinOverlay() {
   const uint32_t rows = t * 1200 / 2500;  // 0 ... 300
   for (uint16_t y = KRN_WIN_BANNER_TOP; y < KRN_WIN_BANNER_TOP + rows; ++y) {
     // A black band between two red borders.
-    const int32_t fromMiddle = int32_t(y) - 300;
-    const uint8_t color = (fromMiddle <= 112 && fromMiddle >= -112) ? 0 : 172;
+    const int32_t fromMiddle = int32_t(y) - KRN_WIN_BANNER_MIDDLE;
+    const uint8_t color = (fromMiddle <= KRN_WIN_BANNER_BAND_HALF && fromMiddle >= -KRN_WIN_BANNER_BAND_HALF)
+                              ? KRN_WIN_BANNER_BAND_COLOR
+                              : KRN_WIN_BANNER_BORDER_COLOR;
     for (uint16_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x) KRN_setPixel(x, y, color);
   }
   const char *text = "level done";
   KRN_drawText(text, uint16_t((KRN_SCREEN_RESOLUTION_X - KRN_textHorizontalSize(text, KRN_WIN_TEXT_SIZE)) / 2),
-               169, KRN_WIN_TEXT_SIZE, 7, 255, 0);
+               KRN_WIN_TEXT_Y, KRN_WIN_TEXT_SIZE, KRN_WIN_TEXT_COLOR, 255, 0);
 }

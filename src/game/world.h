@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "content/level_format.h"
+#include "game/level_records.h"
 #include "glintkit/glintkit.h"
 
 // Ceiling reported for squares without a ceiling.
@@ -26,3 +28,28 @@ GLK_Unit KRN_texturesAt(int16_t x, int16_t y);
 // Height of a surface moving between low and high on time (ms): half-way
 // and rising at time 0, one cycle every 1024 * (high - low) / 1048 ms.
 GLK_Unit KRN_movingWallHeight(GLK_Unit low, GLK_Unit high, uint32_t time);
+
+// ---- Where elements and monsters stand ------------------------------------
+// Centre of square s (a column or a row) along that axis, in units.
+constexpr GLK_Unit KRN_squareCenter(int32_t s) { return s * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2; }
+
+// Monster coordinates count quarter squares; a monster stands in the middle
+// of its quarter square.
+constexpr GLK_Unit KRN_MONSTER_COORD_UNITS = GLK_SQUARE_UNITS / 4;
+constexpr GLK_Unit KRN_monsterCoordCenter(int32_t c) {
+  return c * KRN_MONSTER_COORD_UNITS + KRN_MONSTER_COORD_UNITS / 2;
+}
+
+inline GLK_Vector2D KRN_elementCenter(const KRN_LevelElement &e) {
+  return {KRN_squareCenter(e.coords[0]), KRN_squareCenter(e.coords[1])};
+}
+inline GLK_Vector2D KRN_monsterCenter(const KRN_MonsterRecord &m) {
+  return {KRN_monsterCoordCenter(m.coords[0]), KRN_monsterCoordCenter(m.coords[1])};
+}
+// Floor of the square an element or a monster stands in.
+inline GLK_Unit KRN_elementFloor(const KRN_LevelElement &e) {
+  return KRN_floorHeightAt(e.coords[0], e.coords[1]);
+}
+inline GLK_Unit KRN_monsterFloor(const KRN_MonsterRecord &m) {
+  return KRN_floorHeightAt(int16_t(m.coords[0] / 4), int16_t(m.coords[1] / 4));
+}

@@ -1,6 +1,7 @@
 // Setting the game up at a chosen place, for tools, benchmarks and tests.
 #include "content/level_format.h"
 #include "game/game.h"
+#include "game/world.h"
 #include "game/level_records.h"
 #include "headless/headless.h"
 
@@ -12,8 +13,7 @@ void HL_startGame(int level, int squareX, int squareY, int angle) {
     KRN_setGameState(KRN_GAME_STATE_PLAYING);
   }
   if (squareX >= 0) {
-    KRN_player.camera.position = {squareX * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2,
-                                  squareY * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2};
+    KRN_player.camera.position = {KRN_squareCenter(squareX), KRN_squareCenter(squareY)};
     KRN_player.camera.direction = angle;
     KRN_recomputePLayerDirection();
   }

@@ -86,8 +86,7 @@ inline int perfSpritesInSight() {
   for (uint8_t i = 0; i < KRN_currentLevel.monsterRecordCount; ++i) {
     const KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[i];
     if ((m.stateType & KRN_MONSTER_STATE_MASK) == KRN_MONSTER_STATE_INACTIVE) continue;
-    test({m.coords[0] * 256 + 128, m.coords[1] * 256 + 128},
-         KRN_floorHeightAt(int16_t(m.coords[0] / 4), int16_t(m.coords[1] / 4)) + 384);
+    test(KRN_monsterCenter(m), KRN_monsterFloor(m) + 384);
   }
   for (uint8_t i = 0; i < KRN_currentLevel.itemRecordCount; ++i) {
     const KRN_ItemRecord r = KRN_currentLevel.itemRecords[i];
@@ -97,8 +96,7 @@ inline int perfSpritesInSight() {
     uint8_t size;
     KRN_getItemSprite(e.type, &image, &size);
     if (image == nullptr) continue;
-    test({e.coords[0] * 1024 + 512, e.coords[1] * 1024 + 512},
-         KRN_floorHeightAt(e.coords[0], e.coords[1]) + (size + 3) * 128);
+    test(KRN_elementCenter(e), KRN_elementFloor(e) + (size + 3) * 128);
   }
   for (uint8_t i = 0; i < KRN_currentLevel.projectileRecordCount; ++i) {
     const KRN_ProjectileRecord &q = KRN_currentLevel.projectileRecords[i];

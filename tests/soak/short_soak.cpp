@@ -69,8 +69,7 @@ TEST(ShortSoak, TheChecksCatchBrokenRecords) {
          // The first solid square of the level.
          int32_t i = 0;
          while (i < KRN_MAP_SQUARES && soakSquareWalkable(i % KRN_MAP_SIZE, i / KRN_MAP_SIZE)) ++i;
-         KRN_player.camera.position.x = (i % KRN_MAP_SIZE) * 1024 + 512;
-         KRN_player.camera.position.y = (i / KRN_MAP_SIZE) * 1024 + 512;
+         KRN_player.camera.position = {KRN_squareCenter(i % KRN_MAP_SIZE), KRN_squareCenter(i / KRN_MAP_SIZE)};
        }, "inside a wall"},
       {"pixel", [] { HL_outOfBoundsWrites = 1; }, "outside the screen"},
       {"monster", [] {

@@ -469,7 +469,7 @@ inline bool soakCheck(SoakDriver *d) {
 // a jump's first push and an elevator or a door rising under it.
 constexpr GLK_Unit SOAK_MAX_RISE = GLK_CLIMB_HEIGHT + 85 + 64;
 // Most it moves sideways in one step: walking and strafing, or an explosion's push.
-constexpr GLK_Unit SOAK_MAX_SHIFT = 1200 + 2 * 119 + 2;
+constexpr GLK_Unit SOAK_MAX_SHIFT = 1200 + 2 * KRN_PLAYER_MOVE_UNITS_PER_FRAME + 2;
 // A door moves its floor up to 34 units after the player has moved.
 constexpr GLK_Unit SOAK_DOOR_RISE = 34;
 
