@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "content/constants.h"
+#include "main_sdl/gamepad.h"
 
 namespace {
 
@@ -110,4 +111,5 @@ void printHelp() {
   puts("tab               show the map while held");
   puts("X                 menu");
   puts("escape            quit");
+  gamepadPrintHelp();
 }

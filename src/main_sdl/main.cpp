@@ -3,6 +3,7 @@
 
 #include "game/game.h"
 #include "main_sdl/audio.h"
+#include "main_sdl/gamepad.h"
 #include "main_sdl/input.h"
 #include "main_sdl/sdl_frontend.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char **argv) {
 
   sdlKeyboardState = SDL_GetKeyboardState(nullptr);
   SDL_ShowCursor(0);
+  gamepadInit();
 
   KRN_init();
 
@@ -40,6 +42,7 @@ int main(int argc, char **argv) {
   audioStop();
   destroyWindow();
   audioClose();
+  gamepadQuit();
   puts("SDL: ending");
   SDL_Quit();
   return 0;

@@ -8,6 +8,7 @@
 #include "content/palette.h"
 #include "game/frontend.h"
 #include "game/game.h"
+#include "main_sdl/gamepad.h"
 #include "main_sdl/input.h"
 #include "main_sdl/mouse_look.h"
 
@@ -40,7 +41,8 @@ uint32_t KRN_getTimeMs() { return SDL_GetTicks(); }
 void KRN_sleepMs(uint16_t timeMs) { usleep(useconds_t(timeMs) * 1000); }
 
 int8_t KRN_keyPressed(uint8_t key) {
-  return mapAbstractKey(sdlKeyboardState, sdlMouseButtonState, &sdlMouseWheelState, key);
+  const int8_t held = mapAbstractKey(sdlKeyboardState, sdlMouseButtonState, &sdlMouseWheelState, key);
+  return held ? held : gamepadKeyPressed(key);
 }
 
 void KRN_getMouseOffset(int16_t *x, int16_t *y) {
@@ -48,6 +50,7 @@ void KRN_getMouseOffset(int16_t *x, int16_t *y) {
   SDL_GetMouseState(&mx, &my);
   if (mouseLookOffset(&mouseLook, hasFocus(), mx, my, MOUSE_CENTER_X, MOUSE_CENTER_Y, x, y))
     SDL_WarpMouseInWindow(window, MOUSE_CENTER_X, MOUSE_CENTER_Y);
+  gamepadAddLookOffset(x, y);
 }
 
 bool createWindow(bool fullscreen) {
@@ -104,9 +107,12 @@ void mainLoopIteration() {
       // it was left is no turn of the view.
       mouseLookFocusGained(&mouseLook);
       SDL_WarpMouseInWindow(window, MOUSE_CENTER_X, MOUSE_CENTER_Y);
+    } else {
+      gamepadHandleEvent(event);
     }
   }
   mouseLookNewIteration(&mouseLook);
+  gamepadUpdate(window);
 
   sdlMouseButtonState = uint8_t(SDL_GetMouseState(nullptr, nullptr) & 0xFF);
 
