@@ -118,6 +118,49 @@ static uint8_t KRN_stateTowardPlayer(int16_t msx, int16_t msy) {
                   : (py == msy ? KRN_MONSTER_STATE_STANDING : KRN_MONSTER_STATE_MOVING_S);
 }
 
+// What a ranged monster does next: attack when a random byte is below its
+// aggressivity (and shoot three times in four), otherwise stand, pick a
+// random direction or walk on. Returns the new state; *step is set to the
+// quarter squares of a step to take.
+static uint8_t KRN_rangedMonsterDecides(const KRN_MonsterRecord *monster, uint16_t attr,
+                                        GLK_Vector2D center, int16_t *step) {
+  const uint8_t state = monster->stateType & KRN_MONSTER_STATE_MASK;
+  const uint8_t row = monster->stateType >> 4;
+  if (KRN_random() < KRN_monsterAggressivity(attr)) {
+    if ((KRN_random() & 3) == 0) return KRN_MONSTER_STATE_STANDING;
+    if (row + KRN_LEVEL_ELEMENT_MONSTER_WALKER != KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN)
+      KRN_monsterShoot(monster, KRN_monsterAttackType(attr), center.x, center.y);
+    return KRN_MONSTER_STATE_ATTACKING;
+  }
+  if (state == KRN_MONSTER_STATE_STANDING) return KRN_monsterRandomDirections[KRN_random() & 7];
+  if (state == KRN_MONSTER_STATE_ATTACKING) return KRN_MONSTER_STATE_STANDING;
+  if (KRN_isMovingState(state)) *step = 1;
+  return state;
+}
+
+// What a melee or exploding monster does next: strike or explode when next
+// to the player, otherwise head for his square, one longer step at a time.
+static uint8_t KRN_closeMonsterDecides(KRN_MonsterRecord *monster, uint8_t attackType,
+                                       GLK_Unit mx, GLK_Unit my, GLK_Unit mz, int16_t *step) {
+  const uint8_t state = monster->stateType & KRN_MONSTER_STATE_MASK;
+  if (state == KRN_MONSTER_STATE_STANDING) {
+    const GLK_Camera &c = KRN_player.camera;
+    if (KRN_taxicabDistance(mx, my, mz, c.position.x, c.position.y, c.height) > KRN_MELEE_RANGE)
+      return KRN_stateTowardPlayer(int16_t(monster->coords[0] / 4), int16_t(monster->coords[1] / 4));
+    if (attackType == KRN_MONSTER_ATTACK_EXPLODE) {
+      KRN_createExplosion(mx, my, mz);
+      monster->health = 0;  // dying at the next monster update
+      return state;
+    }
+    KRN_playerChangeHealth(KRN_hitHealthChange(KRN_ATTACK_MELEE));
+    KRN_playGameSound(KRN_SOUND_CLICK, 255);
+    return KRN_MONSTER_STATE_ATTACKING;
+  }
+  if (state == KRN_MONSTER_STATE_ATTACKING) return KRN_MONSTER_STATE_STANDING;
+  if (KRN_isMovingState(state)) *step = attackType == KRN_MONSTER_ATTACK_EXPLODE ? 3 : 2;
+  return state;
+}
+
 void KRN_monsterPerformAI(KRN_MonsterRecord *monster) {
   const uint8_t state = monster->stateType & KRN_MONSTER_STATE_MASK;
   const uint8_t row = monster->stateType >> 4;
@@ -125,47 +168,12 @@ void KRN_monsterPerformAI(KRN_MonsterRecord *monster) {
   const uint8_t attackType = KRN_monsterAttackType(attr);
   GLK_Unit mx, my, mz;
   KRN_getMonsterWorldPosition(monster, &mx, &my, &mz);
-  const int16_t msx = monster->coords[0] / 4;
-  const int16_t msy = monster->coords[1] / 4;
 
-  uint8_t newState = state;
   int16_t step = 0;  // quarter squares per step; 0 = no step this update
-
-  if (attackType >= KRN_MONSTER_ATTACK_FIREBALL && attackType <= KRN_MONSTER_ATTACK_PLASMA) {
-    if (KRN_random() < KRN_monsterAggressivity(attr)) {
-      newState = KRN_MONSTER_STATE_STANDING;
-      if ((KRN_random() & 3) != 0) {
-        newState = KRN_MONSTER_STATE_ATTACKING;
-        if (row + 32 != KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN) KRN_monsterShoot(monster, attackType, mx, my);
-      }
-    } else if (state == KRN_MONSTER_STATE_STANDING) {
-      newState = KRN_monsterRandomDirections[KRN_random() & 7];
-    } else if (state == KRN_MONSTER_STATE_ATTACKING) {
-      newState = KRN_MONSTER_STATE_STANDING;
-    } else if (KRN_isMovingState(state)) {
-      step = 1;
-    }
-  } else {
-    if (state == KRN_MONSTER_STATE_STANDING) {
-      const GLK_Camera &c = KRN_player.camera;
-      if (KRN_taxicabDistance(mx, my, mz, c.position.x, c.position.y, c.height) <= KRN_MELEE_RANGE) {
-        if (attackType == KRN_MONSTER_ATTACK_EXPLODE) {
-          KRN_createExplosion(mx, my, mz);
-          monster->health = 0;  // dying at the next monster update
-        } else {
-          KRN_playerChangeHealth(KRN_hitHealthChange(KRN_ATTACK_MELEE));
-          newState = KRN_MONSTER_STATE_ATTACKING;
-          KRN_playGameSound(KRN_SOUND_CLICK, 255);
-        }
-      } else {
-        newState = KRN_stateTowardPlayer(msx, msy);
-      }
-    } else if (state == KRN_MONSTER_STATE_ATTACKING) {
-      newState = KRN_MONSTER_STATE_STANDING;
-    } else if (KRN_isMovingState(state)) {
-      step = attackType == KRN_MONSTER_ATTACK_EXPLODE ? 3 : 2;
-    }
-  }
+  const bool ranged =
+      attackType >= KRN_MONSTER_ATTACK_FIREBALL && attackType <= KRN_MONSTER_ATTACK_PLASMA;
+  uint8_t newState = ranged ? KRN_rangedMonsterDecides(monster, attr, GLK_Vector2D{mx, my}, &step)
+                            : KRN_closeMonsterDecides(monster, attackType, mx, my, mz, &step);
 
   int16_t newX = monster->coords[0];
   int16_t newY = monster->coords[1];
@@ -186,7 +194,8 @@ void KRN_monsterPerformAI(KRN_MonsterRecord *monster) {
   // Final check for every outcome: a step of more than 512 or too little
   // room keeps the monster where it is. Colliding items count as one square
   // of extra floor.
-  const GLK_Unit h0 = KRN_floorCollisionHeightAt(msx, msy);
+  const GLK_Unit h0 = KRN_floorCollisionHeightAt(int16_t(monster->coords[0] / 4),
+                                                 int16_t(monster->coords[1] / 4));
   const GLK_Unit h1 = KRN_floorCollisionHeightAt(newX / 4, newY / 4);
   if (GLK_abs(h0 - h1) > KRN_MONSTER_STEP_HEIGHT ||
       KRN_ceilingHeightAt(newX / 4, newY / 4) - h1 < KRN_MONSTER_MIN_SPACE) {

@@ -143,10 +143,56 @@ static bool KRN_takeAmmo(uint8_t elementType) {
   return false;
 }
 
-// Items near the player: pick-ups, cards, the exit and teleports.
-static void KRN_touchItems() {
+// Takes the player from teleport record i to another teleport picked at
+// random, when there are two or more.
+static void KRN_teleportFrom(uint8_t i) {
   KRN_CurrentLevel &l = KRN_currentLevel;
   GLK_Camera &c = KRN_player.camera;
+  if (l.teleportCount < 2 || KRN_player.justTeleported != 0) return;
+  // Count down to the n-th other teleport of the list.
+  uint8_t n = uint8_t(KRN_random() % (l.teleportCount - 1) + 1);
+  for (uint8_t j = 0; j < l.itemRecordCount; ++j) {
+    const KRN_LevelElement &t = l.levelPointer->elements[l.itemRecords[j] & KRN_ITEM_RECORD_INDEX_MASK];
+    if (t.type != KRN_LEVEL_ELEMENT_TELEPORT || j == i) continue;
+    if (--n != 0) continue;
+    c.position = KRN_elementCenter(t);
+    c.height = KRN_elementFloor(t) + GLK_EYE_HEIGHT;
+    KRN_player.justTeleported = 1;
+    l.itemRecords[j] |= KRN_ITEM_RECORD_ACTIVE_BIT;
+    KRN_playGameSound(KRN_SOUND_PLASMA, 255);
+    return;
+  }
+}
+
+// What touching an item of the given type does; true when the item is
+// taken (and leaves the level).
+static bool KRN_touchItem(uint8_t type) {
+  switch (type) {
+    case KRN_LEVEL_ELEMENT_HEALTH_PACK:
+      if (KRN_player.health >= KRN_PLAYER_MAX_HEALTH) return false;
+      KRN_playerChangeHealth(20);
+      return true;
+    case KRN_LEVEL_ELEMENT_BULLET_BOX:
+    case KRN_LEVEL_ELEMENT_ROCKET_PACK:
+    case KRN_LEVEL_ELEMENT_PLASMA_CELL:
+      return KRN_takeAmmo(type);
+    case KRN_LEVEL_ELEMENT_CARD_RED:
+    case KRN_LEVEL_ELEMENT_CARD_GREEN:
+    case KRN_LEVEL_ELEMENT_CARD_BLUE:
+      KRN_player.cards |= KRN_cardBit(uint8_t(type - KRN_LEVEL_ELEMENT_CARD_RED));
+      return true;
+    case KRN_LEVEL_ELEMENT_EXIT:
+      KRN_setGameState(KRN_GAME_STATE_WIN);  // the exit stays
+      return false;
+    default:
+      return false;
+  }
+}
+
+// Touch step: items near the player: pick-ups, cards, the exit and teleports.
+static void KRN_touchItems() {
+  KRN_CurrentLevel &l = KRN_currentLevel;
+  const GLK_Camera &c = KRN_player.camera;
   uint8_t collidesWithTeleport = 0;
   uint8_t i = 0;
   while (i < l.itemRecordCount) {
@@ -159,52 +205,11 @@ static void KRN_touchItems() {
       ++i;
       continue;
     }
-
-    bool take = false;
-    switch (e.type) {
-      case KRN_LEVEL_ELEMENT_HEALTH_PACK:
-        if (KRN_player.health < KRN_PLAYER_MAX_HEALTH) {
-          KRN_playerChangeHealth(20);
-          take = true;
-        }
-        break;
-      case KRN_LEVEL_ELEMENT_BULLET_BOX:
-      case KRN_LEVEL_ELEMENT_ROCKET_PACK:
-      case KRN_LEVEL_ELEMENT_PLASMA_CELL:
-        take = KRN_takeAmmo(e.type);
-        break;
-      case KRN_LEVEL_ELEMENT_CARD_RED:
-      case KRN_LEVEL_ELEMENT_CARD_GREEN:
-      case KRN_LEVEL_ELEMENT_CARD_BLUE:
-        KRN_player.cards |= KRN_cardBit(uint8_t(e.type - KRN_LEVEL_ELEMENT_CARD_RED));
-        take = true;
-        break;
-      case KRN_LEVEL_ELEMENT_EXIT:
-        KRN_setGameState(KRN_GAME_STATE_WIN);  // the exit stays
-        break;
-      case KRN_LEVEL_ELEMENT_TELEPORT:
-        collidesWithTeleport = 1;
-        if (l.teleportCount >= 2 && KRN_player.justTeleported == 0) {
-          // Count down to the n-th other teleport of the list.
-          uint8_t n = uint8_t(KRN_random() % (l.teleportCount - 1) + 1);
-          for (uint8_t j = 0; j < l.itemRecordCount; ++j) {
-            const KRN_LevelElement &t = l.levelPointer->elements[l.itemRecords[j] & KRN_ITEM_RECORD_INDEX_MASK];
-            if (t.type != KRN_LEVEL_ELEMENT_TELEPORT || j == i) continue;
-            if (--n != 0) continue;
-            c.position = KRN_elementCenter(t);
-            c.height = KRN_elementFloor(t) + GLK_EYE_HEIGHT;
-            KRN_player.justTeleported = 1;
-            l.itemRecords[j] |= KRN_ITEM_RECORD_ACTIVE_BIT;
-            KRN_playGameSound(KRN_SOUND_PLASMA, 255);
-            break;
-          }
-        }
-        break;
-      default:
-        break;
+    if (e.type == KRN_LEVEL_ELEMENT_TELEPORT) {
+      collidesWithTeleport = 1;
+      KRN_teleportFrom(i);
     }
-
-    if (take) {
+    if (KRN_touchItem(e.type)) {
       KRN_removeItem(i);  // record i now holds the next item
       KRN_player.lastItemTakenFrame = KRN_game.frame;
       KRN_playGameSound(KRN_SOUND_CLICK, 255);
@@ -216,71 +221,45 @@ static void KRN_touchItems() {
   if (!collidesWithTeleport) KRN_player.justTeleported = 0;
 }
 
-void KRN_gameStepPlaying() {
+// Walk step: forward or back along the walking vector as it was before this
+// step's turn; with shearing on, up and down look instead while action is held.
+static GLK_Vector2D KRN_walkByKeys(bool *walking) {
+  if (KRN_keyIsDown(KRN_KEY_ACTION) && (KRN_game.settings & KRN_SETTINGS_SHEAR)) return {0, 0};
+  *walking = true;
+  if (KRN_keyIsDown(KRN_KEY_UP)) return KRN_player.direction;
+  if (KRN_keyIsDown(KRN_KEY_DOWN)) return {-KRN_player.direction.x, -KRN_player.direction.y};
+  *walking = false;
+  return {0, 0};
+}
+
+// Look step: turning by keys and mouse, looking up and down, and the weapon
+// choice of left and right while switch is held.
+static void KRN_lookByKeysAndMouse(uint8_t recomputeDirection) {
   GLK_Camera &c = KRN_player.camera;
-  if (KRN_currentLevel.levelPointer == nullptr) return;  // nothing to play in
-
-  if ((KRN_keyIsDown(KRN_KEY_SWITCH) && KRN_keyIsDown(KRN_KEY_DOWN)) || KRN_keyIsDown(KRN_KEY_MENU)) {
-    KRN_setGameState(KRN_GAME_STATE_MENU);
-    return;
-  }
-
-  uint8_t recomputeDirection = KRN_game.frame == KRN_currentLevel.frameStart;
-
-  if (KRN_keyJustPressed(KRN_KEY_FREE_LOOK)) KRN_game.settings ^= KRN_SETTINGS_FREE_LOOK;
-
-  if (KRN_keyIsDown(KRN_KEY_FIRE) && !KRN_keyIsDown(KRN_KEY_SWITCH)) KRN_fireWeapon();
-
-  if (KRN_game.keyStates[KRN_KEY_NEXT_WEAPON] == 1) KRN_playerRotateWeapon(1);
-  else if (KRN_keyJustPressed(KRN_KEY_PREVIOUS_WEAPON)) KRN_playerRotateWeapon(0);
-
-  // Turning, strafing, looking and walking by keys.
   const bool shearingOn = KRN_game.settings & KRN_SETTINGS_SHEAR;
-  GLK_Vector2D moveOffset = {0, 0};
-  int8_t strafe = 0;
-  bool bobbing = false;
   bool shearing = false;
   GLK_Unit shear = c.shear;
-  auto walk = [&]() {
-    if (KRN_keyIsDown(KRN_KEY_UP)) {
-      moveOffset = KRN_player.direction;
-      bobbing = true;
-    } else if (KRN_keyIsDown(KRN_KEY_DOWN)) {
-      moveOffset = GLK_Vector2D{-KRN_player.direction.x, -KRN_player.direction.y};
-      bobbing = true;
-    }
-  };
-  if (!KRN_keyIsDown(KRN_KEY_ACTION)) {
-    if (KRN_keyIsDown(KRN_KEY_SWITCH)) {
-      KRN_switchWeaponByKeys();
-    } else if (KRN_keyIsDown(KRN_KEY_LEFT)) {
+  if (KRN_keyIsDown(KRN_KEY_SWITCH)) {
+    KRN_switchWeaponByKeys();
+  } else if (!KRN_keyIsDown(KRN_KEY_ACTION)) {
+    if (KRN_keyIsDown(KRN_KEY_LEFT)) {
       c.direction -= KRN_PLAYER_TURN_UNITS_PER_FRAME;
       recomputeDirection = 1;
     } else if (KRN_keyIsDown(KRN_KEY_RIGHT)) {
       c.direction += KRN_PLAYER_TURN_UNITS_PER_FRAME;
       recomputeDirection = 1;
     }
-    walk();
-  } else {
-    if (shearingOn) {
-      if (KRN_keyIsDown(KRN_KEY_UP)) {
-        shear = shear + KRN_CAMERA_SHEAR_STEP < KRN_CAMERA_MAX_SHEAR ? shear + KRN_CAMERA_SHEAR_STEP
-                                                                     : KRN_CAMERA_MAX_SHEAR;
-        shearing = true;
-      } else if (KRN_keyIsDown(KRN_KEY_DOWN)) {
-        shear = shear - KRN_CAMERA_SHEAR_STEP > -KRN_CAMERA_MAX_SHEAR ? shear - KRN_CAMERA_SHEAR_STEP
-                                                                      : -KRN_CAMERA_MAX_SHEAR;
-        shearing = true;
-      }
+  }
+  if (KRN_keyIsDown(KRN_KEY_ACTION) && shearingOn) {
+    if (KRN_keyIsDown(KRN_KEY_UP)) {
+      shear = shear + KRN_CAMERA_SHEAR_STEP < KRN_CAMERA_MAX_SHEAR ? shear + KRN_CAMERA_SHEAR_STEP
+                                                                   : KRN_CAMERA_MAX_SHEAR;
+      shearing = true;
+    } else if (KRN_keyIsDown(KRN_KEY_DOWN)) {
+      shear = shear - KRN_CAMERA_SHEAR_STEP > -KRN_CAMERA_MAX_SHEAR ? shear - KRN_CAMERA_SHEAR_STEP
+                                                                    : -KRN_CAMERA_MAX_SHEAR;
+      shearing = true;
     }
-    if (!KRN_keyIsDown(KRN_KEY_SWITCH)) {
-      strafe = KRN_keyIsDown(KRN_KEY_LEFT) ? -1 : (KRN_keyIsDown(KRN_KEY_RIGHT) ? 1 : 0);
-    } else {
-      KRN_switchWeaponByKeys();
-      strafe = 0;
-    }
-    // With shearing on, up and down look instead of walking.
-    if (!shearingOn) walk();
   }
 
   int16_t mouseX = 0, mouseY = 0;
@@ -290,51 +269,59 @@ void KRN_gameStepPlaying() {
     shear = GLK_clamp(shear - mouseY / 2, -KRN_CAMERA_MAX_SHEAR, KRN_CAMERA_MAX_SHEAR);
   if (mouseX != 0 || recomputeDirection) KRN_recomputePLayerDirection();
 
-  if (KRN_keyIsDown(KRN_KEY_STRAFE_LEFT)) strafe = -1;
-  else if (KRN_keyIsDown(KRN_KEY_STRAFE_RIGHT)) strafe = 1;
-  if (strafe != 0) {
-    // Added to the walk without normalising: diagonal moves are faster.
-    moveOffset.x += KRN_player.direction.y * strafe;
-    moveOffset.y -= KRN_player.direction.x * strafe;
-  }
-
-  // A jump needs both speeds at 0: standing on a floor.
-  GLK_Unit verticalOffset;
-  if ((KRN_keyIsDown(KRN_KEY_JUMP) || (KRN_keyIsDown(KRN_KEY_UP) && KRN_keyIsDown(KRN_KEY_SWITCH))) &&
-      KRN_player.verticalSpeed == 0 && KRN_player.previousVerticalSpeed == 0)
-    verticalOffset = KRN_PLAYER_JUMP_SPEED;
-  else
-    verticalOffset = KRN_player.verticalSpeed - KRN_GRAVITY_ACCELERATION;
-
   // Without free look the view returns to level by itself.
   if (!shearing && shear != 0 && !(KRN_game.settings & KRN_SETTINGS_FREE_LOOK)) {
     if (GLK_abs(shear) < KRN_CAMERA_SHEAR_STEP) shear = 0;
     else shear += shear > 0 ? -KRN_CAMERA_SHEAR_STEP : KRN_CAMERA_SHEAR_STEP;
   }
   c.shear = int16_t(shear);
+}
 
-  if (bobbing) KRN_player.headBobFrame = uint16_t(KRN_player.headBobFrame + KRN_HEADBOB_FRAME_INCREASE);
-  else KRN_settleHeadBob();
+// Strafe step: sideways along the view as turned this step, from the strafe
+// keys or from left and right while action is held. Added to the walk
+// without normalising: diagonal moves are faster.
+static void KRN_strafeByKeys(GLK_Vector2D *move) {
+  int8_t strafe = 0;
+  if (KRN_keyIsDown(KRN_KEY_ACTION) && !KRN_keyIsDown(KRN_KEY_SWITCH))
+    strafe = KRN_keyIsDown(KRN_KEY_LEFT) ? -1 : (KRN_keyIsDown(KRN_KEY_RIGHT) ? 1 : 0);
+  if (KRN_keyIsDown(KRN_KEY_STRAFE_LEFT)) strafe = -1;
+  else if (KRN_keyIsDown(KRN_KEY_STRAFE_RIGHT)) strafe = 1;
+  if (strafe == 0) return;
+  move->x += KRN_player.direction.y * strafe;
+  move->y -= KRN_player.direction.x * strafe;
+}
 
-  // The player slides along monsters in his way.
+// Vertical move of this step: a jump needs both speeds at 0 (standing on a
+// floor); otherwise gravity.
+static GLK_Unit KRN_jumpOrFall() {
+  const bool jumpKey = KRN_keyIsDown(KRN_KEY_JUMP) ||
+                       (KRN_keyIsDown(KRN_KEY_UP) && KRN_keyIsDown(KRN_KEY_SWITCH));
+  if (jumpKey && KRN_player.verticalSpeed == 0 && KRN_player.previousVerticalSpeed == 0)
+    return KRN_PLAYER_JUMP_SPEED;
+  return KRN_player.verticalSpeed - KRN_GRAVITY_ACCELERATION;
+}
+
+// The player slides along the monsters in his way.
+static void KRN_slideAlongMonsters(GLK_Vector2D *move) {
+  const GLK_Camera &c = KRN_player.camera;
   for (uint8_t j = 0; j < KRN_currentLevel.monsterRecordCount; ++j) {
     const KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[j];
     const uint8_t state = m.stateType & KRN_MONSTER_STATE_MASK;
     if (state == KRN_MONSTER_STATE_INACTIVE || state == KRN_MONSTER_STATE_DEAD) continue;
     const GLK_Vector2D mp = KRN_monsterCenter(m);
-    if (KRN_distanceFromPlayer(mp.x, mp.y, KRN_monsterFloor(m)) <=
-        KRN_ELEMENT_COLLISION_DISTANCE)
-      moveOffset = KRN_resolveCollisionWithElement(c.position, moveOffset, mp);
+    if (KRN_distanceFromPlayer(mp.x, mp.y, KRN_monsterFloor(m)) <= KRN_ELEMENT_COLLISION_DISTANCE)
+      *move = KRN_resolveCollisionWithElement(c.position, *move, mp);
   }
+}
 
-  KRN_touchItems();
-
+// Move and land step: the move through the map with collision. Rising keeps
+// the jump's speed, falling accumulates gravity; landing on a floor ends with
+// both speeds 0.
+static void KRN_moveAndLand(GLK_Vector2D move, GLK_Unit verticalOffset) {
+  GLK_Camera &c = KRN_player.camera;
   const GLK_Unit heightBefore = c.height;
-  GLK_moveCameraWithCollision(&c, moveOffset, verticalOffset, KRN_floorCollisionHeightAt,
+  GLK_moveCameraWithCollision(&c, move, verticalOffset, KRN_floorCollisionHeightAt,
                               KRN_ceilingHeightAt, 1, 1);
-
-  // Rising keeps the jump's speed, falling accumulates gravity; landing on a
-  // floor ends with both speeds 0.
   const GLK_Unit oldSpeed = KRN_player.verticalSpeed;
   KRN_player.previousVerticalSpeed = oldSpeed;
   GLK_Unit speed = verticalOffset;
@@ -342,7 +329,12 @@ void KRN_gameStepPlaying() {
   if (speed < oldSpeed) speed = oldSpeed;
   const GLK_Unit moved = c.height - heightBefore;
   KRN_player.verticalSpeed = speed < moved ? speed : moved;
+}
 
+// The square the player ended in: its map region counts as seen, and too
+// little room there kills.
+static void KRN_arriveInSquare() {
+  const GLK_Camera &c = KRN_player.camera;
   const GLK_Unit sx = c.position.x / GLK_SQUARE_UNITS;
   const GLK_Unit sy = c.position.y / GLK_SQUARE_UNITS;
   KRN_player.squarePosition[0] = int8_t(sx);
@@ -355,6 +347,37 @@ void KRN_gameStepPlaying() {
     puts("player is squeezed");
     KRN_player.health = 0;
   }
+}
+
+void KRN_gameStepPlaying() {
+  if (KRN_currentLevel.levelPointer == nullptr) return;  // nothing to play in
+
+  if ((KRN_keyIsDown(KRN_KEY_SWITCH) && KRN_keyIsDown(KRN_KEY_DOWN)) || KRN_keyIsDown(KRN_KEY_MENU)) {
+    KRN_setGameState(KRN_GAME_STATE_MENU);
+    return;
+  }
+
+  if (KRN_keyJustPressed(KRN_KEY_FREE_LOOK)) KRN_game.settings ^= KRN_SETTINGS_FREE_LOOK;
+
+  if (KRN_keyIsDown(KRN_KEY_FIRE) && !KRN_keyIsDown(KRN_KEY_SWITCH)) KRN_fireWeapon();
+
+  if (KRN_game.keyStates[KRN_KEY_NEXT_WEAPON] == 1) KRN_playerRotateWeapon(1);
+  else if (KRN_keyJustPressed(KRN_KEY_PREVIOUS_WEAPON)) KRN_playerRotateWeapon(0);
+
+  bool walking = false;
+  GLK_Vector2D move = KRN_walkByKeys(&walking);
+  // The level's first step sets the walking vector from the start angle.
+  KRN_lookByKeysAndMouse(KRN_game.frame == KRN_currentLevel.frameStart);
+  KRN_strafeByKeys(&move);
+  const GLK_Unit verticalOffset = KRN_jumpOrFall();
+
+  if (walking) KRN_player.headBobFrame = uint16_t(KRN_player.headBobFrame + KRN_HEADBOB_FRAME_INCREASE);
+  else KRN_settleHeadBob();
+
+  KRN_slideAlongMonsters(&move);
+  KRN_touchItems();
+  KRN_moveAndLand(move, verticalOffset);
+  KRN_arriveInSquare();
 
   KRN_updateLevel();
   KRN_checkPlayerDeath();
