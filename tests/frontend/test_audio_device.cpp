@@ -14,31 +14,9 @@
 #include "content/sounds.h"
 #include "game/frontend.h"
 #include "main_sdl/audio.h"
+#include "frontend/audio_capture.h"
 
 namespace {
-
-// Bytes SDL writes while the device is paused (unsigned 8-bit silence).
-const uint8_t DEVICE_SILENCE = 128;
-
-std::vector<uint8_t> readFile(const std::string &path) {
-  std::vector<uint8_t> bytes;
-  if (FILE *f = fopen(path.c_str(), "rb")) {
-    uint8_t buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof(buf), f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-    fclose(f);
-  }
-  return bytes;
-}
-
-// The bytes between the silence SDL writes before playback starts and after
-// it is paused.
-std::vector<uint8_t> played(const std::vector<uint8_t> &bytes) {
-  size_t from = 0, to = bytes.size();
-  while (from < to && bytes[from] == DEVICE_SILENCE) from++;
-  while (to > from && bytes[to - 1] == DEVICE_SILENCE) to--;
-  return std::vector<uint8_t>(bytes.begin() + long(from), bytes.begin() + long(to));
-}
 
 struct AudioDevice : ::testing::Test {
   std::string path;
@@ -87,18 +65,11 @@ TEST_F(AudioDevice, MusicAndAnEffectThroughTheMixer) {
   const std::vector<uint8_t> out = played(readFile(path));
   ASSERT_GE(out.size(), 4096u) << "the device did not ask for data";
   // Every byte is the ring's byte halved plus the music quartered, in order.
-  KRN_musicState = KRN_MusicState{};
-  size_t idle = 0, effect = 0;
-  for (size_t i = 0; i < out.size(); i++) {
-    const uint8_t m = KRN_getNextMusicSample();
-    ASSERT_GE(out[i], m / 4) << i;
-    const uint32_t ring = uint32_t(out[i] - m / 4);
-    ASSERT_LE(ring, 127u) << i;
-    if (ring == 127 / 2) idle++;
-    else effect++;
-  }
+  size_t idle = 0;
+  expectRingOverMusic(out, out.size(), &idle);
+  if (HasFatalFailure()) return;
   EXPECT_GT(idle, out.size() / 2);
-  EXPECT_GT(effect, 200u) << "the explosion was not heard";
+  EXPECT_GT(out.size() - idle, 200u) << "the explosion was not heard";
 }
 
 TEST_F(AudioDevice, MixingAgainstARunningCallback) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/sounds.h"
+#include "frontend/audio_capture.h"
 #include "virtual_display.h"
 
 // Under ThreadSanitizer one frame of the program takes longer than a key
@@ -36,38 +37,12 @@ const char *binaryPath() {
 
 bool have(const char *tool) { return system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
 
-std::vector<uint8_t> readFile(const std::string &path) {
-  std::vector<uint8_t> bytes;
-  if (FILE *f = fopen(path.c_str(), "rb")) {
-    uint8_t buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof(buf), f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-    fclose(f);
-  }
-  return bytes;
-}
-
-// Drops the unsigned 8-bit silence SDL writes while the device is paused,
-// before the game starts playback and after it stops.
-std::vector<uint8_t> played(const std::vector<uint8_t> &bytes) {
-  size_t from = 0, to = bytes.size();
-  while (from < to && bytes[from] == 128) from++;
-  while (to > from && bytes[to - 1] == 128) to--;
-  return std::vector<uint8_t>(bytes.begin() + long(from), bytes.begin() + long(to));
-}
-
 // Checks that the first count bytes are the music from its start through the
-// mixer (ring byte / 2 + music / 4), mostly over an idle ring.
+// mixer, mostly over an idle ring.
 void expectMusicThroughTheMixer(const std::vector<uint8_t> &out, size_t count) {
-  ASSERT_GE(out.size(), count);
-  KRN_musicState = KRN_MusicState{};
   size_t idle = 0;
-  for (size_t i = 0; i < count; i++) {
-    const uint8_t m = KRN_getNextMusicSample();
-    ASSERT_GE(out[i], m / 4) << "byte " << i;
-    ASSERT_LE(out[i] - m / 4, 127) << "byte " << i;
-    idle += out[i] == 63 + m / 4;
-  }
+  expectRingOverMusic(out, count, &idle);
+  if (testing::Test::HasFatalFailure()) return;
   EXPECT_GT(idle, count * 3 / 4) << "the ring should mostly be silent while nobody plays";
 }
 

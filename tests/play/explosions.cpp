@@ -15,7 +15,7 @@ const GLK_Unit START = 3 * 1024 + 512;
 void startStanding(uint8_t wallX = 0) {
   playClear(&level);
   if (wallX)
-    for (uint8_t y = 0; y < KRN_MAP_SIZE; ++y) playSquare(&level, wallX, y, TILE_WALL);
+    for (uint8_t y = 0; y < KRN_MAP_SIZE; ++y) buildSquare(&level, wallX, y, TILE_WALL);
   playStart(&level);
   playStep();
 }
@@ -67,7 +67,7 @@ TEST(Explosions, HitMonstersWithin2048) {
   };
   for (const Case &c : cases) {
     playClear(&level);
-    playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_TANK, 20, 20);
+    buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_TANK, 20, 20);
     playStart(&level);
     KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[0];
     m.stateType = uint8_t((m.stateType & 0xF0) | c.state);
@@ -85,9 +85,9 @@ TEST(Explosions, HitMonstersWithin2048) {
 
 TEST(Explosions, BarrelsSetEachOtherOff) {
   playClear(&level);
-  playElement(&level, 0, KRN_LEVEL_ELEMENT_BARREL, 10, 3);
-  playElement(&level, 1, KRN_LEVEL_ELEMENT_BARREL, 11, 3);  // 1024 from the first
-  playElement(&level, 2, KRN_LEVEL_ELEMENT_BARREL, 14, 3);  // too far from both
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_BARREL, 10, 3);
+  buildElement(&level, 1, KRN_LEVEL_ELEMENT_BARREL, 11, 3);  // 1024 from the first
+  buildElement(&level, 2, KRN_LEVEL_ELEMENT_BARREL, 14, 3);  // too far from both
   playStart(&level);
   ASSERT_EQ(KRN_floorCollisionHeightAt(10, 3), 1024);
   testing::internal::CaptureStdout();
@@ -105,9 +105,9 @@ TEST(Explosions, BarrelsSetEachOtherOff) {
 
 TEST(Explosions, NoBarrelInReachIsSkippedWhenAChainShiftsTheList) {
   playClear(&level);
-  playElement(&level, 0, KRN_LEVEL_ELEMENT_BARREL, 7, 5);   // reached only by the second
-  playElement(&level, 1, KRN_LEVEL_ELEMENT_BARREL, 9, 5);   // 1024 from the blast
-  playElement(&level, 2, KRN_LEVEL_ELEMENT_BARREL, 11, 6);  // 2048 from the blast only
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_BARREL, 7, 5);   // reached only by the second
+  buildElement(&level, 1, KRN_LEVEL_ELEMENT_BARREL, 9, 5);   // 1024 from the blast
+  buildElement(&level, 2, KRN_LEVEL_ELEMENT_BARREL, 11, 6);  // 2048 from the blast only
   playStart(&level);
   testing::internal::CaptureStdout();
   KRN_createExplosion(10 * 1024 + 512, 5 * 1024 + 512, 0);
@@ -119,7 +119,7 @@ TEST(Explosions, NoBarrelInReachIsSkippedWhenAChainShiftsTheList) {
 
 TEST(Explosions, ARocketIntoABarrelSetsItOff) {
   playClear(&level);
-  playElement(&level, 0, KRN_LEVEL_ELEMENT_BARREL, 12, 3);
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_BARREL, 12, 3);
   playStart(&level);
   playStep();
   KRN_player.weapon = KRN_WEAPON_ROCKET_LAUNCHER;

@@ -41,7 +41,7 @@ TEST(Projectiles, LaunchNeedsAFreeRecordAndAType) {
 // A wall at x = 8 in front of the player, who fires one shot of the weapon.
 void fireAtWall(uint8_t weapon, uint8_t ammoType) {
   playClear(&level);
-  for (uint8_t y = 0; y < KRN_MAP_SIZE; ++y) playSquare(&level, 8, y, TILE_WALL);
+  for (uint8_t y = 0; y < KRN_MAP_SIZE; ++y) buildSquare(&level, 8, y, TILE_WALL);
   playStart(&level);
   KRN_player.weapon = weapon;
   KRN_player.ammo[ammoType] = 10;
@@ -79,7 +79,7 @@ TEST(Projectiles, BulletIntoAWallLeavesDustAndAFireballExplodes) {
 
 TEST(Projectiles, PlasmaHitsAMonsterAndEndsWithItsSound) {
   playClear(&level);
-  playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 9, 3);
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 9, 3);
   playStart(&level);
   KRN_player.weapon = KRN_WEAPON_PLASMA_GUN;
   KRN_player.ammo[KRN_AMMO_PLASMA] = 1;
@@ -102,8 +102,8 @@ TEST(Projectiles, PlasmaHitsAMonsterAndEndsWithItsSound) {
 // One door square at (6, 3), the player starting on (sx, sy).
 void startNearDoor(uint8_t sx, uint8_t sy, uint8_t lock = 0) {
   playClear(&level, sx, sy);
-  playSquare(&level, 6, 3, TILE_DOOR, KRN_TILE_PROPERTY_DOOR);
-  if (lock) playElement(&level, 0, lock, 6, 3);
+  buildSquare(&level, 6, 3, TILE_DOOR, KRN_TILE_PROPERTY_DOOR);
+  if (lock) buildElement(&level, 0, lock, 6, 3);
   playStart(&level);
 }
 
@@ -149,7 +149,7 @@ TEST(Doors, ALockedDoorAsksForItsCardUntilThePlayerLeaves) {
 
 TEST(Monsters, TheLastBossDyingGivesTheBlueCardOnce) {
   playClear(&level);
-  playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_BOSS, 3, 8);
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_BOSS, 3, 8);
   playStart(&level);
   playStep();  // wakes up standing
   KRN_currentLevel.monsterRecords[0].health = 0;
@@ -168,7 +168,7 @@ TEST(Monsters, TheLastBossDyingGivesTheBlueCardOnce) {
 
 TEST(Monsters, ABossDyingAsThePlayerLeavesStillGivesTheCard) {
   playClear(&level);
-  playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_BOSS, 3, 8);
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_BOSS, 3, 8);
   playStart(&level);
   playStep();
   KRN_currentLevel.monsterRecords[0].health = 0;
@@ -188,7 +188,7 @@ TEST(Monsters, ABossKilledJustAsThePlayerWalksAwayStillDiesAndGivesTheCard) {
   // 15 steps. Walking backwards takes it past the near distance meanwhile;
   // it must die all the same.
   playClear(&level);
-  playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_BOSS, 14, 3);
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_BOSS, 14, 3);
   playStart(&level);  // the boss's centre is 11 392 units ahead of the player
   playStep();  // step 0: wakes up and acts
   ASSERT_EQ(monsterState(0), KRN_MONSTER_STATE_ATTACKING);
@@ -204,8 +204,8 @@ TEST(Monsters, ABossKilledJustAsThePlayerWalksAwayStillDiesAndGivesTheCard) {
 
 TEST(Monsters, FarAwayMonstersSleepAndWakeUp) {
   playClear(&level);
-  playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_TANK, 3, 20);   // 17 squares away
-  playElement(&level, 1, KRN_LEVEL_ELEMENT_MONSTER_WALKER, 3, 10);  // 7 squares away
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_TANK, 3, 20);   // 17 squares away
+  buildElement(&level, 1, KRN_LEVEL_ELEMENT_MONSTER_WALKER, 3, 10);  // 7 squares away
   playStart(&level);
   playStep();
   KRN_currentLevel.monsterRecords[1].health = 0;

@@ -12,7 +12,7 @@ KRN_Level level;
 
 TEST(Monsters, SwordsmanTurnsAndStepsHalfASquareEvery30Steps) {
   playClear(&level);
-  playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 10, 3);
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 10, 3);
   playStart(&level);
   const KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[0];
   playStep();  // wakes up and turns toward the player (east: decreasing x)
@@ -43,9 +43,9 @@ TEST(Monsters, StepsAreCheckedForHeightAndRoom) {
   for (const Case &c : cases) {
     playClear(&level);
     level.tileDictionary[3] = KRN_makeTileDefinition(c.floorField, 1, c.ceilingField, 1);
-    for (uint8_t y = 0; y < KRN_MAP_SIZE; ++y) playSquare(&level, 9, y, 3);
-    if (c.barrel) playElement(&level, 1, KRN_LEVEL_ELEMENT_BARREL, 9, 3);
-    playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 10, 3);
+    for (uint8_t y = 0; y < KRN_MAP_SIZE; ++y) buildSquare(&level, 9, y, 3);
+    if (c.barrel) buildElement(&level, 1, KRN_LEVEL_ELEMENT_BARREL, 9, 3);
+    buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 10, 3);
     playStart(&level);
     playStep(1 + 60);  // two steps: 42 -> 40 -> 38 (square 9) if it may
     EXPECT_EQ(KRN_currentLevel.monsterRecords[0].coords[0], c.passes ? 38 : 40) << c.what;
@@ -75,7 +75,7 @@ TEST(Monsters, ASteppingMonsterStaysInsideTheQuarterGrid) {
 
 TEST(Monsters, SwordsmanNextToThePlayerHitsEverySecondUpdate) {
   playClear(&level);
-  playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 4, 3);
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 4, 3);
   playStart(&level);
   const uint8_t expected[] = {93, 93, 86, 86, 79};
   for (uint8_t health : expected) {
@@ -88,7 +88,7 @@ TEST(Monsters, SwordsmanNextToThePlayerHitsEverySecondUpdate) {
 
 TEST(Monsters, AFlyingBombExplodesNextToThePlayer) {
   playClear(&level);
-  playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, 4, 3);
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, 4, 3);
   playStart(&level);
   playStep();
   EXPECT_EQ(KRN_currentLevel.monsterRecords[0].health, 0);
@@ -107,7 +107,7 @@ TEST(Monsters, APlayerKilledInPlayLosesAndTheLevelGoesOn) {
   const uint8_t killers[] = {KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB};
   for (uint8_t type : killers) {
     playClear(&level);
-    playElement(&level, 0, type, 4, 3);
+    buildElement(&level, 0, type, 4, 3);
     playStart(&level);
     KRN_player.health = 7;
     playStep();
@@ -139,7 +139,7 @@ TEST(Monsters, HealthChangesAndTheirSounds) {
 
 TEST(Monsters, RangedMonstersShootAtThePlayer) {
   playClear(&level);
-  playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_TANK, 3, 9);
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_TANK, 3, 9);
   playStart(&level);
   // Within a minute a tank (aggressivity 32) shoots: bullets with the shot sound.
   int shots = 0;
@@ -172,7 +172,7 @@ TEST(Monsters, CloseCombatMonstersTurnTowardThePlayer) {
   };
   for (const auto &c : cases) {
     playClear(&level, 10, 10);
-    playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, uint8_t(10 + 5 * c.dx),
+    buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, uint8_t(10 + 5 * c.dx),
                 uint8_t(10 + 5 * c.dy));
     playStart(&level);
     const KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[0];
@@ -195,7 +195,7 @@ TEST(Monsters, NotAggressiveAStandingShooterPicksADirectionFromTheTable) {
                             KRN_MONSTER_STATE_MOVING_SW, KRN_MONSTER_STATE_MOVING_SE};
   const uint8_t seeds[8] = {6, 7, 8, 9, 2, 3, 4, 5};  // draws 85, 88 / 98, 1 / 111, 170 ...
   playClear(&level);
-  playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_TANK, 10, 10);
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_TANK, 10, 10);
   playStart(&level);
   KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[0];
   for (int k = 0; k < 8; ++k) {

@@ -88,7 +88,7 @@ TEST(Player, HealthPackIsTakenBelow150Only) {
   } cases[] = {{140, 150, 0}, {150, 150, 1}, {10, 30, 0}};
   for (const Case &c : cases) {
     playClear(&level);
-    playElement(&level, 0, KRN_LEVEL_ELEMENT_HEALTH_PACK, 3, 3);
+    buildElement(&level, 0, KRN_LEVEL_ELEMENT_HEALTH_PACK, 3, 3);
     playStart(&level);
     KRN_player.health = c.health;
     const std::string out = playStepCaptured(2);  // the item is near from the first update on
@@ -101,11 +101,11 @@ TEST(Player, HealthPackIsTakenBelow150Only) {
 
 TEST(Player, AmmunitionAndCardsArePickedUp) {
   playClear(&level);
-  playElement(&level, 0, KRN_LEVEL_ELEMENT_BULLET_BOX, 3, 3);
-  playElement(&level, 1, KRN_LEVEL_ELEMENT_ROCKET_PACK, 3, 3);
-  playElement(&level, 2, KRN_LEVEL_ELEMENT_PLASMA_CELL, 3, 3);
-  playElement(&level, 3, KRN_LEVEL_ELEMENT_CARD_GREEN, 3, 3);
-  playElement(&level, 4, KRN_LEVEL_ELEMENT_BULLET_BOX, 3, 3);
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_BULLET_BOX, 3, 3);
+  buildElement(&level, 1, KRN_LEVEL_ELEMENT_ROCKET_PACK, 3, 3);
+  buildElement(&level, 2, KRN_LEVEL_ELEMENT_PLASMA_CELL, 3, 3);
+  buildElement(&level, 3, KRN_LEVEL_ELEMENT_CARD_GREEN, 3, 3);
+  buildElement(&level, 4, KRN_LEVEL_ELEMENT_BULLET_BOX, 3, 3);
   playStart(&level);
   KRN_player.ammo[KRN_AMMO_BULLETS] = 195;
   KRN_player.ammo[KRN_AMMO_ROCKETS] = 97;
@@ -121,8 +121,8 @@ TEST(Player, AmmunitionAndCardsArePickedUp) {
 
 TEST(Player, TwoTeleportsSendBackOnlyAfterLeaving) {
   playClear(&level);
-  playElement(&level, 0, KRN_LEVEL_ELEMENT_TELEPORT, 6, 3);
-  playElement(&level, 1, KRN_LEVEL_ELEMENT_TELEPORT, 20, 10);
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_TELEPORT, 6, 3);
+  buildElement(&level, 1, KRN_LEVEL_ELEMENT_TELEPORT, 20, 10);
   playStart(&level);
   HL_keys[KRN_KEY_UP] = 1;
   int steps = 0;
@@ -160,7 +160,7 @@ TEST(Player, TwoTeleportsSendBackOnlyAfterLeaving) {
 
 TEST(Player, ExitWinsAndWinLeadsToTheMenuAfter2500ms) {
   playClear(&level);
-  playElement(&level, 0, KRN_LEVEL_ELEMENT_EXIT, 3, 3);
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_EXIT, 3, 3);
   playStart(&level);
   playStep(2);
   ASSERT_EQ(KRN_game.state, KRN_GAME_STATE_WIN);
@@ -175,7 +175,7 @@ TEST(Player, ExitWinsAndWinLeadsToTheMenuAfter2500ms) {
 // A squeezer on the start square: its ceiling comes down to the floor.
 void startSqueezed() {
   playClear(&level);
-  playSquare(&level, 3, 3, TILE_GROUND, KRN_TILE_PROPERTY_SQUEEZER);
+  buildSquare(&level, 3, 3, TILE_GROUND, KRN_TILE_PROPERTY_SQUEEZER);
   playStart(&level);
 }
 
@@ -300,7 +300,7 @@ TEST(Player, AMonsterInTheWayStopsTheWalk) {
   // of the 1900 reach along x. After 11 steps of 119 he is 867 short and
   // walks no farther.
   playClear(&level);
-  playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_TANK, 5, 3);
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_TANK, 5, 3);
   playStart(&level);
   playStep();
   KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[0];

@@ -12,6 +12,7 @@
 #include "game/level_records.h"
 #include "game/play.h"
 #include "headless/headless.h"
+#include "shared/level_builder.h"
 
 // Tile 0: floor 0, ceiling 2048 above it. Tile 1: a wall. Tile 2: a door
 // block 1024 high that sinks to the ground when open.
@@ -19,24 +20,9 @@ enum : uint8_t { TILE_GROUND = 0, TILE_WALL = 1, TILE_DOOR = 2 };
 
 inline void playClear(KRN_Level *level, uint8_t startX = 3, uint8_t startY = 3,
                       uint8_t startDirection = 0) {
-  memset(level, 0, sizeof(*level));
-  level->tileDictionary[TILE_GROUND] = KRN_makeTileDefinition(0, 1, 8, 2);
+  buildLevel(level, KRN_makeTileDefinition(0, 1, 8, 2), 0, startX, startY, startDirection);
   level->tileDictionary[TILE_WALL] = KRN_makeTileDefinition(31, 3, 31, 3);
   level->tileDictionary[TILE_DOOR] = KRN_makeTileDefinition(4, 4, 4, 4);
-  for (uint8_t i = 0; i < 7; ++i) level->textureIndices[i] = i;
-  level->doorTextureIndex = 13;
-  level->playerStart[0] = startX;
-  level->playerStart[1] = startY;
-  level->playerStart[2] = startDirection;
-}
-
-inline void playSquare(KRN_Level *level, uint8_t x, uint8_t y, uint8_t tileIndex,
-                       uint8_t property = KRN_TILE_PROPERTY_NORMAL) {
-  level->mapArray[y * KRN_MAP_SIZE + x] = uint8_t(tileIndex | property);
-}
-
-inline void playElement(KRN_Level *level, uint8_t slot, uint8_t type, uint8_t x, uint8_t y) {
-  level->elements[slot] = KRN_LevelElement{type, {x, y}};
 }
 
 // A fresh core playing the level from its first step (frame 0, time 0).
@@ -63,18 +49,6 @@ inline std::string playStepCaptured(int count = 1) {
 }
 
 inline void releaseKeys() { memset(HL_keys, 0, sizeof(HL_keys)); }
-
-inline int countLines(const std::string &output, const std::string &line) {
-  int count = 0;
-  size_t start = 0;
-  while (start < output.size()) {
-    size_t end = output.find('\n', start);
-    if (end == std::string::npos) end = output.size();
-    if (output.compare(start, end - start, line) == 0) ++count;
-    start = end + 1;
-  }
-  return count;
-}
 
 // Sound calls with this index since the last HL_reset.
 inline int soundCount(uint8_t index, int volume = -1) {

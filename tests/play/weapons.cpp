@@ -47,7 +47,7 @@ TEST(Weapons, MachineGunFiresEvery17thStepAndKnifeEvery33rd) {
 TEST(Weapons, KnifeHitsTheMonsterInFront) {
   playClear(&level);
   // A swordsman in reach stands its ground (it hits back, never steps).
-  playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 4, 3);
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 4, 3);
   playStart(&level);
   KRN_player.weapon = KRN_WEAPON_KNIFE;
   HL_keys[KRN_KEY_FIRE] = 1;
@@ -195,7 +195,7 @@ TEST(Weapons, TheKnifeReachesOnlyWhatLiesWithinAbout60DegreesOfTheView) {
   };
   for (const auto &c : cases) {
     playClear(&level);
-    playElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 5, 3);
+    buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 5, 3);
     playStart(&level);
     playStep();  // wakes it
     KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[0];

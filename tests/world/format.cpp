@@ -13,8 +13,8 @@ static KRN_Level level;
 TEST(MapTile, OutsideTheMapIsTheOutsideTileWithNormalProperty) {
   fixtureClear(&level);
   // Corners carry every property bit so a stray read would show.
-  fixtureSquare(&level, 0, 0, 5, KRN_TILE_PROPERTY_DOOR);
-  fixtureSquare(&level, 63, 63, 5, KRN_TILE_PROPERTY_DOOR);
+  buildSquare(&level, 0, 0, 5, KRN_TILE_PROPERTY_DOOR);
+  buildSquare(&level, 63, 63, 5, KRN_TILE_PROPERTY_DOOR);
   const int16_t outside[][2] = {{-1, 5}, {64, 0}, {0, -1}, {0, 64}, {-1, -1}, {64, 64},
                                 {INT16_MIN, 0}, {0, INT16_MAX}, {200, 3}};
   for (const auto &p : outside) {

@@ -14,18 +14,18 @@ static KRN_Level level;
 // Door squares numbered in scan order: the n-th lies at (n % 64, n / 64 * 2).
 static void paintDoors(KRN_Level *l, unsigned count) {
   for (unsigned n = 0; n < count; ++n)
-    fixtureSquare(l, uint8_t((n * 2) % 64), uint8_t((n * 2) / 64 * 3), 0, KRN_TILE_PROPERTY_DOOR);
+    buildSquare(l, uint8_t((n * 2) % 64), uint8_t((n * 2) / 64 * 3), 0, KRN_TILE_PROPERTY_DOOR);
 }
 
 TEST(LevelSetup, PrintsEveryStepInOrder) {
   fixtureClear(&level);
-  fixtureSquare(&level, 5, 5, 0, KRN_TILE_PROPERTY_DOOR);
-  fixtureElement(&level, 0, KRN_LEVEL_ELEMENT_BARREL, 2, 2);
+  buildSquare(&level, 5, 5, 0, KRN_TILE_PROPERTY_DOOR);
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_BARREL, 2, 2);
   // Empty slots in between are skipped, whatever stands after them.
-  fixtureElement(&level, 3, KRN_LEVEL_ELEMENT_MONSTER_TANK, 4, 4);
-  fixtureElement(&level, 4, KRN_LEVEL_ELEMENT_LOCK_RED, 5, 5);
-  fixtureElement(&level, 5, KRN_LEVEL_ELEMENT_LOCK_BLUE, 6, 5);
-  fixtureElement(&level, 127, KRN_LEVEL_ELEMENT_EXIT, 7, 7);
+  buildElement(&level, 3, KRN_LEVEL_ELEMENT_MONSTER_TANK, 4, 4);
+  buildElement(&level, 4, KRN_LEVEL_ELEMENT_LOCK_RED, 5, 5);
+  buildElement(&level, 5, KRN_LEVEL_ELEMENT_LOCK_BLUE, 6, 5);
+  buildElement(&level, 127, KRN_LEVEL_ELEMENT_EXIT, 7, 7);
   EXPECT_EQ(fixtureLoad(&level),
             "setting and initializing level\n"
             "initializing doors\n"
@@ -93,7 +93,7 @@ TEST(LevelSetup, DoorScanStopsAtThirtyTwoRecords) {
   // The 33rd door square has no record and stays a closed block.
   fixtureClear(&level);
   paintDoors(&level, 33);
-  fixtureElement(&level, 0, KRN_LEVEL_ELEMENT_LOCK_GREEN, 0, 3);  // on the 33rd door square
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_LOCK_GREEN, 0, 3);  // on the 33rd door square
   const std::string out = fixtureLoad(&level);
   EXPECT_EQ(countLines(out, "warning: lock not put on door tile!"), 0);
   EXPECT_EQ(KRN_floorHeightAt(0, 3), 512);
@@ -102,14 +102,14 @@ TEST(LevelSetup, DoorScanStopsAtThirtyTwoRecords) {
 
 TEST(LevelSetup, LocksAreOredIntoTheirDoor) {
   fixtureClear(&level);
-  fixtureSquare(&level, 8, 1, 0, KRN_TILE_PROPERTY_DOOR);
-  fixtureSquare(&level, 9, 1, 0, KRN_TILE_PROPERTY_DOOR);
-  fixtureSquare(&level, 10, 1, 0, KRN_TILE_PROPERTY_ELEVATOR);
-  fixtureElement(&level, 0, KRN_LEVEL_ELEMENT_LOCK_RED, 9, 1);
-  fixtureElement(&level, 1, KRN_LEVEL_ELEMENT_LOCK_GREEN, 9, 1);
-  fixtureElement(&level, 2, KRN_LEVEL_ELEMENT_LOCK_BLUE, 10, 1);  // elevator, not a door
-  fixtureElement(&level, 3, KRN_LEVEL_ELEMENT_LOCK_BLUE, 64, 1);  // outside the map
-  fixtureElement(&level, 4, KRN_LEVEL_ELEMENT_LOCK_BLUE, 200, 255);
+  buildSquare(&level, 8, 1, 0, KRN_TILE_PROPERTY_DOOR);
+  buildSquare(&level, 9, 1, 0, KRN_TILE_PROPERTY_DOOR);
+  buildSquare(&level, 10, 1, 0, KRN_TILE_PROPERTY_ELEVATOR);
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_LOCK_RED, 9, 1);
+  buildElement(&level, 1, KRN_LEVEL_ELEMENT_LOCK_GREEN, 9, 1);
+  buildElement(&level, 2, KRN_LEVEL_ELEMENT_LOCK_BLUE, 10, 1);  // elevator, not a door
+  buildElement(&level, 3, KRN_LEVEL_ELEMENT_LOCK_BLUE, 64, 1);  // outside the map
+  buildElement(&level, 4, KRN_LEVEL_ELEMENT_LOCK_BLUE, 200, 255);
   const std::string out = fixtureLoad(&level);
   EXPECT_EQ(countLines(out, "adding door lock"), 5);
   EXPECT_EQ(countLines(out, "warning: lock not put on door tile!"), 3);
@@ -119,8 +119,8 @@ TEST(LevelSetup, LocksAreOredIntoTheirDoor) {
   EXPECT_EQ(KRN_currentLevel.itemRecordCount, 0);
 
   fixtureClear(&level);
-  fixtureSquare(&level, 8, 1, 0, KRN_TILE_PROPERTY_DOOR);
-  fixtureElement(&level, 0, KRN_LEVEL_ELEMENT_LOCK_BLUE, 8, 1);
+  buildSquare(&level, 8, 1, 0, KRN_TILE_PROPERTY_DOOR);
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_LOCK_BLUE, 8, 1);
   fixtureLoad(&level);
   EXPECT_EQ(KRN_currentLevel.doorRecords[0].state, 0xDF);
 }
@@ -128,8 +128,8 @@ TEST(LevelSetup, LocksAreOredIntoTheirDoor) {
 TEST(LevelSetup, MonstersStartInsideTheirSquare) {
   fixtureClear(&level);
   for (uint8_t t = KRN_LEVEL_ELEMENT_MONSTER_WALKER; t <= KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB; ++t)
-    fixtureElement(&level, uint8_t(t - 32), t, 10, 20);
-  fixtureElement(&level, 7, KRN_LEVEL_ELEMENT_MONSTER_BOSS, 63, 0);
+    buildElement(&level, uint8_t(t - 32), t, 10, 20);
+  buildElement(&level, 7, KRN_LEVEL_ELEMENT_MONSTER_BOSS, 63, 0);
   fixtureLoad(&level);
   ASSERT_EQ(KRN_currentLevel.monsterRecordCount, 8);
   const uint8_t health[] = {120, 128, 68, 92, 252, 48, 60};
@@ -148,11 +148,11 @@ TEST(LevelSetup, MonstersStartInsideTheirSquare) {
 
 TEST(LevelSetup, RefusesMonstersBeyondTheRecordsAndUnknownOnes) {
   fixtureClear(&level);
-  for (uint8_t i = 0; i < 66; ++i) fixtureElement(&level, i, KRN_LEVEL_ELEMENT_MONSTER_TANK, i % 64, 9);
-  fixtureElement(&level, 66, KRN_LEVEL_ELEMENT_MONSTER_BOSS, 1, 1);
-  fixtureElement(&level, 67, 39, 1, 1);   // no attribute row
-  fixtureElement(&level, 68, 255, 1, 1);
-  fixtureElement(&level, 69, KRN_LEVEL_ELEMENT_PLANT, 3, 3);
+  for (uint8_t i = 0; i < 66; ++i) buildElement(&level, i, KRN_LEVEL_ELEMENT_MONSTER_TANK, i % 64, 9);
+  buildElement(&level, 66, KRN_LEVEL_ELEMENT_MONSTER_BOSS, 1, 1);
+  buildElement(&level, 67, 39, 1, 1);   // no attribute row
+  buildElement(&level, 68, 255, 1, 1);
+  buildElement(&level, 69, KRN_LEVEL_ELEMENT_PLANT, 3, 3);
   const std::string out = fixtureLoad(&level);
   EXPECT_EQ(KRN_currentLevel.monsterRecordCount, KRN_MAX_MONSTERS);
   EXPECT_EQ(countLines(out, "adding monster"), 64);
@@ -169,9 +169,9 @@ TEST(LevelSetup, ItemsMarkTheirSquaresAndTeleportsAreCounted) {
   fixtureClear(&level);
   uint8_t slot = 0;
   for (uint8_t t = 1; t <= 19; ++t)
-    if (!KRN_isLockElement(t)) fixtureElement(&level, slot++, t, t, 30);
-  fixtureElement(&level, 100, KRN_LEVEL_ELEMENT_TELEPORT, 0, 31);
-  fixtureElement(&level, 101, KRN_LEVEL_ELEMENT_BARREL, 63, 63);
+    if (!KRN_isLockElement(t)) buildElement(&level, slot++, t, t, 30);
+  buildElement(&level, 100, KRN_LEVEL_ELEMENT_TELEPORT, 0, 31);
+  buildElement(&level, 101, KRN_LEVEL_ELEMENT_BARREL, 63, 63);
   fixtureLoad(&level);
   EXPECT_EQ(KRN_currentLevel.itemRecordCount, slot + 2);
   EXPECT_EQ(KRN_currentLevel.teleportCount, 2);
@@ -186,16 +186,16 @@ TEST(LevelSetup, ItemsMarkTheirSquaresAndTeleportsAreCounted) {
     EXPECT_EQ(KRN_currentLevel.itemRecords[i] & KRN_ITEM_RECORD_ACTIVE_BIT, 0);
 
   fixtureClear(&level);
-  fixtureElement(&level, 9, KRN_LEVEL_ELEMENT_TELEPORT, 4, 4);
+  buildElement(&level, 9, KRN_LEVEL_ELEMENT_TELEPORT, 4, 4);
   fixtureLoad(&level);
   EXPECT_EQ(KRN_currentLevel.teleportCount, 1);
 }
 
 TEST(LevelSetup, ElementsOutsideTheMapAreRefused) {
   fixtureClear(&level);
-  fixtureElement(&level, 0, KRN_LEVEL_ELEMENT_BARREL, 64, 0);
-  fixtureElement(&level, 1, KRN_LEVEL_ELEMENT_MONSTER_WALKER, 0, 255);
-  fixtureElement(&level, 2, KRN_LEVEL_ELEMENT_BARREL, 255, 255);
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_BARREL, 64, 0);
+  buildElement(&level, 1, KRN_LEVEL_ELEMENT_MONSTER_WALKER, 0, 255);
+  buildElement(&level, 2, KRN_LEVEL_ELEMENT_BARREL, 255, 255);
   const std::string out = fixtureLoad(&level);
   EXPECT_NE(out.find("warning: element 0 outside the map at (64, 0)!"), std::string::npos);
   EXPECT_NE(out.find("warning: element 1 outside the map at (0, 255)!"), std::string::npos);
@@ -228,7 +228,7 @@ TEST(ItemCollisionMap, OneBitPerSquareLeastSignificantFirst) {
 TEST(PlayerSetup, StandsOnTheStartSquareCentre) {
   fixtureClear(&level);
   level.tileDictionary[1] = KRN_makeTileDefinition(6, 0, 10, 0);
-  fixtureSquare(&level, 3, 7, 1);
+  buildSquare(&level, 3, 7, 1);
   level.playerStart[0] = 3;
   level.playerStart[1] = 7;
   level.playerStart[2] = 64;  // a quarter turn: looking along -y
@@ -288,12 +288,12 @@ TEST(LevelSetup, LoadingTwiceGivesIdenticalRecords) {
   static KRN_Level other;
   fixtureClear(&other);
   paintDoors(&other, 40);
-  for (uint8_t i = 0; i < 100; ++i) fixtureElement(&other, i, KRN_LEVEL_ELEMENT_BARREL, i % 64, i / 64 + 40);
+  for (uint8_t i = 0; i < 100; ++i) buildElement(&other, i, KRN_LEVEL_ELEMENT_BARREL, i % 64, i / 64 + 40);
   fixtureClear(&level);
   paintDoors(&level, 3);
-  fixtureElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 9, 9);
-  fixtureElement(&level, 1, KRN_LEVEL_ELEMENT_LOCK_GREEN, 2, 0);
-  fixtureElement(&level, 2, KRN_LEVEL_ELEMENT_PILLAR, 5, 6);
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 9, 9);
+  buildElement(&level, 1, KRN_LEVEL_ELEMENT_LOCK_GREEN, 2, 0);
+  buildElement(&level, 2, KRN_LEVEL_ELEMENT_PILLAR, 5, 6);
 
   fixtureLoad(&level, 500);
   static KRN_CurrentLevel firstLevel;
