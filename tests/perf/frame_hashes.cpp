@@ -83,18 +83,18 @@ struct FrameCase {
 };
 
 const FrameCase kCases[] = {
-    {"level 5 start", [] { perfViewLevel5Start(); return drawnHash(); }, 0x2fca3f2313819877ull},
-    {"near wall", [] { perfViewNearWall(); return drawnHash(); }, 0x83673a7864d4be78ull},
-    {"sprite crowd", [] { perfViewSpriteCrowd(); return drawnHash(); }, 0x9a74044885139f90ull},
-    {"boss plaza", [] { perfStartGame(0, 50, 36, 480); return drawnHash(); }, 0x0c6402dbeec4ff3bull},
-    {"every level's start", levelStarts, 0x2f36ec44f1612a9full},
+    {"level 5 start", [] { perfViewLevel5Start(); return drawnHash(); }, 0x5c0dc3d97be8df4aull},
+    {"near wall", [] { perfViewNearWall(); return drawnHash(); }, 0xf05e496b05321732ull},
+    {"sprite crowd", [] { perfViewSpriteCrowd(); return drawnHash(); }, 0x120e7f786f762b2cull},
+    {"boss plaza", [] { perfStartGame(0, 50, 36, 480); return drawnHash(); }, 0x7fdf828f51b1a39full},
+    {"every level's start", levelStarts, 0xe89d76e19049c5b7ull},
     {"menu", [] { return screenAfter(KRN_GAME_STATE_MENU, 500); }, 0xc502a684b7c84b41ull},
-    {"map", [] { return screenAfter(KRN_GAME_STATE_MAP, 100); }, 0x1c13aa42ec60eb32ull},
+    {"map", [] { return screenAfter(KRN_GAME_STATE_MAP, 100); }, 0xda272a8aeba68b3aull},
     {"story", [] { return screenAfter(KRN_GAME_STATE_INTRO, 3000); }, 0x79592018f6895bc5ull},
-    {"win", [] { return screenAfter(KRN_GAME_STATE_WIN, 1000); }, 0x535b8c81518aac26ull},
-    {"lose", [] { return screenAfter(KRN_GAME_STATE_LOSE, 500); }, 0x76dea273e98df499ull},
-    {"pixel procedure called", calledPixelProcedure, 0x55a4496233a10321ull},
-    {"scripted play", scriptedPlay, 0x44dd4f552147c71full},
+    {"win", [] { return screenAfter(KRN_GAME_STATE_WIN, 1000); }, 0xdaed8dad9621e1baull},
+    {"lose", [] { return screenAfter(KRN_GAME_STATE_LOSE, 500); }, 0x90b5e9d74509625bull},
+    {"pixel procedure called", calledPixelProcedure, 0xe9cc99ef8086e02dull},
+    {"scripted play", scriptedPlay, 0x7cf4308c65dc6b3aull},
 };
 
 }  // namespace

@@ -24,18 +24,18 @@ constexpr KRN_TileSource KRN_level0Tiles[] = {
     {30, 1, 31, 0},  //  1 building wall with windows
     {30, 0, 31, 0},  //  2 stone wall at the edge of the city
     {11, 0, 31, 0},  //  3 pavement
-    {14, 5,  0, 5},  //  4 door one square high, street-level buildings
-    {10, 5,  6, 0},  //  5 office floor
+    {14, 5,  0, 1},  //  4 door one square high, street-level buildings
+    {10, 5,  9, 7},  //  5 office floor
     {30, 2, 31, 0},  //  6 pipe wall of the warehouse
-    {10, 0,  8, 2},  //  7 warehouse floor
-    {16, 0,  4, 2},  //  8 warehouse mezzanine
+    {10, 0, 10, 7},  //  7 warehouse floor
+    {16, 0,  4, 7},  //  8 warehouse mezzanine
     {10, 0,  6, 2},  //  9 warehouse lift to the mezzanine, travel 6
-    {14, 5,  5, 1},  // 10 exit hall: raised floor, low ceiling
+    {14, 5,  5, 1},  // 10 exit hall and archive room: raised floor, low ceiling
     {18, 5,  4, 1},  // 11 exit platform
     {14, 5,  4, 1},  // 12 exit hall lift to the platform, travel 4
-    {18, 5,  0, 1},  // 13 green door of the exit hall
+    {18, 5,  0, 3},  // 13 green door of the exit hall, in a green frame
     {12, 0, 31, 0},  // 14 steps up to the exit hall
-    {14, 0, 31, 0},  // 15 landing before the green door
+    {14, 0, 16, 7},  // 15 landing before the green door, roofed at the roofline
     {10, 3, 31, 0},  // 16 park lawn
     {12, 3, 31, 0},  // 17 park terrace
     {14, 3, 31, 0},  // 18 upper park terrace
@@ -45,17 +45,17 @@ constexpr KRN_TileSource KRN_level0Tiles[] = {
     {30, 6, 31, 0},  // 22 tall window frames (the sky shows through)
     {26, 4, 31, 0},  // 23 tower roof edge
     {16, 0, 31, 0},  // 24 boss plaza pedestal
-    {10, 0, 31, 0},  // 25 boss plaza
-    {14, 2,  0, 2},  // 26 closed kiosk block
-    {10, 5,  4, 5},  // 27 kiosk under a roof
-    {10, 4, 31, 0},  // 28 alley behind the warehouse
+    {10, 4, 20, 7},  // 25 street before a door, roofed at the roofline
+    {18, 2, 31, 2},  // 26 kiosk block
+    {10, 5, 31, 5},  // 27 kiosk yard
+    {11, 0, 19, 7},  // 28 pavement before the warehouse gate, roofed at the roofline
     { 9, 4, 31, 0},  // 29 gutter along the avenue
-    {12, 0, 31, 0},  // 30 raised crossing
+    {30, 1,  0, 7},  // 30 building wall beside a door, closed at the roofline
     {20, 1, 31, 0},  // 31 low building front
-    {14, 5,  0, 5},  // 32 warehouse gate
-    {14, 5,  5, 1},  // 33 archive room above the office
+    {15, 2,  0, 2},  // 32 warehouse gate, open at the pavement's height
+    {10, 1, 31, 0},  // 33 north square
     {12, 5,  6, 1},  // 34 office stair to the archive
-    {10, 1, 31, 0},  // 35 north square
+    {30, 2,  0, 7},  // 35 pipe wall beside a gate, closed at the roofline
 };
 
 constexpr KRN_LegendEntry KRN_level0Legend[] = {
@@ -69,12 +69,12 @@ constexpr KRN_LegendEntry KRN_level0Legend[] = {
     {'w',  7, KRN_TILE_PROPERTY_NORMAL},  // warehouse floor
     {'m',  8, KRN_TILE_PROPERTY_NORMAL},  // warehouse mezzanine
     {'W',  9, KRN_TILE_PROPERTY_ELEVATOR},  // warehouse lift to the mezzanine, travel 6
-    {'h', 10, KRN_TILE_PROPERTY_NORMAL},  // exit hall: raised floor, low ceiling
+    {'h', 10, KRN_TILE_PROPERTY_NORMAL},  // exit hall and archive room: raised floor, low ceiling
     {'H', 11, KRN_TILE_PROPERTY_NORMAL},  // exit platform
     {'L', 12, KRN_TILE_PROPERTY_ELEVATOR},  // exit hall lift to the platform, travel 4
-    {'D', 13, KRN_TILE_PROPERTY_DOOR},  // green door of the exit hall
+    {'D', 13, KRN_TILE_PROPERTY_DOOR},  // green door of the exit hall, in a green frame
     {'s', 14, KRN_TILE_PROPERTY_NORMAL},  // steps up to the exit hall
-    {'S', 15, KRN_TILE_PROPERTY_NORMAL},  // landing before the green door
+    {'S', 15, KRN_TILE_PROPERTY_NORMAL},  // landing before the green door, roofed at the roofline
     {'p', 16, KRN_TILE_PROPERTY_NORMAL},  // park lawn
     {'t', 17, KRN_TILE_PROPERTY_NORMAL},  // park terrace
     {'T', 18, KRN_TILE_PROPERTY_NORMAL},  // upper park terrace
@@ -84,17 +84,18 @@ constexpr KRN_LegendEntry KRN_level0Legend[] = {
     {'|', 22, KRN_TILE_PROPERTY_NORMAL},  // tall window frames (the sky shows through)
     {'b', 23, KRN_TILE_PROPERTY_NORMAL},  // tower roof edge
     {'P', 24, KRN_TILE_PROPERTY_NORMAL},  // boss plaza pedestal
-    {'x', 25, KRN_TILE_PROPERTY_NORMAL},  // boss plaza
-    {'O', 26, KRN_TILE_PROPERTY_NORMAL},  // closed kiosk block
-    {'k', 27, KRN_TILE_PROPERTY_NORMAL},  // kiosk under a roof
-    {'a', 28, KRN_TILE_PROPERTY_NORMAL},  // alley behind the warehouse
+    {'v', 25, KRN_TILE_PROPERTY_NORMAL},  // street before a door, roofed at the roofline
+    {'O', 26, KRN_TILE_PROPERTY_NORMAL},  // kiosk block
+    {'k', 27, KRN_TILE_PROPERTY_NORMAL},  // kiosk yard
+    {'V', 28, KRN_TILE_PROPERTY_NORMAL},  // pavement before the warehouse gate, roofed at the roofline
     {'c', 29, KRN_TILE_PROPERTY_NORMAL},  // gutter along the avenue
-    {'g', 30, KRN_TILE_PROPERTY_NORMAL},  // raised crossing
+    {'Q', 30, KRN_TILE_PROPERTY_NORMAL},  // building wall beside a door, closed at the roofline
     {'B', 31, KRN_TILE_PROPERTY_NORMAL},  // low building front
-    {'e', 32, KRN_TILE_PROPERTY_DOOR},  // warehouse gate
-    {'r', 33, KRN_TILE_PROPERTY_NORMAL},  // archive room above the office
+    {'e', 32, KRN_TILE_PROPERTY_DOOR},  // warehouse gate, open at the pavement's height
+    {'r', 10, KRN_TILE_PROPERTY_NORMAL},  // archive room above the office
     {'u', 34, KRN_TILE_PROPERTY_NORMAL},  // office stair to the archive
-    {'n', 35, KRN_TILE_PROPERTY_NORMAL},  // north square
+    {'n', 33, KRN_TILE_PROPERTY_NORMAL},  // north square
+    {'Z', 35, KRN_TILE_PROPERTY_NORMAL},  // pipe wall beside a gate, closed at the roofline
 };
 
 // Columns 0 ... 63 left to right, rows 0 ... 63 top to bottom.
@@ -114,48 +115,48 @@ constexpr KRN_GridSource KRN_level0Map = {
     "==-,,,,,,,##rrrrrroooooooooo##,,,,ppppppppppttttttEEtp,,,,,,,,==",  // 12
     "==-,,,,,,,##rrrrrroooooooooo##,,,,ppppppppppttttttEEtp,,,,,,,,==",  // 13
     "==-,,,,,,,########oooooooooo##,,,,ppppppppppttttttTTtp,,,,,,,,==",  // 14
-    "==-,,,,,,,dooooooooooooooooo##,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 15
-    "==-,,,,,,,##oooooooo####d#####,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 16
+    "==-,,,,,,,##oooooooooooooooo##,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 15
+    "==-,,,,,,,##oooooooo###QdQ####,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 16
     "==-,,,,,,,##oooooooooooooooo##,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 17
-    "==-,,,,,,,##oooooooooooooooo##,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 18
-    "==-,,,,,,,##oooooooooooooooo##,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 19
-    "==-,,,,,,,|#oooooooooooooooo##,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 20
+    "==-,,,,,,Q##oooooooooooooooo##,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 18
+    "==-,,,,,vdoooooooooooooooooo##,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 19
+    "==-,,,,,,Q|#oooooooooooooooo##,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 20
     "==-,,,,,,,|#oooooooooooooooo##,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 21
     "==-,,,,,,,|#oooooooooooooooo##,,,,ppqqqqqqpptttttttttp,,,,,,,,==",  // 22
     "==-,,,,,,,|#oooooooooooooooo##,,,,ppqqqqqqpptttttttttp,,,,,,,,==",  // 23
     "==-,,,,,,,####################,,,,pppppppppptttttttttp,,,,,,,,==",  // 24
     "==-,,,,,,,####################,,,,pppppppppppppppppppp,,,,,,,,==",  // 25
-    "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,gggg,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 26
-    "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,gggg,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 27
-    "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,gggg,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 28
-    "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,gggg,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 29
-    "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,gggg,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 30
-    "==ccccccccccccccccccccccccccccggggcccccccccccccccccccccccccccc==",  // 31
-    "==,,,,,,,,++++++++++++++++++++,,,,========xxxx========,,,,,,,,==",  // 32
-    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=xxxxxxxxxxxxxxxxxx=,,,,,,,,==",  // 33
-    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=xxxxxxxxxxxxxxxxxx=,,,,,,,,==",  // 34
-    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=xxxxxxxxxxxxxxxxxx=,,,,,,,,==",  // 35
-    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=xxxxxxxxxxxxxxxxxx=,,,,,,,,==",  // 36
-    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=xxxxxxPPPPPPxxxxxx=,,,,,,,,==",  // 37
-    "==,,,,,,,-+wwwwwwwwwwwwwwWWWw+,,,,=xxxxxxPPPPPPxxxxxx=,,,,,,,,==",  // 38
-    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=xxxxxxPPPPPPxxxxxx=,,,,,,,,==",  // 39
-    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=xxxxxxxxxxxxxxxxxx=,,,,,,,,==",  // 40
-    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=xxxxxxxxxxxxxxxxxx=,,,,,,,,==",  // 41
-    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=xxxxxxxxxxxxxxxxxx=,,,,,,,,==",  // 42
-    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=xxxxxxxsssssxxxxxx=,,,,,,,,==",  // 43
-    "==,,,,,,,-ewwwwwwwwwwwwwwwwww+,,,,=BBBBBBB#SSS#BBBBBB=,,,,,,,,==",  // 44
-    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#########D########=,,,,,,,,==",  // 45
-    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhhhhhhh#=,,,,,,,,==",  // 46
-    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhhhhhhh#=,,,,,,,,==",  // 47
-    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhhhhhhh#=,,,,,,,,==",  // 48
-    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhhhhhhh#=,,,,,,,,==",  // 49
-    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhhhhhhh#=,,,,,,,,==",  // 50
-    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhLLHHHH#=,,,,,,,,==",  // 51
-    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhhhHHHH#=,,,,,,,,==",  // 52
-    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=#hhhhhhhhhhhhHHHH#=,,,,,,,,==",  // 53
-    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=##################=,,,,,,,,==",  // 54
-    "==,,,,,,,-++++++++++e+++++++++,,,,====================,,,,,,,,==",  // 55
-    "==,,,,,,,,,aaaaaaaaaaaaaaaaaaa,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 56
+    "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,ssss,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 26
+    "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,ssss,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 27
+    "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,ssss,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 28
+    "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,ssss,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 29
+    "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,ssss,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 30
+    "==ccccccccccccccccccccccccccccsssscccccccccccccccccccccccccccc==",  // 31
+    "==,,,,,,,,++++++++++++++++++++,,,,========,,,,========,,,,,,,,==",  // 32
+    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 33
+    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 34
+    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 35
+    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 36
+    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=,,,,,,PPPPPP,,,,,,=,,,,,,,,==",  // 37
+    "==,,,,,,,-+wwwwwwwwwwwwwwWWWw+,,,,=,,,,,,PPPPPP,,,,,,=,,,,,,,,==",  // 38
+    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=,,,,,,PPPPPP,,,,,,=,,,,,,,,==",  // 39
+    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 40
+    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 41
+    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 42
+    "==,,,,,,,-Zwwwwwwwwwwwwwwwwww+,,,,=,,,,,,,sssss,,,,,,=,,,,,,,,==",  // 43
+    "==,,,,,,,Vewwwwwwwwwwwwwwwwww+,,,,=BBBBBBB#SSS#BBBBBB=,,,,,,,,==",  // 44
+    "==,,,,,,,-Zw+++ww+++wwwwwwwww+,,,,=#QQQQQQQQDQQQQQQQQ=,,,,,,,,==",  // 45
+    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 46
+    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 47
+    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 48
+    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 49
+    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 50
+    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhLLHHHHQ=,,,,,,,,==",  // 51
+    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhhhHHHHQ=,,,,,,,,==",  // 52
+    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=#hhhhhhhhhhhhHHHHQ=,,,,,,,,==",  // 53
+    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=#QQQQQQQQQQQQQQQQQ=,,,,,,,,==",  // 54
+    "==,,,,,,,-+++++++++ZeZ++++++++,,,,====================,,,,,,,,==",  // 55
+    "==,,,,,,,,,,,,,,,,,,v,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 56
     "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 57
     "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 58
     "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 59
@@ -178,7 +179,7 @@ constexpr KRN_GridSource KRN_level0Elements = {
     "................................................................",  //  8
     "..........................p...............t......k..............",  //  9
     "..............R...................................G.............",  // 10
-    "....................................................i...........",  // 11
+    "....a...............................................i...........",  // 11
     "..................................t.....T.......................",  // 12
     "................................................................",  // 13
     "................................................................",  // 14
@@ -186,17 +187,17 @@ constexpr KRN_GridSource KRN_level0Elements = {
     "..................................t.................p...........",  // 16
     "................................................................",  // 17
     "......................cc........................................",  // 18
-    "................................................................",  // 19
+    ".............h..................................................",  // 19
     ".............T..................................................",  // 20
     "................................................................",  // 21
-    "..........................h.....................................",  // 22
+    "................................................................",  // 22
     "................................................................",  // 23
     "...........................................t....................",  // 24
     "................................................................",  // 25
     "................................................................",  // 26
     "................................................................",  // 27
     "..........................................................bb....",  // 28
-    ".............................................y..................",  // 29
+    "................................................................",  // 29
     "................................................................",  // 30
     "................................................................",  // 31
     "................................................................",  // 32
@@ -212,7 +213,7 @@ constexpr KRN_GridSource KRN_level0Elements = {
     "........................T...........b..............b............",  // 42
     "................................................................",  // 43
     "................................................................",  // 44
-    "............................................2...................",  // 45
+    "............................................2............y......",  // 45
     ".....................s..........................................",  // 46
     "................................................................",  // 47
     ".......................................h........................",  // 48
@@ -225,9 +226,9 @@ constexpr KRN_GridSource KRN_level0Elements = {
     "................................................................",  // 55
     "................................................................",  // 56
     "................................................................",  // 57
-    ".....a.........................b........n.......................",  // 58
+    "...............................b................................",  // 58
     "................................................................",  // 59
-    "................................................................",  // 60
+    "........................................................n.......",  // 60
     "................................................................",  // 61
     "................................................................",  // 62
     "................................................................",  // 63
@@ -256,7 +257,7 @@ constexpr KRN_GridSource KRN_level6Elements = {
     "................................................................",  //  8
     "..........................p......................k..............",  //  9
     "..............R...................................G.............",  // 10
-    "................................................................",  // 11
+    "....a...........................................................",  // 11
     "..................................t.....T.......................",  // 12
     "................................................................",  // 13
     "................................................................",  // 14
@@ -264,17 +265,17 @@ constexpr KRN_GridSource KRN_level6Elements = {
     "..................................t.................p...........",  // 16
     "................................................................",  // 17
     "................................................................",  // 18
-    "................................................................",  // 19
+    ".............h..................................................",  // 19
     ".............T..................................................",  // 20
     "................................................................",  // 21
-    "..........................h.....................................",  // 22
+    "................................................................",  // 22
     "................................................................",  // 23
     "...........................................t....................",  // 24
     "................................................................",  // 25
     "................................................................",  // 26
     "................................................................",  // 27
     "..........................................................bb....",  // 28
-    ".............................................y..................",  // 29
+    "................................................................",  // 29
     "................................................................",  // 30
     "................................................................",  // 31
     "................................................................",  // 32
@@ -290,7 +291,7 @@ constexpr KRN_GridSource KRN_level6Elements = {
     "........................T...........b..............b............",  // 42
     "................................................................",  // 43
     "................................................................",  // 44
-    "............................................2...................",  // 45
+    "............................................2............y......",  // 45
     ".....................s..........................................",  // 46
     "................................................................",  // 47
     ".......................................h........................",  // 48
@@ -303,9 +304,9 @@ constexpr KRN_GridSource KRN_level6Elements = {
     "................................................................",  // 55
     "................................................................",  // 56
     "................................................................",  // 57
-    ".....a.........................b........n.......................",  // 58
+    "...............................b................................",  // 58
     "................................................................",  // 59
-    "................................................................",  // 60
+    "........................................................n.......",  // 60
     "................................................................",  // 61
     "................................................................",  // 62
     "................................................................",  // 63

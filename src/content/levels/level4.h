@@ -26,6 +26,7 @@ constexpr KRN_TileSource KRN_level4Tiles[] = {
     {10, 1, 31, 1},  //  6 courtyard under the sky
     {12, 2,  8, 2},  //  7 lobby step
     {30, 1, 31, 1},  //  8 outer wall
+    {14, 4,  0, 7},  //  9 door in the courtyard: the sky shows above it
 };
 
 constexpr KRN_LegendEntry KRN_level4Legend[] = {
@@ -38,6 +39,7 @@ constexpr KRN_LegendEntry KRN_level4Legend[] = {
     {'y',  6, KRN_TILE_PROPERTY_NORMAL},  // courtyard under the sky
     {'s',  7, KRN_TILE_PROPERTY_NORMAL},  // lobby step
     {'=',  8, KRN_TILE_PROPERTY_NORMAL},  // outer wall
+    {'D',  9, KRN_TILE_PROPERTY_DOOR},  // door in the courtyard: the sky shows above it
 };
 
 // Columns 0 ... 63 left to right, rows 0 ... 63 top to bottom.
@@ -61,7 +63,7 @@ constexpr KRN_GridSource KRN_level4Map = {
     "==##....WWyyyyyyyyyyyyyyoooooooyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 16
     "==##....WWyyyyyyyyyyyyyyoooooooyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 17
     "==##....WWyyyyyyyyyyyyyyoooooooyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 18
-    "==##....WWyyyyyyyyyyyyyyyyydyyyyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 19
+    "==##....WWyyyyyyyyyyyyyyyyyDyyyyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 19
     "==##....WWyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 20
     "==##....WWyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 21
     "==##....WWyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 22

@@ -21,24 +21,24 @@ constexpr KRN_LevelHeader KRN_level5Header = {
 // on elevators and squeezers the ceiling is the travel), textures 0 ... 6.
 constexpr KRN_TileSource KRN_level5Tiles[] = {
     // floor, texture, ceiling, texture
-    {14, 0, 10, 0},  //  0 hub and vestibule: red stone
+    {14, 0, 10, 0},  //  0 red stone floor (one square in the hub)
     {14, 1, 31, 1},  //  1 street under the sky
     {22, 6, 31, 6},  //  2 brick wall along the streets, sky above
-    {14, 4, 10, 4},  //  3 start room: grey tiles
+    {14, 4,  8, 7},  //  3 start room and store room: grey tiles, level with the brick walls
     {14, 0,  0, 0},  //  4 closed square: solid wall of red stone
-    {18, 4,  0, 4},  //  5 door one square high, level 14 rooms
+    {18, 4,  0, 6},  //  5 start room door, brick lintel
     {21, 1,  0, 1},  //  6 closed concrete block
     {22, 1, 31, 1},  //  7 roof of the red card building, sky above
     {14, 1,  8, 1},  //  8 plaza lift: street to roof, travel 8
     {31, 6, 31, 6},  //  9 tall brick wall at the map edge
-    {14, 3, 10, 3},  // 10 factory floor: marble
+    {14, 3, 10, 3},  // 10 hub, vestibule and factory floor: marble
     {14, 5,  0, 5},  // 11 closed square: factory wall with pipes
     {14, 5,  6, 5},  // 12 low factory corridor
     {14, 5, 20, 5},  // 13 factory crusher, travel 20
     {20, 3,  6, 3},  // 14 factory gallery, raised
     {14, 3,  6, 3},  // 15 factory lift: floor to gallery, travel 6
     {20, 2,  6, 2},  // 16 green card room: moss
-    {15, 4,  9, 4},  // 17 start room step
+    {17, 1, 31, 1},  // 17 chest-high barricade wall on the street
     {16, 1, 31, 1},  // 18 raised pavement under the sky
     {18, 1, 31, 1},  // 19 loading dock under the sky
     {12, 1, 31, 1},  // 20 sunken street under the sky
@@ -49,23 +49,23 @@ constexpr KRN_TileSource KRN_level5Tiles[] = {
     {16, 6,  8, 6},  // 25 exit hall step
     {18, 6,  6, 6},  // 26 exit hall upper floor
     {18, 6,  0, 6},  // 27 closed square: brick wall of the exit wing
-    {18, 6,  0, 6},  // 28 door one square high, exit wing
+    {18, 0,  0, 0},  // 28 red door, red stone lintel
     {18, 5,  0, 5},  // 29 door one square high, factory
     {14, 6, 16, 6},  // 30 exit hall crusher, travel 16
-    {16, 3,  8, 3},  // 31 factory stair, first step
+    {16, 3,  8, 3},  // 31 factory stair, first step; hub platform
     {18, 3,  7, 3},  // 32 factory stair, second step
     {20, 2,  8, 2},  // 33 green card room, high ceiling
-    {16, 0,  8, 0},  // 34 hub platform
-    {12, 0, 12, 0},  // 35 hub pit floor
+    {14, 1,  8, 7},  // 34 street before a door, roofed at the roofline
+    {22, 6,  0, 7},  // 35 brick wall beside a door, closed at the roofline
     {20, 5,  0, 5},  // 36 closed square: machine block
     {16, 5, 31, 5},  // 37 pipe wall under the sky, low
     {26, 5, 31, 5},  // 38 pipe wall under the sky, high
     {24, 6, 31, 6},  // 39 brick parapet around the roof
-    {14, 1, 31, 0},  // 40 street before the red door
+    {18, 2,  0, 2},  // 40 green door, moss lintel
     {22, 1,  6, 1},  // 41 roof shelter with a ceiling
-    {14, 4,  6, 4},  // 42 store room
-    {18, 1,  0, 1},  // 43 store room door in the street front
-    {12, 3, 12, 3},  // 44 factory pit under the gallery
+    {24, 5,  0, 5},  // 42 door from the gallery into the green card room
+    {18, 1,  0, 6},  // 43 store room door in the street front
+    {12, 3, 12, 3},  // 44 factory pit under the gallery; hub pit
     {14, 3, 16, 3},  // 45 factory hall, high ceiling
     {20, 3,  0, 3},  // 46 closed square: marble wall
     {14, 2, 10, 2},  // 47 green room approach
@@ -73,24 +73,24 @@ constexpr KRN_TileSource KRN_level5Tiles[] = {
 };
 
 constexpr KRN_LegendEntry KRN_level5Legend[] = {
-    {'h',  0, KRN_TILE_PROPERTY_NORMAL},  // hub and vestibule: red stone
+    {'h',  0, KRN_TILE_PROPERTY_NORMAL},  // red stone floor (one square in the hub)
     {',',  1, KRN_TILE_PROPERTY_NORMAL},  // street under the sky
     {'%',  2, KRN_TILE_PROPERTY_NORMAL},  // brick wall along the streets, sky above
-    {'s',  3, KRN_TILE_PROPERTY_NORMAL},  // start room: grey tiles
+    {'s',  3, KRN_TILE_PROPERTY_NORMAL},  // start room and store room: grey tiles, level with the brick walls
     {'#',  4, KRN_TILE_PROPERTY_NORMAL},  // closed square: solid wall of red stone
-    {'d',  5, KRN_TILE_PROPERTY_DOOR},  // door one square high, level 14 rooms
+    {'d',  5, KRN_TILE_PROPERTY_DOOR},  // start room door, brick lintel
     {'@',  6, KRN_TILE_PROPERTY_NORMAL},  // closed concrete block
     {'R',  7, KRN_TILE_PROPERTY_NORMAL},  // roof of the red card building, sky above
     {'E',  8, KRN_TILE_PROPERTY_ELEVATOR},  // plaza lift: street to roof, travel 8
     {'=',  9, KRN_TILE_PROPERTY_NORMAL},  // tall brick wall at the map edge
-    {'f', 10, KRN_TILE_PROPERTY_NORMAL},  // factory floor: marble
+    {'f', 10, KRN_TILE_PROPERTY_NORMAL},  // hub, vestibule and factory floor: marble
     {'|', 11, KRN_TILE_PROPERTY_NORMAL},  // closed square: factory wall with pipes
     {'c', 12, KRN_TILE_PROPERTY_NORMAL},  // low factory corridor
     {'Z', 13, KRN_TILE_PROPERTY_SQUEEZER},  // factory crusher, travel 20
     {'g', 14, KRN_TILE_PROPERTY_NORMAL},  // factory gallery, raised
     {'L', 15, KRN_TILE_PROPERTY_ELEVATOR},  // factory lift: floor to gallery, travel 6
     {'G', 16, KRN_TILE_PROPERTY_NORMAL},  // green card room: moss
-    {'t', 17, KRN_TILE_PROPERTY_NORMAL},  // start room step
+    {'U', 17, KRN_TILE_PROPERTY_NORMAL},  // chest-high barricade wall on the street
     {'u', 18, KRN_TILE_PROPERTY_NORMAL},  // raised pavement under the sky
     {'v', 19, KRN_TILE_PROPERTY_NORMAL},  // loading dock under the sky
     {'k', 20, KRN_TILE_PROPERTY_NORMAL},  // sunken street under the sky
@@ -101,21 +101,22 @@ constexpr KRN_LegendEntry KRN_level5Legend[] = {
     {'y', 25, KRN_TILE_PROPERTY_NORMAL},  // exit hall step
     {'z', 26, KRN_TILE_PROPERTY_NORMAL},  // exit hall upper floor
     {'&', 27, KRN_TILE_PROPERTY_NORMAL},  // closed square: brick wall of the exit wing
-    {'D', 28, KRN_TILE_PROPERTY_DOOR},  // door one square high, exit wing
+    {'D', 27, KRN_TILE_PROPERTY_DOOR},  // door one square high, exit wing
+    {'A', 28, KRN_TILE_PROPERTY_DOOR},  // red door, red stone lintel
     {'j', 29, KRN_TILE_PROPERTY_DOOR},  // door one square high, factory
     {'Q', 30, KRN_TILE_PROPERTY_SQUEEZER},  // exit hall crusher, travel 16
     {'m', 31, KRN_TILE_PROPERTY_NORMAL},  // factory stair, first step
     {'n', 32, KRN_TILE_PROPERTY_NORMAL},  // factory stair, second step
     {'o', 33, KRN_TILE_PROPERTY_NORMAL},  // green card room, high ceiling
-    {'H', 34, KRN_TILE_PROPERTY_NORMAL},  // hub platform
-    {'i', 35, KRN_TILE_PROPERTY_NORMAL},  // hub pit floor
+    {'P', 34, KRN_TILE_PROPERTY_NORMAL},  // street before a door, roofed at the roofline
+    {'F', 35, KRN_TILE_PROPERTY_NORMAL},  // brick wall beside a door, closed at the roofline
     {'C', 36, KRN_TILE_PROPERTY_NORMAL},  // closed square: machine block
     {'w', 37, KRN_TILE_PROPERTY_NORMAL},  // pipe wall under the sky, low
     {'W', 38, KRN_TILE_PROPERTY_NORMAL},  // pipe wall under the sky, high
     {'r', 39, KRN_TILE_PROPERTY_NORMAL},  // brick parapet around the roof
-    {'e', 40, KRN_TILE_PROPERTY_NORMAL},  // street before the red door
+    {'N', 40, KRN_TILE_PROPERTY_DOOR},  // green door, moss lintel
     {'p', 41, KRN_TILE_PROPERTY_NORMAL},  // roof shelter with a ceiling
-    {'b', 42, KRN_TILE_PROPERTY_NORMAL},  // store room
+    {'J', 42, KRN_TILE_PROPERTY_DOOR},  // door from the gallery into the green card room
     {'B', 43, KRN_TILE_PROPERTY_DOOR},  // store room door in the street front
     {'a', 44, KRN_TILE_PROPERTY_NORMAL},  // factory pit under the gallery
     {'M', 45, KRN_TILE_PROPERTY_NORMAL},  // factory hall, high ceiling
@@ -126,25 +127,25 @@ constexpr KRN_LegendEntry KRN_level5Legend[] = {
 
 // Columns 0 ... 63 left to right, rows 0 ... 63 top to bottom.
 constexpr KRN_GridSource KRN_level5Map = {
-    "================================================================",  //  0
+    "#===============================================================",  //  0
     "======================================rrrrrrrrrrrrrrrrrrrrrrr%==",  //  1
-    "==|||||||||||||||||||||||||===========%%eee,,,,,,,,,,,,,WWWWW%==",  //  2
-    "==|GGGGGooooo|ggggggggggggg===========%%eee,,,,,,,,,,,,,WWWWW%==",  //  3
-    "==|GGGGGooooo|ggggggggggggg===========%%eeewwwwwwww,,,,,WWWWW%==",  //  4
-    "==|GGGGGooooojggggggggggggg############%eeewppRRRRw,,,,,WWWWW%==",  //  5
-    "==|GGGGGooooo|ggggggggggggg#hiiihhhhhh#%eeewppRRRRw,,,,,WWWWW%==",  //  6
-    "==|GGGGGGGGGG|MMMMMMLLMMMMM#hiiihhhhhh#%eeewRRRRRRREE,,,,,,,,%==",  //  7
-    "==|GGGGGGGGGG|MMMMMMLLMMMMM#hiiihhhhhh#%eeewRRRRRRREE,,,,,,,,%==",  //  8
-    "==|GGGGGGGGGG|MCCMMMMMMCCMf#hhhhHHHHhh#%eeewRRRRRRw,,,,,,,,,,%==",  //  9
-    "==|GGGGGGGGGG|MCCMMMMMMCCMf#hhhhHHHHhh#%eeewRRRRRRw,,,,,,,,,,%==",  // 10
-    "==|KKKKKVVVKK|MMMMMMMMMMMMfjhhhhHHHHhh#%eeewwwwwwww,,,,,,,,,,%==",  // 11
-    "==|OOOOOOOO|||MMMMMMMMMMMMfjhhhhHHHHhhhdeee,,,,,,,,,,,,,,,,,,%==",  // 12
-    "==|OOOOOOOO|||MMMmmmMMaaaaf#hhhhHHHHhh#%eee,,,,,,,,,,,,,,,,,,%==",  // 13
-    "==|c|OOOOOO|||MMMmnmMMaaaaf#hhhhhhhhhh#%eee,,,,,,,,,,,,,,,,,,%==",  // 14
-    "==|c|OKKKKO|||MMMmmmMMaaaaM#hhhhhhhhhh#%eee,,,,,,,,,,,,,,,,,,%==",  // 15
-    "==|c|OKKKKO|||MMMMMMMMMMMMM#hhhhhhhhhh#%eee,,,,,,,,,,,,,,,,,,%==",  // 16
-    "==|c|OKKKKO||||j|||||||||||#hhhhhhhhhh#%eee,,,,,,,,,,,,,,,,,,%==",  // 17
-    "==|c|OKKKKO||||c|||||||||||######D#####%eee,,,,,,,,,,,,,,,,,,%==",  // 18
+    "==|||||||||||||||||||||||||===========%%,,,,,,,,,,,,,,,,WWWWW%==",  //  2
+    "==|GGGGGooooo|ggggggggggggg===========%%,,,,,,,,,,,,,,,,WWWWW%==",  //  3
+    "==|GGGGGooooo|ggggggggggggg===========%%,,,wwwwwwww,,,,,WWWWW%==",  //  4
+    "==|GGGGGoooooJgggggggggggggKKKKKKKKKKKK%,,,wppRRRRw,,,,,WWWWW%==",  //  5
+    "==|GGGGGooooo|gggggggggggggKfaaaffffffK%,,,wppRRRRw,,,,,WWWWW%==",  //  6
+    "==|GGGGGGGGGG|MMMMMMLLMMMMMKfaaaffffffK%,,,wRRRRRRREE,,,,,,,,%==",  //  7
+    "==|GGGGGGGGGG|MMMMMMLLMMMMMKfaaaffffffK%,,,wRRRRRRREE,,,,,,,,%==",  //  8
+    "==|GGGGGGGGGG|MCCMMMMMMCCMfKffffmmmmffK%,,,wRRRRRRw,,,,,,,,,,%==",  //  9
+    "==|GGGGGGGGGG|MCCMMMMMMCCMfKffffmmmmffK%,,,wRRRRRRw,,,,,,,,,,%==",  // 10
+    "==|KKKKKVVVKK|MMMMMMMMMMMMfjffffmmmmffKF,,,wwwwwwww,,,,,,,,,,%==",  // 11
+    "==|OOOOOOOO|||MMMMMMMMMMMMfjffffmmmmfffAP,,,,,,,,,,,,,,,,,,,,%==",  // 12
+    "==|OOOOOOOO|||MMMmmmMMaaaafKffffmmmmffKF,,,,,,,,,,,,,,,,,,,,,%==",  // 13
+    "==|c|OOOOOO|||MMMmnmMMaaaafKffffffffffK%,,,,,,,,,,,,,,,,,,,,,%==",  // 14
+    "==|c|OKKKKO|||MMMmmmMMaaaaMKfffffffhffK%,,,,,,,,,,,,,,,,,,,,,%==",  // 15
+    "==|c|OKKKKO|||MMMMMMMMMMMMMKffffffffffK%,,,,,,,,,,,,,,,,,,,,,%==",  // 16
+    "==|c|OKKKKO||||j|||||||||||KffffffffffK%,,,,,,,,,,,,,,,,,,,,,%==",  // 17
+    "==|c|OKKKKO||||c|||||||||||KKKKKKNKKKKK%,,,,,,,,,,,,,,,,,,,,,%==",  // 18
     "==|c|OOOOOO||||c||&&&&&&&&&&&&xxxxxxx&&&&&&&&&&&&,,,,,,,,,,,,%==",  // 19
     "==|c|||||||||||c||&&&&&&&&&&&&xxxxxxx&&&&&&&&&&&&%%%%%,,,,,,,%==",  // 20
     "==|c|||||||||||c||&&&&&&&&&&&&xxxxxxxxxxxx&&&&&&&%%%%%,,,,,,,%==",  // 21
@@ -160,36 +161,36 @@ constexpr KRN_GridSource KRN_level5Map = {
     "==================&&&&xx&&&&&&&&&&&&&&&&&&&D&&&&&====@uu,,,,,%==",  // 31
     "==================&&&&xx&&&&&&&&&&&&&&&&&&&x&&&&&====@uu,,,,,%==",  // 32
     "==================&&&&QQ&&&&&&&&&&&&&&&&&&&Q&&&&&====@uu,,,,,%==",  // 33
-    "==================&&&&xx&&&&&&&&&&&&&&&&&&&x&&&&&====@uu,,,,,%==",  // 34
-    "==================&&&&QQ&&&&&&&&&&&&&&&&&&&z&&&&&====@uu,,,,,%==",  // 35
-    "==================&&&&xxxxxxxxxyzzzzzzzzzzzz&&&&&====@uu,,,,,%==",  // 36
-    "==================&&&&xxxxxxxxxyzzzzzzzzzzzz&&XX&====@,,,,,,,%==",  // 37
+    "==================&&&&xx&&&&&&&&&&&&&&&&&&&x&&&&&====@uu,U,,,%==",  // 34
+    "==================&&&&QQ&&&&&&&&&&&&&&&&&&&z&&&&&====@uu,U,,,%==",  // 35
+    "==================&&&&xxxxxxxxxyzzzzzzzzzzzz&&&&&====@uu,U,,,%==",  // 36
+    "==================&&&&xxxxxxxxxyzzzzzzzzzzzz&&XX&====@,,,U,,,%==",  // 37
     "==================&&&&xxxxxxxxxyzzzzzzzzzzzzYYXX&====@,,,,,,,%==",  // 38
     "==================&&&&&&xxxxxxxyzzzzzzzzzzzzYYXX&====@,,,,,,,%==",  // 39
     "==================&&&&&&xxxxxxxyzzzzzzzzzzzzYYXX&====@,,,,,,,%==",  // 40
     "==================&&&&&&&&&&&&&&&&&&&&&&&&&&&&XX&====@,,,,,,,%==",  // 41
     "==================&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&====@,,,,,,,%==",  // 42
-    "====================================#########========%,,,,,,,%==",  // 43
-    "====================================#bbbbbbb#====%%%%%,,,,,,,%==",  // 44
-    "====================================#bbbbbbb#====,,,,,,,,,,,,,==",  // 45
-    "====================================#bbbbbbb#====,,,,,,,,,,,,,==",  // 46
-    "====================================#bbbbbbb#====,,,,,,,,,,,,,==",  // 47
-    "====================%%%%%%%%%%%%%%%%####B####%%%%%,,,,,,,,,,,,==",  // 48
-    "====================%%%%kkkkk,,,vvvu,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 49
+    "====================================%%%%%%%%%========%,,,,,,,%==",  // 43
+    "====================================%sssssss%====%%%%%,,,,,,,%==",  // 44
+    "====================================%sssssss%====,,,,,,,,,,,,,==",  // 45
+    "====================================%sssssss%====,,,,,,,,,,,,,==",  // 46
+    "====================================%sssssss%====,,,,,,,,,,,,,==",  // 47
+    "====================%%%%%%%%%%%%%%%%%%%FBF%%%%%%%%,,,,,,,,,,,,==",  // 48
+    "====================%%%%kkkkkU,,vvvu,,,,P,,,,,,,,,,,,,,,,,,,,,==",  // 49
     "====================%%%%kkkkk,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 50
-    "====================%%%%kkkkk,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 51
+    "====================%%%%kkkkkU,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 51
     "====================%%%%kkkkk,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 52
-    "====================%%%%kkkkk,,,,,,,,,uuu,,,,,,,,,,,,,,,,,,,,,==",  // 53
-    "====================%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%,,,,,,,,,,,,==",  // 54
-    "====================%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%,,,,,,,,,,,,==",  // 55
-    "=================================================,,,,,,,,,,,,,==",  // 56
-    "=======================================##########,uuu,,,,,,,,,==",  // 57
-    "=======================================#ttssssss#,uuu,,,kkkkkk==",  // 58
-    "=======================================#ttssssss#,uuu,,,kkkkkk==",  // 59
-    "=======================================#ttssssssd,uuu,,,kkqqqq==",  // 60
-    "=======================================#ttssssss#,uuu,,,kkqqqq==",  // 61
-    "=======================================#ttssssss#,uuu,,,kkqqqq==",  // 62
-    "=======================================##########===============",  // 63
+    "====================%%%%kkkkkU,,,,,,,,uuu,,,,,,,,,,,,,,,,,,,,,==",  // 53
+    "====================%%%%%%%%%%%%%%%%%%%%%%%%s%%%%%,,,,,,,,,,,,==",  // 54
+    "====================%%%%%%%%%%%%%%%%%%%%%%%%s%%%%%,,,,,,,,,,,,==",  // 55
+    "============================================s====,,,,,,,,,,,,,==",  // 56
+    "=======================================%%%%FdF%%%,uuu,,,,,,,,,==",  // 57
+    "=======================================%ssssss,,,,uuu,,,kkkkkk==",  // 58
+    "=======================================%ssssss,,,,uuu,,,kkkkkk==",  // 59
+    "=======================================%ssssss,,,,uuu,,,kkqqqq==",  // 60
+    "=======================================%ssssss,,,,uuu,,,kkqqqq==",  // 61
+    "=======================================%ssssss,,,,uuu,,,kkqqqq==",  // 62
+    "=======================================%%%%%%%UUUUUUUUUUUUUUUU==",  // 63
 };
 
 // Elements (letters of KRN_elementLegend) on the squares of the map above.
@@ -200,7 +201,7 @@ constexpr KRN_GridSource KRN_level5Elements = {
     ".........................................b......................",  //  3
     "....G...........................................................",  //  4
     "................................................................",  //  5
-    "................iiii.................t..........................",  //  6
+    ".....................................t..........................",  //  6
     "................................................................",  //  7
     "......T.......................................R.................",  //  8
     "................................................................",  //  9
@@ -228,11 +229,11 @@ constexpr KRN_GridSource KRN_level5Elements = {
     "................................................................",  // 31
     "...........................................................l....",  // 32
     "................................................................",  // 33
-    "...........................................................b....",  // 34
-    "................................................................",  // 35
-    "..........................................................n.....",  // 36
-    "................................................................",  // 37
-    "........................................................u.......",  // 38
+    ".........................................................i.b....",  // 34
+    ".........................................................i......",  // 35
+    ".........................................................in.....",  // 36
+    ".........................................................i......",  // 37
+    ".........................................................u......",  // 38
     "...............................................X.......b........",  // 39
     "...........................................................l....",  // 40
     "................................................................",  // 41
@@ -250,12 +251,12 @@ constexpr KRN_GridSource KRN_level5Elements = {
     ".............................i.u..............u.............u...",  // 53
     "................................................................",  // 54
     "................................................................",  // 55
-    "...................................................l....l.......",  // 56
+    "................................................................",  // 56
     "................................................................",  // 57
-    "................................................................",  // 58
+    "......................................................l.........",  // 58
     ".......................................................u........",  // 59
     "................................................................",  // 60
     ".....................................................u..........",  // 61
-    "................................................................",  // 62
+    ".................................................l..............",  // 62
     "................................................................",  // 63
 };
