@@ -310,3 +310,90 @@ TEST(LevelCheck, TheGameLoadsEveryLevelCleanly) {
     EXPECT_EQ(KRN_player.camera.position.y / 1024, HEADERS[n].start[1]) << "level " << n;
   }
 }
+
+namespace {
+
+constexpr int8_t SIDE_X[4] = {1, -1, 0, 0}, SIDE_Y[4] = {0, 0, 1, -1};
+
+bool openSky(const KRN_Level &level, int16_t x, int16_t y) {
+  if (x < 0 || y < 0 || x >= KRN_MAP_SIZE || y >= KRN_MAP_SIZE) return false;
+  uint8_t property = 0;
+  const KRN_TileDefinition tile = KRN_getMapTile(&level, x, y, &property);
+  return property == KRN_TILE_PROPERTY_ELEVATOR ||
+         (property != KRN_TILE_PROPERTY_SQUEEZER && ((tile >> 8) & 0x1F) == 31);
+}
+
+}  // namespace
+
+// A door's ceiling block shows its face to every neighbour with a higher
+// ceiling. Next to open sky that face runs from the lintel up to the sky, a
+// column of texture through the roofline, unless it is drawn transparent.
+TEST(LevelCheck, NoDoorLintelRisesIntoTheSky) {
+  for (int n = 0; n < KRN_LEVEL_COUNT; ++n) {
+    const KRN_Level &level = KRN_levels[n];
+    for (int16_t y = 0; y < KRN_MAP_SIZE; ++y)
+      for (int16_t x = 0; x < KRN_MAP_SIZE; ++x) {
+        uint8_t property = 0;
+        const KRN_TileDefinition tile = KRN_getMapTile(&level, x, y, &property);
+        if (property != KRN_TILE_PROPERTY_DOOR || ((tile >> 8) & 0x1F) == 31) continue;
+        if ((tile >> 13) == KRN_TRANSPARENT_TEXTURE) continue;
+        for (int d = 0; d < 4; ++d) {
+          const int16_t nx = int16_t(x + SIDE_X[d]), ny = int16_t(y + SIDE_Y[d]);
+          EXPECT_FALSE(openSky(level, nx, ny))
+              << "level " << n << ": the lintel of door (" << x << ", " << y
+              << ") rises into the sky seen from (" << nx << ", " << ny << ")";
+        }
+      }
+  }
+}
+
+// Every doorway lets the player's body through in the real game, both ways,
+// wherever the squares on both sides are within reach: he walks at the door
+// from the middle of the square before it and a little to either side, the
+// door opens for him (he holds every card), and he must come out on the far
+// side. Monsters are taken out of the level so that nothing else stops him.
+TEST(LevelCheck, EveryDoorwayLetsThePlayerThroughBothWays) {
+  for (int n = 0; n < KRN_LEVEL_COUNT; ++n) {
+    const KRN_Level &level = KRN_levels[n];
+    LR_searchFromStart(level, reach);
+    auto open = [&](int16_t x, int16_t y) {
+      if (x < 0 || y < 0 || x >= KRN_MAP_SIZE || y >= KRN_MAP_SIZE) return false;
+      uint8_t property = 0;
+      KRN_getMapTile(&level, x, y, &property);
+      return property == KRN_TILE_PROPERTY_NORMAL && LR_reached(reach, uint8_t(x), uint8_t(y)) &&
+             !LR_hasCollidingItem(level, uint8_t(x), uint8_t(y));
+    };
+    for (int16_t y = 0; y < KRN_MAP_SIZE; ++y)
+      for (int16_t x = 0; x < KRN_MAP_SIZE; ++x) {
+        uint8_t property = 0;
+        KRN_getMapTile(&level, x, y, &property);
+        if (property != KRN_TILE_PROPERTY_DOOR) continue;
+        for (int d = 0; d < 4; ++d) {
+          const int16_t fromX = int16_t(x - SIDE_X[d]), fromY = int16_t(y - SIDE_Y[d]);
+          const int16_t toX = int16_t(x + SIDE_X[d]), toY = int16_t(y + SIDE_Y[d]);
+          if (!open(fromX, fromY) || !open(toX, toY)) continue;
+          for (GLK_Unit side : {0, -160, 160}) {
+            playStart(&level);
+            KRN_currentLevel.monsterRecordCount = 0;
+            KRN_player.cards = 7;
+            KRN_player.camera.position = {fromX * 1024 + 512 + SIDE_Y[d] * side,
+                                          fromY * 1024 + 512 + SIDE_X[d] * side};
+            KRN_player.camera.height = KRN_floorHeightAt(fromX, fromY) + GLK_EYE_HEIGHT;
+            KRN_player.camera.direction = d == 0 ? 0 : d == 1 ? 512 : d == 2 ? 768 : 256;
+            KRN_recomputePLayerDirection();
+            HL_keys[KRN_KEY_UP] = 1;
+            bool through = false;
+            for (int s = 0; s < 150 && !through; ++s) {
+              playStep();
+              through = KRN_player.squarePosition[0] == toX && KRN_player.squarePosition[1] == toY;
+            }
+            EXPECT_TRUE(through) << "level " << n << ": door (" << x << ", " << y
+                                 << ") keeps the player out coming from (" << fromX << ", "
+                                 << fromY << ") " << side << " units off its middle; he stands at ("
+                                 << KRN_player.camera.position.x << ", "
+                                 << KRN_player.camera.position.y << ")";
+          }
+        }
+      }
+  }
+}

@@ -1,9 +1,14 @@
 // Levels 5 and 0 played from start to exit in the real game core: a pilot
 // follows the shortest way of the level search square by square, turning
-// with the mouse and walking with the up key, waits for lifts, times the
-// crushers and is sent on by teleports; it finds a new way whenever the game
-// put it somewhere else. The fights are not the point here, so its health is
-// topped up before every step. The level is won when the exit is touched.
+// with the mouse, walking with the up key and jumping onto steps too high to
+// climb, waits for lifts, times the crushers and is sent on by teleports; it
+// finds a new way whenever the game put it somewhere else. It does not fight:
+// it lives on the game's own health and what it picks up on the way, so the
+// levels must let a player who keeps walking past the monsters through. Each
+// level is played with ten starting points of the monsters' dice and must be
+// won with at least eight. The level is won when the exit is touched.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,6 +29,7 @@ LR_Route route;
 
 struct Result {
   bool won;
+  uint8_t health;
   uint32_t steps;
   uint32_t replans;
   uint8_t cards;
@@ -31,14 +37,15 @@ struct Result {
 
 constexpr double PI = 3.14159265358979323846;
 
-Result pilot(int levelNumber, uint32_t maxSteps) {
+Result pilot(int levelNumber, uint32_t maxSteps, uint8_t seed = 0) {
   const KRN_Level &level = KRN_levels[levelNumber];
   HL_reset();
   testing::internal::CaptureStdout();
   KRN_init();  // sets up level 5 and starts playing, as the program does
   if (levelNumber != 5) KRN_setAndInitLevel(&level);
   KRN_setGameState(KRN_GAME_STATE_PLAYING);
-  Result result{false, 0, 0, 0};
+  KRN_game.currentRandom = seed;
+  Result result{false, 0, 0, 0, 0};
   uint32_t next = 0;  // index in route of the square walked toward
   int16_t lastSquare = -1;
   int32_t lastCeiling = 0;
@@ -54,7 +61,6 @@ Result pilot(int levelNumber, uint32_t maxSteps) {
                    result.steps, int(KRN_player.camera.position.x / 1024),
                    int(KRN_player.camera.position.y / 1024), int(KRN_player.camera.height),
                    KRN_player.cards & 7, result.replans);
-    KRN_player.health = 150;
     const GLK_Unit px = KRN_player.camera.position.x, py = KRN_player.camera.position.y;
     const uint8_t sx = uint8_t(px / 1024), sy = uint8_t(py / 1024);
     const int16_t square = int16_t(sy * KRN_MAP_SIZE + sx);
@@ -98,28 +104,47 @@ Result pilot(int levelNumber, uint32_t maxSteps) {
       go = go && ceiling - KRN_floorHeightAt(tx, ty) > 1800 && ceiling > lastCeiling;
     lastCeiling = ceiling;
     HL_keys[KRN_KEY_UP] = go;
+    // A step higher than the body climbs is jumped.
+    HL_keys[KRN_KEY_JUMP] =
+        go && KRN_floorCollisionHeightAt(tx, ty) >
+                  KRN_player.camera.height - GLK_EYE_HEIGHT + GLK_CLIMB_HEIGHT;
     HL_step(false);
   }
   result.cards = KRN_player.cards & 7;
+  result.health = KRN_player.health;
   testing::internal::GetCapturedStdout();
   return result;
 }
 
+// Ten starting points of the game's random sequence (the monsters' dice).
+constexpr uint8_t SEEDS[10] = {11, 48, 85, 122, 159, 196, 233, 14, 51, 88};
+
+// Plays the level once per seed; a win counts when it also held the cards.
+void expectWinsOverSeeds(int level, uint8_t neededCards) {
+  int wins = 0;
+  std::string lost;
+  for (uint8_t seed : SEEDS) {
+    const Result r = pilot(level, 40000, seed);
+    if (r.won && (r.cards & neededCards) == neededCards) {
+      ++wins;
+      continue;
+    }
+    lost += " " + std::to_string(seed) +
+            (r.won ? " (without the cards)" : r.health == 0 ? " (killed)" : " (stuck)");
+  }
+  EXPECT_GE(wins, 8) << "level " << level << ", lost with seeds" << lost;
+}
+
 }  // namespace
 
-TEST(Playthrough, LevelFiveFromStartToExit) {
-  const Result r = pilot(5, 40000);
-  EXPECT_TRUE(r.won) << "after " << r.steps << " steps, cards " << int(r.cards);
-  EXPECT_EQ(r.cards & 3, 3) << "both cards were needed";
+TEST(Playthrough, LevelFiveFromStartToExitOnItsOwnHealth) {
+  expectWinsOverSeeds(5, 3);  // the red card opens the hub, the green one the exit wing
 }
 
-TEST(Playthrough, LevelZeroFromStartToExit) {
-  const Result r = pilot(0, 40000);
-  EXPECT_TRUE(r.won) << "after " << r.steps << " steps, cards " << int(r.cards);
-  EXPECT_NE(r.cards & 2, 0) << "the green card was needed";
+TEST(Playthrough, LevelZeroFromStartToExitOnItsOwnHealth) {
+  expectWinsOverSeeds(0, 2);  // the green door closes the exit hall
 }
 
-TEST(Playthrough, CopiesOfLevelZeroFromTheirStart) {
-  const Result r = pilot(6, 40000);
-  EXPECT_TRUE(r.won) << "after " << r.steps << " steps, cards " << int(r.cards);
+TEST(Playthrough, CopiesOfLevelZeroFromTheirStartOnTheirOwnHealth) {
+  expectWinsOverSeeds(6, 2);
 }
