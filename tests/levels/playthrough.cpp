@@ -129,8 +129,10 @@ void expectWinsOverSeeds(int level, uint8_t neededCards) {
       ++wins;
       continue;
     }
-    lost += " " + std::to_string(seed) +
-            (r.won ? " (without the cards)" : r.health == 0 ? " (killed)" : " (stuck)");
+    char note[48];
+    std::snprintf(note, sizeof note, " %d (%s)", seed,
+                  r.won ? "without the cards" : r.health == 0 ? "killed" : "stuck");
+    lost += note;
   }
   EXPECT_GE(wins, 8) << "level " << level << ", lost with seeds" << lost;
 }
