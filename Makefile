@@ -3,6 +3,7 @@
 #   make test   build and run every test, also under ASan + UBSan and TSan
 #   make bench  build and run the benchmarks
 #   make soak   play every level for hours of game time under the sanitizers
+#   make format lay the sources out by .clang-format
 
 BUILD      ?= build/release
 BUILD_SAN  ?= build/sanitize
@@ -12,7 +13,7 @@ CMAKE_ARGS ?=
 SOAK_ARGS  ?= all 200000 1 50
 BENCH_ARGS ?= --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
-.PHONY: all deps build run test test-fast test-sanitize test-tsan bench soak install clean
+.PHONY: all deps build run test test-fast test-sanitize test-tsan bench soak install clean format
 
 all: build
 
@@ -72,6 +73,11 @@ soak: deps
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+
+# Lays the sources out by .clang-format; the pictures and maps keep their own layout.
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h' | grep -v -e '^src/content/images_' -e '^src/content/levels/level[0-9]')
+format:
+	clang-format -i $(FORMAT_FILES)
 
 clean:
 	rm -rf build
