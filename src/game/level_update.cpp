@@ -157,6 +157,11 @@ static void KRN_updateProjectiles(uint8_t substractFrames) {
   }
 }
 
+// The rotating checks look at up to 8 records of a list per step.
+static uint8_t KRN_recordsCheckedThisStep(uint8_t recordCount) {
+  return recordCount < KRN_RECORDS_CHECKED_PER_FRAME ? recordCount : KRN_RECORDS_CHECKED_PER_FRAME;
+}
+
 static void KRN_updateDoors() {
   KRN_CurrentLevel &l = KRN_currentLevel;
   if (l.doorRecordCount == 0) return;
@@ -169,9 +174,7 @@ static void KRN_updateDoors() {
     else KRN_player.cards = uint8_t((KRN_player.cards & 0x7F) | ((c - 1) << KRN_CARDS_COUNTDOWN_SHIFT));
   }
 
-  const uint8_t count = l.doorRecordCount < KRN_RECORDS_CHECKED_PER_FRAME
-                            ? l.doorRecordCount
-                            : KRN_RECORDS_CHECKED_PER_FRAME;
+  const uint8_t count = KRN_recordsCheckedThisStep(l.doorRecordCount);
   for (uint8_t k = 0; k < count; ++k) {
     KRN_DoorRecord &d = l.doorRecords[l.checkedDoorIndex];
     const int16_t dx = int16_t(KRN_player.squarePosition[0] - d.coords[0]);
@@ -209,9 +212,7 @@ static void KRN_updateItemNearFlags() {
   if (l.itemRecordCount == 0) return;
   // Removed items may leave the index past the end of the list.
   if (l.checkedItemIndex >= l.itemRecordCount) l.checkedItemIndex = 0;
-  const uint8_t count = l.itemRecordCount < KRN_RECORDS_CHECKED_PER_FRAME
-                            ? l.itemRecordCount
-                            : KRN_RECORDS_CHECKED_PER_FRAME;
+  const uint8_t count = KRN_recordsCheckedThisStep(l.itemRecordCount);
   for (uint8_t k = 0; k < count; ++k) {
     KRN_ItemRecord &r = l.itemRecords[l.checkedItemIndex];
     const KRN_LevelElement &e = l.levelPointer->elements[r & KRN_ITEM_RECORD_INDEX_MASK];
@@ -232,9 +233,7 @@ static void KRN_updateMonsters(uint32_t stepNumber) {
   if (l.monsterRecordCount == 0) return;
   if (l.checkedMonsterIndex >= l.monsterRecordCount) l.checkedMonsterIndex = 0;
 
-  const uint8_t count = l.monsterRecordCount < KRN_RECORDS_CHECKED_PER_FRAME
-                            ? l.monsterRecordCount
-                            : KRN_RECORDS_CHECKED_PER_FRAME;
+  const uint8_t count = KRN_recordsCheckedThisStep(l.monsterRecordCount);
   for (uint8_t k = 0; k < count; ++k) {
     KRN_MonsterRecord &m = l.monsterRecords[l.checkedMonsterIndex];
     const uint8_t state = m.stateType & KRN_MONSTER_STATE_MASK;
