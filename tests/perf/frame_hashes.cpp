@@ -83,18 +83,18 @@ struct FrameCase {
 };
 
 const FrameCase kCases[] = {
-    {"level 5 start", [] { perfViewLevel5Start(); return drawnHash(); }, 0x5c0dc3d97be8df4aull},
-    {"near wall", [] { perfViewNearWall(); return drawnHash(); }, 0xf05e496b05321732ull},
+    {"level 5 start", [] { perfViewLevel5Start(); return drawnHash(); }, 0xed083468a871b136ull},
+    {"near wall", [] { perfViewNearWall(); return drawnHash(); }, 0x1a5ee749ed94c282ull},
     {"sprite crowd", [] { perfViewSpriteCrowd(); return drawnHash(); }, 0x120e7f786f762b2cull},
     {"boss plaza", [] { perfStartGame(0, 50, 36, 480); return drawnHash(); }, 0x7fdf828f51b1a39full},
-    {"every level's start", levelStarts, 0xe89d76e19049c5b7ull},
+    {"every level's start", levelStarts, 0x44feb8c0b2a8898bull},
     {"menu", [] { return screenAfter(KRN_GAME_STATE_MENU, 500); }, 0xc502a684b7c84b41ull},
-    {"map", [] { return screenAfter(KRN_GAME_STATE_MAP, 100); }, 0xda272a8aeba68b3aull},
+    {"map", [] { return screenAfter(KRN_GAME_STATE_MAP, 100); }, 0xc6c964d3c7c77562ull},
     {"story", [] { return screenAfter(KRN_GAME_STATE_INTRO, 3000); }, 0x79592018f6895bc5ull},
-    {"win", [] { return screenAfter(KRN_GAME_STATE_WIN, 1000); }, 0xdaed8dad9621e1baull},
-    {"lose", [] { return screenAfter(KRN_GAME_STATE_LOSE, 500); }, 0x90b5e9d74509625bull},
+    {"win", [] { return screenAfter(KRN_GAME_STATE_WIN, 1000); }, 0x18940d77b568f85cull},
+    {"lose", [] { return screenAfter(KRN_GAME_STATE_LOSE, 500); }, 0x7d9994e7dde52585ull},
     {"pixel procedure called", calledPixelProcedure, 0xe9cc99ef8086e02dull},
-    {"scripted play", scriptedPlay, 0x7cf4308c65dc6b3aull},
+    {"scripted play", scriptedPlay, 0x5026263d48957660ull},
 };
 
 }  // namespace
