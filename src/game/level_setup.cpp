@@ -7,6 +7,7 @@
 #include "content/level_format.h"
 #include "game/frontend.h"
 #include "game/game.h"
+#include "game/draw.h"
 #include "game/level_records.h"
 #include "game/play.h"
 #include "game/world.h"
@@ -182,6 +183,15 @@ void KRN_recomputePLayerDirection() {
   KRN_game.backgroundScroll = uint16_t(a * 4800 / 1024);
 }
 
+// How far back the player's frame stamps lie at a level start: longer than
+// the hurt and pick-up frames and the longest cool-down last, so a level
+// starts with no border, recoil or muzzle flash showing and every weapon
+// ready. The stamps are unsigned and only ever read as frame - stamp, which
+// wraps back to this distance also when the stamp lies below frame 0.
+constexpr uint32_t KRN_START_STAMP_AGE = 256;
+static_assert(KRN_START_STAMP_AGE > KRN_INDICATION_FRAMES);
+static_assert(KRN_START_STAMP_AGE > KRN_weaponCooldown(0xFF));
+
 void KRN_initPlayer() {
   const KRN_Level *level = KRN_currentLevel.levelPointer;
   // A fresh record: no fall or jump carries over from the previous level.
@@ -204,9 +214,10 @@ void KRN_initPlayer() {
   KRN_player.headBobFrame = 0;
   KRN_player.weapon = KRN_WEAPON_MACHINE_GUN;
   KRN_player.health = KRN_PLAYER_START_HEALTH;
-  KRN_player.weaponCooldownStartFrame = KRN_game.frame;
-  KRN_player.lastHurtFrame = KRN_game.frame;
-  KRN_player.lastItemTakenFrame = KRN_game.frame;
+  const uint32_t longAgo = KRN_game.frame - KRN_START_STAMP_AGE;
+  KRN_player.weaponCooldownStartFrame = longAgo;
+  KRN_player.lastHurtFrame = longAgo;
+  KRN_player.lastItemTakenFrame = longAgo;
   for (uint8_t &ammo : KRN_player.ammo) ammo = 0;
   KRN_player.cards = 0;
   KRN_player.justTeleported = 0;

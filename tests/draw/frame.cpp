@@ -130,6 +130,27 @@ TEST(Frame, HurtFrameWinsOverThePickUpFrame) {
   }
 }
 
+// A level start shows neither the hurt nor the pick-up frame, and the weapon
+// rests without recoil or muzzle flash, whatever the step counter stands at
+// (also just after 0 and just before it wraps).
+TEST(Frame, ALevelStartsWithoutFramesRecoilOrFlash) {
+  for (uint32_t frame : {0u, 5u, 31u, 1000u, 0xFFFFFFF0u}) {
+    HL_reset();
+    KRN_init();
+    KRN_game.frame = frame;
+    KRN_setAndInitLevel(&roomLevel());
+    KRN_player.camera.height = 800;
+    KRN_game.state = KRN_GAME_STATE_PLAYING;
+    drawFrame();
+    EXPECT_TRUE(hasColor(0, 599, 2)) << frame;  // the bar, no border over it
+    EXPECT_TRUE(hasColor(1, 598, 2)) << frame;
+    EXPECT_FALSE(hasColor(0, 0, 175) || hasColor(0, 0, 207)) << frame;
+    // The machine gun at rest (bob 20), nothing of the flash above it.
+    EXPECT_TRUE(frameContains([] { KRN_blitImage(KRN_weaponImages[2], 320, 394, 5); })) << frame;
+    EXPECT_FALSE(frameContains([] { KRN_blitImage(KRN_effectSprites[0], 320, 394 + 100 - 49, 5); })) << frame;
+  }
+}
+
 TEST(Frame, IndicationBorderIsChequered) {
   markScreen();
   KRN_drawIndicationBorder(18, 175);

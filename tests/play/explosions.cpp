@@ -140,9 +140,10 @@ TEST(Explosions, PlayerHealthIsClampedAndMarksHurt) {
   playStart(&level);
   KRN_game.frame = 500;
   KRN_player.health = 140;
+  const uint32_t notHurt = KRN_player.lastHurtFrame;
   KRN_playerChangeHealth(20);
   EXPECT_EQ(KRN_player.health, 150);
-  EXPECT_EQ(KRN_player.lastHurtFrame, 0u);
+  EXPECT_EQ(KRN_player.lastHurtFrame, notHurt);
   KRN_player.health = 10;
   KRN_playerChangeHealth(-19);
   EXPECT_EQ(KRN_player.health, 0);

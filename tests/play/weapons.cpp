@@ -30,16 +30,17 @@ std::vector<uint32_t> shotFrames(int steps) {
   return frames;
 }
 
-TEST(Weapons, MachineGunFiresEvery17thStepAndKnifeEvery33rd) {
+// A level starts with every weapon ready: the first shot comes at once.
+TEST(Weapons, MachineGunFiresAtOnceThenEvery17thStepAndKnifeEvery33rd) {
   startOpen();
   KRN_player.ammo[KRN_AMMO_BULLETS] = 200;
-  EXPECT_EQ(shotFrames(70), (std::vector<uint32_t>{17, 34, 51, 68}));
-  EXPECT_EQ(KRN_player.ammo[KRN_AMMO_BULLETS], 196);
-  EXPECT_EQ(soundCount(KRN_SOUND_SHOT, 255), 4);
+  EXPECT_EQ(shotFrames(70), (std::vector<uint32_t>{0, 17, 34, 51, 68}));
+  EXPECT_EQ(KRN_player.ammo[KRN_AMMO_BULLETS], 195);
+  EXPECT_EQ(soundCount(KRN_SOUND_SHOT, 255), 5);
 
   startOpen();
   KRN_player.weapon = KRN_WEAPON_KNIFE;
-  EXPECT_EQ(shotFrames(100), (std::vector<uint32_t>{33, 66, 99}));
+  EXPECT_EQ(shotFrames(100), (std::vector<uint32_t>{0, 33, 66, 99}));
   EXPECT_EQ(KRN_currentLevel.projectileRecordCount, 0);  // the knife launches nothing
   EXPECT_EQ(HL_soundCallCount, 0u);                      // and makes no sound
 }
@@ -51,7 +52,7 @@ TEST(Weapons, KnifeHitsTheMonsterInFront) {
   playStart(&level);
   KRN_player.weapon = KRN_WEAPON_KNIFE;
   HL_keys[KRN_KEY_FIRE] = 1;
-  playStep(33);
+  playStep(33);  // it wakes after the first step: the swing at once misses
   EXPECT_EQ(KRN_currentLevel.monsterRecords[0].health, 68);
   playStep();
   EXPECT_EQ(KRN_currentLevel.monsterRecords[0].health, 68 - 7);
@@ -81,8 +82,6 @@ TEST(Weapons, TheLastShotSwitchesToTheNextWeaponThatCanShoot) {
 TEST(Weapons, AnEmptyGunNeverWrapsItsCounterAndGivesWay) {
   startOpen();  // machine gun, no bullets, as every level starts
   HL_keys[KRN_KEY_FIRE] = 1;
-  playStep(17);
-  EXPECT_EQ(KRN_player.weapon, KRN_WEAPON_MACHINE_GUN);
   playStep();
   EXPECT_EQ(KRN_player.weapon, KRN_WEAPON_KNIFE);
   EXPECT_EQ(KRN_player.ammo[KRN_AMMO_BULLETS], 0);

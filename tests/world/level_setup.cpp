@@ -252,9 +252,10 @@ TEST(PlayerSetup, StandsOnTheStartSquareCentre) {
   EXPECT_EQ(p.headBobFrame, 0);
   EXPECT_EQ(p.weapon, KRN_WEAPON_MACHINE_GUN);
   EXPECT_EQ(p.health, KRN_PLAYER_START_HEALTH);
-  EXPECT_EQ(p.weaponCooldownStartFrame, 55u);
-  EXPECT_EQ(p.lastHurtFrame, 55u);
-  EXPECT_EQ(p.lastItemTakenFrame, 55u);
+  // The stamps lie far back (below frame 0 here, wrapping): no hurt or
+  // pick-up frame, no recoil, and every weapon ready.
+  for (uint32_t stamp : {p.weaponCooldownStartFrame, p.lastHurtFrame, p.lastItemTakenFrame})
+    EXPECT_EQ(KRN_game.frame - stamp, 256u) << stamp;
   EXPECT_EQ(p.ammo[0] | p.ammo[1] | p.ammo[2], 0);
   EXPECT_EQ(p.cards, 0);
   EXPECT_EQ(p.justTeleported, 0);
