@@ -38,23 +38,44 @@ static GLK_Unit KRN_distanceFromPlayer(GLK_Unit x, GLK_Unit y, GLK_Unit z) {
   return KRN_taxicabDistance(c.position.x, c.position.y, c.height, x, y, z);
 }
 
-// The knife hits the first monster in reach within about 60 degrees of the
-// view, dying and dead ones included.
-static void KRN_strikeKnife() {
+// The monster the knife hits: the first one in reach within about 60 degrees
+// of the view, dying and dead ones included. In reach means within 1600 of
+// its centre, or touching the player as the walk measures it (1900 from the
+// floor under it): whatever stops the player's walk is close enough to stab,
+// also on a step higher than his floor.
+static KRN_MonsterRecord *KRN_knifeTarget() {
   const GLK_Camera &c = KRN_player.camera;
   for (uint8_t j = 0; j < KRN_currentLevel.monsterRecordCount; ++j) {
     KRN_MonsterRecord *m = &KRN_currentLevel.monsterRecords[j];
     if ((m->stateType & KRN_MONSTER_STATE_MASK) == KRN_MONSTER_STATE_INACTIVE) continue;
     GLK_Unit mx, my, mz;
     KRN_getMonsterWorldPosition(m, &mx, &my, &mz);
-    if (KRN_distanceFromPlayer(mx, my, mz) > KRN_MELEE_RANGE) continue;
+    const GLK_Unit floor = KRN_floorHeightAt(int16_t(m->coords[0] / 4), int16_t(m->coords[1] / 4));
+    if (KRN_distanceFromPlayer(mx, my, mz) > KRN_MELEE_RANGE &&
+        !KRN_elementCollides(c.position.x, c.position.y, c.height, mx, my, floor))
+      continue;
     if (GLK_vectorsAngleCos(KRN_player.direction,
                             GLK_Vector2D{mx - c.position.x, my - c.position.y}) <= 511)
       continue;
+    return m;
+  }
+  return nullptr;
+}
+
+// A press of fire always swings the knife. Held, it waits at the ready and
+// swings the moment a monster is in reach: the walk slides the player along
+// a monster he runs into, so he is in reach for only a few steps, and a knife
+// swinging blindly every 33 steps would land by luck.
+static void KRN_swingKnife() {
+  KRN_MonsterRecord *m = KRN_knifeTarget();
+  if (m == nullptr && !KRN_keyJustPressed(KRN_KEY_FIRE)) return;
+  if (m != nullptr) {
+    GLK_Unit mx, my, mz;
+    KRN_getMonsterWorldPosition(m, &mx, &my, &mz);
     KRN_monsterChangeHealth(m, KRN_hitHealthChange(KRN_ATTACK_MELEE));
     KRN_createDust(mx, my, mz);
-    return;
   }
+  KRN_player.weaponCooldownStartFrame = KRN_game.frame;
 }
 
 // Sound of each weapon's shot (the knife is silent).
@@ -73,8 +94,7 @@ static void KRN_fireWeapon() {
   if (KRN_game.frame - KRN_player.weaponCooldownStartFrame <= KRN_weaponCooldown(attr)) return;
 
   if (KRN_player.weapon == KRN_WEAPON_KNIFE) {
-    KRN_strikeKnife();
-    KRN_player.weaponCooldownStartFrame = KRN_game.frame;
+    KRN_swingKnife();
     return;
   }
 

@@ -31,32 +31,32 @@ std::vector<uint32_t> shotFrames(int steps) {
 }
 
 // A level starts with every weapon ready: the first shot comes at once.
-TEST(Weapons, MachineGunFiresAtOnceThenEvery17thStepAndKnifeEvery33rd) {
+TEST(Weapons, MachineGunFiresAtOnceThenEvery17thStep) {
   startOpen();
   KRN_player.ammo[KRN_AMMO_BULLETS] = 200;
   EXPECT_EQ(shotFrames(70), (std::vector<uint32_t>{0, 17, 34, 51, 68}));
   EXPECT_EQ(KRN_player.ammo[KRN_AMMO_BULLETS], 195);
   EXPECT_EQ(soundCount(KRN_SOUND_SHOT, 255), 5);
-
-  startOpen();
-  KRN_player.weapon = KRN_WEAPON_KNIFE;
-  EXPECT_EQ(shotFrames(100), (std::vector<uint32_t>{0, 33, 66, 99}));
-  EXPECT_EQ(KRN_currentLevel.projectileRecordCount, 0);  // the knife launches nothing
-  EXPECT_EQ(HL_soundCallCount, 0u);                      // and makes no sound
 }
 
-TEST(Weapons, KnifeHitsTheMonsterInFront) {
+// A press swings the knife; held, it waits at the ready for a monster in
+// reach and then strikes on every 33rd step.
+TEST(Weapons, TheKnifeSwingsOnAPressAndStrikesEvery33rdStepInReach) {
+  startOpen();
+  KRN_player.weapon = KRN_WEAPON_KNIFE;
+  EXPECT_EQ(shotFrames(100), (std::vector<uint32_t>{0}));
+  EXPECT_EQ(KRN_currentLevel.projectileRecordCount, 0);  // the knife launches nothing
+  EXPECT_EQ(HL_soundCallCount, 0u);                      // and makes no sound
+
   playClear(&level);
-  // A swordsman in reach stands its ground (it hits back, never steps).
+  // A swordsman in reach stands its ground (it hits back, never steps). It
+  // wakes after the first step, so the press at once swings in the air.
   buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 4, 3);
   playStart(&level);
   KRN_player.weapon = KRN_WEAPON_KNIFE;
-  HL_keys[KRN_KEY_FIRE] = 1;
-  playStep(33);  // it wakes after the first step: the swing at once misses
-  EXPECT_EQ(KRN_currentLevel.monsterRecords[0].health, 68);
-  playStep();
-  EXPECT_EQ(KRN_currentLevel.monsterRecords[0].health, 68 - 7);
-  EXPECT_EQ(countProjectiles(KRN_PROJECTILE_DUST), 1);
+  EXPECT_EQ(shotFrames(100), (std::vector<uint32_t>{0, 33, 66, 99}));
+  EXPECT_EQ(KRN_currentLevel.monsterRecords[0].health, 68 - 3 * 7);
+  EXPECT_GE(countProjectiles(KRN_PROJECTILE_DUST), 1);
 }
 
 TEST(Weapons, TheLastShotSwitchesToTheNextWeaponThatCanShoot) {
@@ -208,6 +208,58 @@ TEST(Weapons, TheKnifeReachesOnlyWhatLiesWithinAbout60DegreesOfTheView) {
     releaseKeys();
     EXPECT_EQ(m.health != health, c.hit) << int(c.coordX) << "," << int(c.coordY);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Walking straight at a monster with fire held: the knife lands on every
+// kind, head-on and from the side, also on a monster up a step. The walk
+// slides the player along a monster he runs into, so from an angle he is
+// in reach for only a few steps; the held knife must strike in them.
+TEST(Weapons, WalkingAtAMonsterWithTheKnifeHitsEveryKind) {
+  const struct {
+    uint8_t type;
+    const char *name;
+  } kinds[] = {
+      {KRN_LEVEL_ELEMENT_MONSTER_WALKER, "walker"},     {KRN_LEVEL_ELEMENT_MONSTER_CYCLOPS, "cyclops"},
+      {KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, "swordsman"}, {KRN_LEVEL_ELEMENT_MONSTER_PLASMA_CANNON, "plasma cannon"},
+      {KRN_LEVEL_ELEMENT_MONSTER_BOSS, "boss"},         {KRN_LEVEL_ELEMENT_MONSTER_TANK, "tank"},
+      {KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, "flying bomb"},
+  };
+  // View angle of the approach (1024 a turn: head-on, 22 and 45 degrees off
+  // the grid) and the height of the monster's square above the player's.
+  const struct {
+    GLK_Unit angle, step;
+  } approaches[] = {{0, 0}, {64, 0}, {128, 0}, {0, 512}, {100, 512}};
+  for (const auto &k : kinds)
+    for (const auto &a : approaches) {
+      playClear(&level);
+      level.tileDictionary[3] = KRN_makeTileDefinition(uint8_t(a.step / 256), 1, uint8_t(8 + a.step / 256), 2);
+      buildSquare(&level, 20, 20, 3);
+      buildElement(&level, 0, k.type, 20, 20);
+      playStart(&level);
+      playStep();  // stand up
+      const KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[0];
+      const GLK_Unit mx = m.coords[0] * 256 + 128, my = m.coords[1] * 256 + 128;
+      // Five squares back from the monster, looking at it.
+      KRN_player.camera.direction = a.angle;
+      KRN_recomputePLayerDirection();
+      KRN_player.camera.position.x = mx - KRN_player.direction.x * 5120 / KRN_PLAYER_MOVE_UNITS_PER_FRAME;
+      KRN_player.camera.position.y = my - KRN_player.direction.y * 5120 / KRN_PLAYER_MOVE_UNITS_PER_FRAME;
+      KRN_player.weapon = KRN_WEAPON_KNIFE;
+      HL_keys[KRN_KEY_UP] = 1;
+      HL_keys[KRN_KEY_FIRE] = 1;
+      int blows = 0;
+      for (int s = 0; s < 100 && blows == 0; ++s) {
+        const uint8_t before = m.health;
+        playStep();
+        blows += m.health + 7 == before;  // a knife blow
+      }
+      releaseKeys();
+      EXPECT_GT(blows, 0) << k.name << " from angle " << a.angle << ", step " << a.step;
+    }
 }
 
 }  // namespace
