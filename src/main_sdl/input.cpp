@@ -27,7 +27,7 @@ constexpr KeySources keyTable[KRN_KEY_COUNT] = {
     {{SDL_SCANCODE_RIGHT, SDL_SCANCODE_E, SDL_SCANCODE_KP_6}, 0},                       // 1 right
     {{SDL_SCANCODE_DOWN, SDL_SCANCODE_S, SDL_SCANCODE_KP_5, SDL_SCANCODE_KP_2}, 0},     // 2 down
     {{SDL_SCANCODE_LEFT, SDL_SCANCODE_Q, SDL_SCANCODE_KP_4}, 0},                        // 3 left
-    {{SDL_SCANCODE_G}, 0},                                                              // 4 action
+    {{SDL_SCANCODE_G, SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}, 0},                  // 4 action
     {{SDL_SCANCODE_H}, MOUSE_LEFT},                                                     // 5 fire
     {{SDL_SCANCODE_J}, 0},                                                              // 6 switch
     {{SDL_SCANCODE_SPACE}, 0},                                                          // 7 jump
@@ -106,7 +106,8 @@ void printHelp() {
   puts("right button      toggle free look");
   puts("wheel             next and previous weapon");
   puts("J + arrows        switch weapon (J + down: menu)");
-  puts("G                 action: confirm; held, arrows strafe and look");
+  puts("G, return         action: confirm; held, arrows strafe and look");
+  puts("keypad enter      action, as G");
   puts("space             jump");
   puts("tab               show the map while held");
   puts("X                 menu");

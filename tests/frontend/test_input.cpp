@@ -58,6 +58,8 @@ TEST(Arguments, HelpStartsWithTheTitleAndListsControls) {
   EXPECT_NE(out.find("possible arguments:\n\n-h       print this help and end\n-w       force run in window\n"
                      "-f       force run fullscreen\n\ncontrols:\n"),
             std::string::npos);
+  EXPECT_NE(out.find("G, return         action"), std::string::npos);
+  EXPECT_NE(out.find("keypad enter      action"), std::string::npos);
   EXPECT_EQ(out.find("TODO"), std::string::npos);
 }
 
@@ -78,7 +80,8 @@ TEST(Keys, EveryScancodeMapsToItsKey) {
       {SDL_SCANCODE_SPACE, KRN_KEY_JUMP},  {SDL_SCANCODE_A, KRN_KEY_STRAFE_LEFT},
       {SDL_SCANCODE_KP_7, KRN_KEY_STRAFE_LEFT}, {SDL_SCANCODE_D, KRN_KEY_STRAFE_RIGHT},
       {SDL_SCANCODE_KP_9, KRN_KEY_STRAFE_RIGHT}, {SDL_SCANCODE_TAB, KRN_KEY_MAP},
-      {SDL_SCANCODE_X, KRN_KEY_MENU},
+      {SDL_SCANCODE_X, KRN_KEY_MENU},      {SDL_SCANCODE_RETURN, KRN_KEY_ACTION},
+      {SDL_SCANCODE_KP_ENTER, KRN_KEY_ACTION},
   };
   for (auto t : table) {
     uint8_t keyboard[SDL_NUM_SCANCODES] = {};
