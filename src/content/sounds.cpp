@@ -137,11 +137,18 @@ constexpr void synthExplosion(Wave &w) {
   }
 }
 
-// 3 click: a few milliseconds of a high square wave, gone at once.
+// 3 click: the snap of a latch, a bright tick over a short ringing "tock",
+// then the softer tick of it catching: short, but long and full enough to be
+// heard over the music and a fight when something is picked up.
 constexpr void synthClick(Wave &w) {
+  Noise noise{0xC11C4B0Bu};
   for (int i = 0; i < KRN_SFX_SAMPLE_COUNT; i++) {
     const double t = i / RATE;
-    w[i] = FULL * square(t * 1800.0) * expOf(-t / 0.0015) * rampDown(t, 0.006, 0.001);
+    const double tick = noise.next() * expOf(-t / 0.0015);
+    const double tock = (0.8 * square(t * 1400.0) + 0.6 * sine(2.0 * PI * 700.0 * t)) * expOf(-t / 0.012);
+    const double tc = t - 0.026;  // the catch
+    const double second = tc < 0.0 ? 0.0 : (0.7 * noise.next() + 0.6 * square(tc * 2100.0)) * expOf(-tc / 0.004);
+    w[i] = FULL * (1.2 * tick + tock + second) * rampDown(t, 0.05, 0.01);
   }
 }
 

@@ -44,7 +44,7 @@ TEST(Effects, LoudThenQuietAroundTheMiddle) {
       {200, 800},    // 0 shot: a crack, well under 100 ms
       {1200, 1900},  // 1 door: slides most of the effect
       {1400, 1900},  // 2 explosion: the rumble lasts
-      {8, 80},       // 3 click: a few milliseconds
+      {200, 600},    // 3 click: a snap heard in a fight, 25 ... 75 ms
       {1200, 1900},  // 4 plasma
       {1200, 1900},  // 5 monster
   };
@@ -79,6 +79,20 @@ TEST(Effects, PitchFitsTheRole) {
   EXPECT_GT(crossings(KRN_SOUND_EXPLOSION, 0, 200), 3 * crossings(KRN_SOUND_EXPLOSION, 800, 1000));
   // The monster growls low: under 400 crossings a second (200 Hz).
   EXPECT_LT(crossings(KRN_SOUND_MONSTER, 0, 1600), 400u * 1600 / KRN_SFX_SAMPLE_RATE);
+}
+
+// A pick-up must be heard: the click, though short, carries at least half the
+// energy of a shot (a click of a few milliseconds had a ninth of it).
+TEST(Effects, TheClickIsHeardBesideAShot) {
+  auto energy = [](uint8_t s) {
+    double e = 0.0;
+    for (uint16_t i = 0; i < KRN_SFX_SAMPLE_COUNT; i++) {
+      const double d = KRN_getSoundSample(s, i) - 7.5;
+      e += d * d;
+    }
+    return e;
+  };
+  EXPECT_GE(energy(KRN_SOUND_CLICK), energy(KRN_SOUND_SHOT) / 2);
 }
 
 }  // namespace
