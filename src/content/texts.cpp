@@ -9,3 +9,8 @@ const char *const KRN_menuItemTexts[KRN_MENU_ITEM_COUNT] = {
     "shear",       // 5
     "exit",        // 6
 };
+
+const char *const KRN_losePromptTexts[KRN_LOSE_PROMPT_LINES] = {
+    "g or return - try again",
+    "x - menu",
+};

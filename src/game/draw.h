@@ -89,3 +89,5 @@ void KRN_drawMenu();
 void KRN_drawMap();
 void KRN_drawStoryText();
 void KRN_drawWinOverlay();
+// In the lose state, once the view has sunk: the prompt to try again.
+void KRN_drawLosePrompt();

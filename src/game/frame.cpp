@@ -166,6 +166,7 @@ void drawInGameFrame() {
   else if (KRN_game.frame - KRN_player.lastItemTakenFrame < KRN_INDICATION_FRAMES)
     KRN_drawIndicationBorder(KRN_INDICATION_BORDER_WIDTH, KRN_PICK_UP_BORDER_COLOR);
   if (KRN_game.state == KRN_GAME_STATE_WIN) KRN_drawWinOverlay();
+  if (KRN_game.state == KRN_GAME_STATE_LOSE) KRN_drawLosePrompt();
 }
 
 }  // namespace

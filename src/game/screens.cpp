@@ -183,3 +183,24 @@ void KRN_drawWinOverlay() {
   KRN_drawText(text, uint16_t((KRN_SCREEN_RESOLUTION_X - KRN_textHorizontalSize(text, KRN_WIN_TEXT_SIZE)) / 2),
                KRN_WIN_TEXT_Y, KRN_WIN_TEXT_SIZE, KRN_WIN_TEXT_COLOR, 255, 0);
 }
+
+// ---- Lose prompt ----------------------------------------------------------------
+constexpr uint8_t KRN_LOSE_TEXT_SIZE = 5;
+constexpr uint16_t KRN_LOSE_TEXT_TOP = 205;
+constexpr uint16_t KRN_LOSE_LINE_SPACING = 45;
+constexpr uint8_t KRN_LOSE_TEXT_COLOR = 7;
+constexpr uint8_t KRN_LOSE_SHADOW_COLOR = 0;
+
+void KRN_drawLosePrompt() {
+  // Only once the sinking is over: from then on the keys answer.
+  if (KRN_game.frameTime - KRN_game.stateChangeTime < KRN_LOSE_ANIMATION_DURATION) return;
+  for (uint8_t i = 0; i < KRN_LOSE_PROMPT_LINES; ++i) {
+    const char *text = KRN_losePromptTexts[i];
+    const uint16_t x = uint16_t((KRN_SCREEN_RESOLUTION_X - KRN_textHorizontalSize(text, KRN_LOSE_TEXT_SIZE)) / 2);
+    const uint16_t y = uint16_t(KRN_LOSE_TEXT_TOP + i * KRN_LOSE_LINE_SPACING);
+    // A shadow one font pixel down and right keeps it readable on any floor.
+    KRN_drawText(text, uint16_t(x + KRN_LOSE_TEXT_SIZE), uint16_t(y + KRN_LOSE_TEXT_SIZE), KRN_LOSE_TEXT_SIZE,
+                 KRN_LOSE_SHADOW_COLOR, 0, 0);
+    KRN_drawText(text, x, y, KRN_LOSE_TEXT_SIZE, KRN_LOSE_TEXT_COLOR, 0, 0);
+  }
+}

@@ -1,4 +1,5 @@
-// The menu, the map, the story text and the "level done" banner.
+// The menu, the map, the story text, the "level done" banner and the prompt
+// after death.
 #include <cstring>
 #include <string>
 
@@ -224,4 +225,36 @@ TEST(WinBanner, GrowsFor625MillisecondsWithItsText) {
   KRN_draw();
   EXPECT_TRUE(hasColor(125, 169, 7));
   EXPECT_TRUE(hasColor(400, 300, 0));
+}
+
+// After death the prompt shows once the view has sunk (when the keys start
+// to answer), centred, white over a black shadow, in the lose frame.
+TEST(LosePrompt, ShowsOnceTheViewHasSunk) {
+  startInRoom();
+  KRN_game.state = KRN_GAME_STATE_LOSE;
+  KRN_game.stateChangeTime = 5000;
+  KRN_game.frameTime = 5000 + 1999;
+  markScreen();
+  KRN_drawLosePrompt();
+  EXPECT_EQ(drawnIn(0, 0, 800, 600), 0);
+
+  KRN_game.frameTime = 5000 + 2000;
+  const uint64_t prompt = hashOf([] { KRN_drawLosePrompt(); });
+  const uint64_t expected = hashOf([] {
+    for (uint8_t i = 0; i < KRN_LOSE_PROMPT_LINES; ++i) {
+      const char *text = KRN_losePromptTexts[i];
+      const uint16_t x = uint16_t((800 - 25 * std::string(text).size()) / 2);
+      const uint16_t y = uint16_t(205 + 45 * i);
+      KRN_drawText(text, uint16_t(x + 5), uint16_t(y + 5), 5, 0, 0, 0);
+      KRN_drawText(text, x, y, 5, 7, 0, 0);
+    }
+  });
+  EXPECT_EQ(prompt, expected);
+  // In the frame, over the world; the first letter's top-left pixel is white.
+  markScreen();
+  KRN_draw();
+  const uint16_t x0 = uint16_t((800 - 25 * std::string(KRN_losePromptTexts[0]).size()) / 2);
+  EXPECT_TRUE(hasColor(x0, 210, 7));
+  EXPECT_GT(colorCount(0, 205, 800, 300, 7), 1000);
+  EXPECT_GT(colorCount(0, 205, 800, 300, 0), 1000);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/constants.h"
+#include "content/texts.h"
 #include "main_sdl/input.h"
 
 namespace {
@@ -129,3 +130,25 @@ TEST(Keys, WheelNotchesAreConsumedOnePerQuery) {
 }
 
 }  // namespace
+
+// The prompt after death names real keys: each named key is a source of the
+// abstract key the game reads for that choice (try again: action; menu).
+TEST(Keys, TheLosePromptNamesKeysThatDoWhatItSays) {
+  const struct {
+    uint8_t line;
+    const char *word;
+    SDL_Scancode scancode;
+    uint8_t key;
+  } named[] = {
+      {0, "g ", SDL_SCANCODE_G, KRN_KEY_ACTION},
+      {0, " return ", SDL_SCANCODE_RETURN, KRN_KEY_ACTION},
+      {1, "x ", SDL_SCANCODE_X, KRN_KEY_MENU},
+  };
+  for (const auto &n : named) {
+    EXPECT_NE(std::string(KRN_losePromptTexts[n.line]).find(n.word), std::string::npos) << n.word;
+    uint8_t keyboard[SDL_NUM_SCANCODES] = {};
+    keyboard[n.scancode] = 1;
+    int8_t wheel = 0;
+    EXPECT_EQ(mapAbstractKey(keyboard, 0, &wheel, n.key), 1) << n.word;
+  }
+}
