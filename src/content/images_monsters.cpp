@@ -389,9 +389,10 @@ ogtGGGgggttdcccccbbaatGGGgggtto.
 .otSStSso..............otSStSso.
 )");
 
-// boss, frame A
+// boss, frame A: brick-red armour over light steel, bright enough to be seen
+// across a plaza rather than fog away to black
 constexpr KRN_PackedImage bossA = KRN_packImage(
-    {{'.', 175}, {'o', 1}, {'a', 1}, {'b', 2}, {'c', 3}, {'d', 4}, {'e', 5}, {'m', 169}, {'M', 170}, {'n', 171}, {'N', 172}, {'R', 174}, {'r', 173}},
+    {{'.', 175}, {'o', 1}, {'a', 2}, {'b', 3}, {'c', 4}, {'d', 5}, {'e', 6}, {'m', 90}, {'M', 91}, {'n', 92}, {'N', 93}, {'R', 174}, {'r', 173}},
     R"(
 ............oooooooo............
 ...........oNNNNNNNNo...........
@@ -429,7 +430,7 @@ ocooooadededbao.onNnnNnnMcooooao
 
 // boss, frame B
 constexpr KRN_PackedImage bossB = KRN_packImage(
-    {{'.', 175}, {'o', 1}, {'a', 1}, {'b', 2}, {'c', 3}, {'d', 4}, {'e', 5}, {'m', 169}, {'M', 170}, {'n', 171}, {'N', 172}, {'R', 174}, {'r', 173}},
+    {{'.', 175}, {'o', 1}, {'a', 2}, {'b', 3}, {'c', 4}, {'d', 5}, {'e', 6}, {'m', 90}, {'M', 91}, {'n', 92}, {'N', 93}, {'R', 174}, {'r', 173}},
     R"(
 ............oooooooo............
 ...........oNNNNNNNNo...........
@@ -467,7 +468,7 @@ ocooooaNnnNnnMmo.odededbacooooao
 
 // boss attacking, yellow flashes
 constexpr KRN_PackedImage bossAttack = KRN_packImage(
-    {{'.', 175}, {'o', 1}, {'a', 1}, {'b', 2}, {'c', 3}, {'d', 4}, {'e', 5}, {'m', 169}, {'M', 170}, {'n', 171}, {'N', 172}, {'R', 174}, {'y', 103}, {'Y', 23}, {'W', 7}, {'r', 173}},
+    {{'.', 175}, {'o', 1}, {'a', 2}, {'b', 3}, {'c', 4}, {'d', 5}, {'e', 6}, {'m', 90}, {'M', 91}, {'n', 92}, {'N', 93}, {'R', 174}, {'y', 103}, {'Y', 23}, {'W', 7}, {'r', 173}},
     R"(
 ............oooooooo............
 ...........oNNNNNNNNo...........

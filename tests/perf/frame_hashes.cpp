@@ -85,8 +85,8 @@ struct FrameCase {
 const FrameCase kCases[] = {
     {"level 5 start", [] { perfViewLevel5Start(); return drawnHash(); }, 0xed083468a871b136ull},
     {"near wall", [] { perfViewNearWall(); return drawnHash(); }, 0x1a5ee749ed94c282ull},
-    {"sprite crowd", [] { perfViewSpriteCrowd(); return drawnHash(); }, 0x120e7f786f762b2cull},
-    {"boss plaza", [] { perfStartGame(0, 50, 36, 480); return drawnHash(); }, 0x7fdf828f51b1a39full},
+    {"sprite crowd", [] { perfViewSpriteCrowd(); return drawnHash(); }, 0xe7b0d88e8390425eull},
+    {"boss plaza", [] { perfStartGame(0, 50, 36, 480); return drawnHash(); }, 0x1acb82b7a9fa3c97ull},
     {"every level's start", levelStarts, 0x44feb8c0b2a8898bull},
     {"menu", [] { return screenAfter(KRN_GAME_STATE_MENU, 500); }, 0xc502a684b7c84b41ull},
     {"map", [] { return screenAfter(KRN_GAME_STATE_MAP, 100); }, 0xc6c964d3c7c77562ull},
@@ -94,7 +94,7 @@ const FrameCase kCases[] = {
     {"win", [] { return screenAfter(KRN_GAME_STATE_WIN, 1000); }, 0x18940d77b568f85cull},
     {"lose", [] { return screenAfter(KRN_GAME_STATE_LOSE, 500); }, 0x7d9994e7dde52585ull},
     {"pixel procedure called", calledPixelProcedure, 0xe9cc99ef8086e02dull},
-    {"scripted play", scriptedPlay, 0x5026263d48957660ull},
+    {"scripted play", scriptedPlay, 0x397ebbbf29cb881cull},
 };
 
 }  // namespace
