@@ -85,7 +85,7 @@ struct FrameCase {
 const FrameCase kCases[] = {
     {"level 5 start", [] { perfViewLevel5Start(); return drawnHash(); }, 0xed083468a871b136ull},
     {"near wall", [] { perfViewNearWall(); return drawnHash(); }, 0x1a5ee749ed94c282ull},
-    {"sprite crowd", [] { perfViewSpriteCrowd(); return drawnHash(); }, 0xe7b0d88e8390425eull},
+    {"sprite crowd", [] { perfViewSpriteCrowd(); return drawnHash(); }, 0x5b03cbad0d2b0038ull},
     {"boss plaza", [] { perfStartGame(0, 50, 36, 480); return drawnHash(); }, 0x1acb82b7a9fa3c97ull},
     {"every level's start", levelStarts, 0x44feb8c0b2a8898bull},
     {"menu", [] { return screenAfter(KRN_GAME_STATE_MENU, 500); }, 0xc502a684b7c84b41ull},
