@@ -127,6 +127,8 @@ void expectWinsOverSeeds(int level, uint8_t neededCards) {
     const Result r = pilot(level, 40000, seed);
     if (r.won && (r.cards & neededCards) == neededCards) {
       ++wins;
+      std::printf("level %d, seed %d: won in %u steps, health %d left\n", level, seed, r.steps,
+                  r.health);
       continue;
     }
     char note[48];
@@ -134,6 +136,7 @@ void expectWinsOverSeeds(int level, uint8_t neededCards) {
                   r.won ? "without the cards" : r.health == 0 ? "killed" : "stuck");
     lost += note;
   }
+  std::printf("level %d: won with %d of 10 seeds\n", level, wins);
   EXPECT_GE(wins, 8) << "level " << level << ", lost with seeds" << lost;
 }
 
