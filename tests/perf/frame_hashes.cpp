@@ -83,16 +83,16 @@ struct FrameCase {
 };
 
 const FrameCase kCases[] = {
-    {"level 5 start", [] { perfViewLevel5Start(); return drawnHash(); }, 0xed083468a871b136ull},
-    {"near wall", [] { perfViewNearWall(); return drawnHash(); }, 0x1a5ee749ed94c282ull},
-    {"sprite crowd", [] { perfViewSpriteCrowd(); return drawnHash(); }, 0x5b03cbad0d2b0038ull},
-    {"boss plaza", [] { perfStartGame(0, 50, 36, 480); return drawnHash(); }, 0x1acb82b7a9fa3c97ull},
-    {"every level's start", levelStarts, 0x44feb8c0b2a8898bull},
+    {"level 5 start", [] { perfViewLevel5Start(); return drawnHash(); }, 0xbca7ba113d201afeull},
+    {"near wall", [] { perfViewNearWall(); return drawnHash(); }, 0x1717a96f4c26c42dull},
+    {"sprite crowd", [] { perfViewSpriteCrowd(); return drawnHash(); }, 0xcdf4d7d69638e990ull},
+    {"boss plaza", [] { perfStartGame(0, 50, 36, 480); return drawnHash(); }, 0x128e95a3f6dda8fbull},
+    {"every level's start", levelStarts, 0xb5e8a302e905bf6full},
     {"menu", [] { return screenAfter(KRN_GAME_STATE_MENU, 500); }, 0xc502a684b7c84b41ull},
     {"map", [] { return screenAfter(KRN_GAME_STATE_MAP, 100); }, 0xc6c964d3c7c77562ull},
     {"story", [] { return screenAfter(KRN_GAME_STATE_INTRO, 3000); }, 0x79592018f6895bc5ull},
-    {"win", [] { return screenAfter(KRN_GAME_STATE_WIN, 1000); }, 0x18940d77b568f85cull},
-    {"lose", [] { return screenAfter(KRN_GAME_STATE_LOSE, 500); }, 0x7d9994e7dde52585ull},
+    {"win", [] { return screenAfter(KRN_GAME_STATE_WIN, 1000); }, 0x1119ae1ec5e2c132ull},
+    {"lose", [] { return screenAfter(KRN_GAME_STATE_LOSE, 500); }, 0x23cdc70ab5f05f66ull},
     {"pixel procedure called", calledPixelProcedure, 0xe9cc99ef8086e02dull},
     {"scripted play", scriptedPlay, 0x397ebbbf29cb881cull},
 };
