@@ -1,5 +1,7 @@
 // Sky backgrounds: wide skylines that repeat sideways. The 3D view shows only
-// their upper 29 rows; the menu shows all 32.
+// their upper 29 rows; the menu shows all 32. A texel is some 19 screen
+// pixels, and the horizon of a level look lies at row 14, so what should be
+// seen over the roofs sits above it, in shapes broad enough for that scale.
 //
 // Every picture is text art, one character per pixel, with its inks (the
 // character and its palette index) above it; the build packs it into the
@@ -9,80 +11,82 @@
 
 namespace {
 
-// city skyline at dusk
+// city skyline at dusk: towers with masts against the last light, their tops
+// above the horizon row (14) so that they rise over the roofs of the streets
 constexpr KRN_PackedImage skyDusk = KRN_packImage(
     {{'a', 234}, {'b', 235}, {'c', 243}, {'d', 155}, {'e', 164}, {'f', 101}, {'g', 102}, {'h', 23}, {'W', 7}, {'s', 4}, {'m', 57}, {'n', 233}, {'M', 58}, {'y', 103}, {'r', 172}},
     R"(
-aaaaaaaaaaaaaaaaaaaWaaaaaaaaaaaa
-aaaWaaaaaaaaaaaaaaaaaaaaaaaaaaaa
-aaaaaaaaaaaaaaaaaaaaaaaaaaWaaaaa
-aaaaaaaaaaaWaaaaaaaaaaaaaaaaaaaa
-abababababababababababababababab
-babbbabsbabbbabbbabbbabbbabbbabb
-bbbbbbbbbbbbbbbsbbbbbbbbbbbbbbsb
-bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
-bcbcbcbcbcbcbcbcbcbcbcbhbcbcbcbc
-cbcccbcccbcccbcccbcccbhWhbcccbcc
-ccccccccccccccccccccchWWWhcccccc
-cdcdcdcdcdcdcdcdcdcdcdhWhdcdcdcd
-dcdddcdddcdddcdddcdddcdhdcdddcdd
-dddddddddddddddddddddddddddddddd
-dededededededrdeMMMMdededededede
-edeeedeeedeeemeeMMMMedeMMMMredee
-eeeeMMMeeeeeemeeMMMMeeeMMMMmeeee
-efefMMMfefMMMmefMMMMefeMMMMmefef
-feffMMMffeMMmmmfMMMMMMMMMMMmfeff
-MMMMMMMfffMMmmmfMMMMMMMMMMmmmmMM
-MMMMMmmmMMMMmymgMMMMMMMMMMmmmmMM
-MMMMMmmmMMMMmmmMMMMmmmMMMMmmmmMM
-MmmmmmmmMMMMmmmMMMMmmmMMMMmmmmMM
-mmmmmmmmMMMMmmmmmmmmmmMMMMmymmmm
-mmmmmmmmmmmmmmmmmmmmmmMMMMmmmmmm
-mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmy
+aaaaaaaaasaaaaaaaaaaaaaaaaasaaaa
+aasaaaaaaaaaasaaaaaasaaaaaaaaaaa
+ababababababababababababWbababsb
+bbbbbbsbbbbbbbbbbhbbbbbbbbbbbbbb
+bbbbbbbbbbbbbrbbhWhbbbbbbbbbbbbb
+cbcbcbcbcbcbcMcbchcbcbcbcbcbcbcb
+cccccccccccccMcccccccccrcccccccc
+ccccccccccccMMcccccccccMcccccccc
+cdcdcdcdcdcMMMmdcdcdcdMMMdcdcdcd
+dddddMMddddMMMmddddddMMMMmddddMd
+dedeMMMmdedMMMmedededMMMMmdedMMm
+eeeeMMMmeeemmmmMMMmeeyMMMmeeeMMm
+MMMmMMMmefemmmmMMMmfemmmmmMMmMMm
+MMMmmmmmMMmmmymMMMmMmmmmmmMMmmmm
+MMMmmmmmMMmmmmmmmmmMmmmmymMMmmmm
+mmmmmymmMMmmmmmmmmmMmmmmmmmmmmym
+mmmmmmmmmmmymmmmymmmmmmmmmmmmmmm
+mmymmmmmmmmmmmmmmmmmmmymmmmymmmm
+mmmmmmmmymmmmmmmmmmmmmmmmmmmmmmm
 mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
-mmmmmmmmmmmmmmmmymmmymmmmmmymmmm
-mmymmmmmmymmmmmmmmmmmmmmmmmmmmmm
-mmmmmmmmmmmmmmmmmmmmmmmmmmmymmmy
+ymmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
+mmmmmmymmmmmmmmmmmmmmmmmmmmmmmmm
+mmmmmmmmmmmmymmmmymmmmmmmmmmmmmm
+mmmmmmmmmmmmmmmmmmmmmmmymmmmmmmm
+mmmmymmmmymmmmmmmmmymmmmmmmmmymm
+mmmmmmmmmmmmmmmymmmmmmmmmmmmmmmm
+mymmmmmmmmmmmmmmmmmmmymmmmymmmmm
+mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
+mmmmmmmmmmmmmymmmmmmmmmmmmmmmmmm
+mmmmmmmmmmmmmmmmmmmmmmmmymmmmmmm
 nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn
 nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn
 )");
 
-// dark industrial skyline
+// dark industrial skyline: stacks with their smoke, a crane and a cooling tower
+// black against the haze, all above the horizon row (14)
 constexpr KRN_PackedImage skyIndustrial = KRN_packImage(
     {{'a', 49}, {'b', 50}, {'c', 42}, {'d', 27}, {'s', 2}, {'S', 3}, {'t', 4}, {'k', 1}, {'m', 9}, {'r', 172}, {'R', 174}, {'y', 102}, {'l', 10}, {'W', 28}},
     R"(
-aaaaaaaatttttttaaaaSSSSaaaaaaaaa
-aaaaaaaatttttaaaaaSSSSaaaaaaaaaa
-aaaaaaatttttaaaaaSSSaaaaaaaccttt
-aaccccSSSScaaaaaaSSSaaaacccccttt
-cccccSSSSccccaaaakkkaaaaaaactttt
-aaccSSSccccaaaaaakrkaaaaaaaSSSSa
-ababSSSbabababacckkkccccccSSSSab
-babbkkkbbabbbcccckkkcccccSSSbabb
-bbbbkrkbbbbbbbbcckkkcccccSSbbbbb
-bbbbkkkbbbbbbbbbbkkkbbbbbkkbbbbb
-bbbbkkkbbbbbbbbbbkkkbbbbbkrbbbbb
-bbbbkkkbbbbbbbbbbkkkbbbbbkkbbbbb
-bcbckkkcRcbcbcbcbkkkbcbcbkkcbcbc
-cbcckkkcssssssscckkkcbccckkccbcc
-cccckkkcscccccscckkkccccckkccccc
-cccckkkcscccccscckkkccccckkccccc
-cccckkkcscccccccckkkccccckkccccc
-cdcdkkkdsdcdcdcdckkkcdcdckkdcdcd
-dcddkkkdscdddcdmmkkmmcdddkkddcdd
-ddddkkkdsddddmmmmmmmmmmddkkddddd
-ddmmkkmmsdmmdmmmmmmmmmmddkkddddd
-mmmmmmmmsmmmmmymmymmymmWdmmWdmmW
-mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
-mymmymmymmymmmmmmmmmmmmmmmmmmmmm
-mmmmmmmmmmmmmmmmmmmmmmmmymmymmym
-mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
-mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
-mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
-lmlmlmlmlmlmlmlmlmlmlmlmlmlmlmlm
-mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
+aaaaaaaaaSttSsasaaaaaaaaaaaaaaaa
+aaaaaaaRttaaaaaaaaaaaaaaaaasaaaa
+aaaaaakkkaaaaaaaaaaaaaaaSsaaaaaa
+bababakkbababababababatSbababasa
+bbbbbbrrbbbbSbbbbbbbStbbbbbbSsbb
+bbbbbbkkbbSSSSSSSbbbtbbbbbttbbbb
+bcbcbckkbcbSbcbcsckkkcbcbcStScbc
+cccccckkcccSccccsckkccccckkkkkcc
+cccccckkcccSccccScrrcccccckkkccc
+dcdcdckkdcdSdcdcdckkdcdcdckkkcdc
+dddddkkkkddSddddddkkdddddkkkkkdd
+kdddkkkkkddSkdddkdkkkdddkkkkkkkd
+kkkdkkkkkkkSkkkdkkkkkkkdkkkkkkkd
+kykkkkkkkkykkkykkkkkkyykkkkkkkkk
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
+kkkkkkkkkkkkkkkkkkkkykkkkkkkkkkk
+kkkykkkkkkkkkkkkkkkkkkkkkkkkkkkk
+kkkkkkkkkkkkkkkkkkkkkkkkkkkykkkk
+kkkkkkkkkkkkykkkkkkkkkkkkkkkkkkk
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkkykk
+kkkkkkkkykkkkkkkkkkkkkkkkkkkkkkk
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
+kkkkkkkkkkkkkkkkykkkkkkkkkkkkkkk
 kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
 kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
+mlmlmlmlmlmlmlmlmlmlmlmlmlmlmlml
+mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
+mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
 )");
 
 // red burning city

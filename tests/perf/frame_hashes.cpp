@@ -83,18 +83,18 @@ struct FrameCase {
 };
 
 const FrameCase kCases[] = {
-    {"level 5 start", [] { perfViewLevel5Start(); return drawnHash(); }, 0xbca7ba113d201afeull},
-    {"near wall", [] { perfViewNearWall(); return drawnHash(); }, 0x1717a96f4c26c42dull},
-    {"sprite crowd", [] { perfViewSpriteCrowd(); return drawnHash(); }, 0xcdf4d7d69638e990ull},
-    {"boss plaza", [] { perfStartGame(0, 50, 36, 480); return drawnHash(); }, 0x128e95a3f6dda8fbull},
-    {"every level's start", levelStarts, 0xb5e8a302e905bf6full},
-    {"menu", [] { return screenAfter(KRN_GAME_STATE_MENU, 500); }, 0xc502a684b7c84b41ull},
+    {"level 5 start", [] { perfViewLevel5Start(); return drawnHash(); }, 0x2d6ab4c056629fb4ull},
+    {"near wall", [] { perfViewNearWall(); return drawnHash(); }, 0x58601c00faa95ba4ull},
+    {"sprite crowd", [] { perfViewSpriteCrowd(); return drawnHash(); }, 0x8b26b7db7eaf935dull},
+    {"boss plaza", [] { perfStartGame(0, 50, 36, 480); return drawnHash(); }, 0xd1a5a15e98548ff2ull},
+    {"every level's start", levelStarts, 0xe8fc3ce14f9725e7ull},
+    {"menu", [] { return screenAfter(KRN_GAME_STATE_MENU, 500); }, 0x91e75bf03b4fbc3dull},
     {"map", [] { return screenAfter(KRN_GAME_STATE_MAP, 100); }, 0xc6c964d3c7c77562ull},
     {"story", [] { return screenAfter(KRN_GAME_STATE_INTRO, 3000); }, 0x79592018f6895bc5ull},
-    {"win", [] { return screenAfter(KRN_GAME_STATE_WIN, 1000); }, 0x1119ae1ec5e2c132ull},
-    {"lose", [] { return screenAfter(KRN_GAME_STATE_LOSE, 500); }, 0x23cdc70ab5f05f66ull},
-    {"pixel procedure called", calledPixelProcedure, 0xe9cc99ef8086e02dull},
-    {"scripted play", scriptedPlay, 0x397ebbbf29cb881cull},
+    {"win", [] { return screenAfter(KRN_GAME_STATE_WIN, 1000); }, 0xb5d0c5b2db117377ull},
+    {"lose", [] { return screenAfter(KRN_GAME_STATE_LOSE, 500); }, 0x94a0c8ae269bf015ull},
+    {"pixel procedure called", calledPixelProcedure, 0x9d5334831d88da54ull},
+    {"scripted play", scriptedPlay, 0x06b635b36a76ab14ull},
 };
 
 }  // namespace
