@@ -1,9 +1,13 @@
 // The SDL2 side of the front-end contract: screen, clock, keys and mouse.
 #include "main_sdl/sdl_frontend.h"
 
+#include <strings.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "content/palette.h"
 #include "game/frontend.h"
@@ -30,7 +34,27 @@ constexpr int MOUSE_CENTER_Y = KRN_SCREEN_RESOLUTION_Y / 2;
 bool hasFocus() { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS); }
 
 MouseLook mouseLook;
+
+volatile sig_atomic_t quitSignalled = 0;
+
+// Video drivers that show nothing on any screen.
+constexpr const char *HEADLESS_VIDEO_DRIVERS[] = {"offscreen", "dummy"};
 }  // namespace
+
+void requestQuit(int) { quitSignalled = 1; }
+
+bool videoDriverRequested(const char *list, const char *driver) {
+  if (!list) return false;
+  const size_t length = strlen(driver);
+  for (const char *p = list; *p;) {
+    const char *end = strchr(p, ',');
+    const size_t n = end ? size_t(end - p) : strlen(p);
+    if (n == length && strncasecmp(p, driver, n) == 0) return true;
+    if (!end) break;
+    p = end + 1;
+  }
+  return false;
+}
 
 void KRN_setPixel(uint16_t x, uint16_t y, uint8_t colorIndex) {
   screen[uint32_t(y) * KRN_SCREEN_RESOLUTION_X + x] = paletteRGB565[colorIndex];
@@ -56,6 +80,17 @@ void KRN_getMouseOffset(int16_t *x, int16_t *y) {
 bool createWindow(bool fullscreen) {
   // Sharp pixels: scale the 800 x 600 picture with nearest-neighbour filtering.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    printf("SDL: could not create window: no display found (%s)\n", SDL_GetError());
+    return false;
+  }
+  const char *driver = SDL_GetCurrentVideoDriver();
+  for (const char *headless : HEADLESS_VIDEO_DRIVERS)
+    if (driver && strcasecmp(driver, headless) == 0 && !videoDriverRequested(getenv("SDL_VIDEODRIVER"), headless)) {
+      printf("SDL: could not create window: no display found (SDL fell back to its %s video driver)\n", driver);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return false;
+    }
   window = SDL_CreateWindow("raycasting", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, KRN_SCREEN_RESOLUTION_X,
                             KRN_SCREEN_RESOLUTION_Y, SDL_WINDOW_SHOWN);
   if (!window) {
@@ -116,7 +151,7 @@ void mainLoopIteration() {
 
   sdlMouseButtonState = uint8_t(SDL_GetMouseState(nullptr, nullptr) & 0xFF);
 
-  if (sdlKeyboardState[SDL_SCANCODE_ESCAPE]) running = 0;
+  if (sdlKeyboardState[SDL_SCANCODE_ESCAPE] || quitSignalled) running = 0;
 
   const uint32_t framesBefore = KRN_game.frame;
   KRN_mainLoopBody();

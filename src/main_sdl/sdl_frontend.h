@@ -18,10 +18,20 @@ extern int8_t sdlMouseWheelState;    // wheel notches not yet consumed
 // Pumps events, snapshots the buttons, runs the core and presents the screen.
 void mainLoopIteration();
 
+// Signal handler: the main loop ends after its current iteration, and the
+// program shuts down normally.
+void requestQuit(int signalNumber);
+
 // Creates the window, renderer and texture (fullscreen on request). On failure
 // prints "SDL: could not create <what>: <reason>", releases what it made and
-// returns false.
+// returns false. SDL's video drivers without a screen (offscreen, dummy) count
+// as no display unless SDL_VIDEODRIVER asks for them: a game nobody sees could
+// not be ended with Escape.
 bool createWindow(bool fullscreen);
+
+// Whether the comma-separated driver list (SDL_VIDEODRIVER, may be null)
+// names driver, in any case.
+bool videoDriverRequested(const char *list, const char *driver);
 
 // Releases texture, renderer and window, in that order.
 void destroyWindow();

@@ -43,6 +43,43 @@ TEST(Program, NoDisplayIsReportedAndEndsWithStatus1) {
   EXPECT_NE(out.find("SDL: could not create window"), std::string::npos) << out;
 }
 
+// Without a reachable display SDL would fall back to its offscreen driver and
+// the game would play in a window nobody sees, deaf to Escape. Each case must
+// end by itself well before the timeout (status 124).
+TEST(Program, NoReachableDisplayIsRefusedWithStatus1) {
+  // A display number with no server behind it.
+  const std::string noServer =
+      "$(for n in $(seq 900 999); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { echo $n; break; }; done)";
+  const char *environments[] = {
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+      "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=",
+      "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:",
+  };
+  for (const char *e : environments) {
+    const std::string environment = std::string(e) + (std::string(e).back() == ':' ? noServer : "");
+    int status = -1;
+    const std::string out = run(environment + " ASAN_OPTIONS=detect_leaks=0 timeout 10 " +
+                                    std::string(KRN_BINARY_PATH) + " -w 2>&1",
+                                &status);
+    EXPECT_EQ(status, 1) << environment << "\n" << out;
+    EXPECT_NE(out.find("SDL: could not create window: no display found"), std::string::npos)
+        << environment << "\n" << out;
+    EXPECT_EQ(out.find("initializing game"), std::string::npos) << environment << "\n" << out;
+  }
+}
+
+// Asked for by name, a driver without a screen is used (for tests and
+// tools): the game runs until it is told to stop, and stops normally.
+TEST(Program, AHeadlessDriverAskedForByNameIsUsed) {
+  int status = -1;
+  const std::string out = run("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
+                              "ASAN_OPTIONS=detect_leaks=0 timeout 2 " + std::string(KRN_BINARY_PATH) + " -w 2>&1",
+                              &status);
+  EXPECT_EQ(status, 124) << "ended before the timeout\n" << out;
+  EXPECT_NE(out.find("initializing game"), std::string::npos) << out;
+  EXPECT_NE(out.find("SDL: ending"), std::string::npos) << out;
+}
+
 TEST(Program, EscapeEndsAWindowedGameWithStatus0) {
   if (!have("Xvfb") || !have("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
   const std::string script =

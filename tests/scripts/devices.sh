@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The real program on a machine that lacks things, under a virtual X server:
 # no audio device (the game reports it and plays silently), the window closed
-# by the window manager (WM_DELETE_WINDOW: the normal shutdown, status 0), and
+# by the window manager (WM_DELETE_WINDOW: the normal shutdown, status 0),
 # Escape in every state the keys reach (play, the map view, the menu, the map
-# screen, the story): a clean shutdown with status 0 each time.
+# screen, the story; each seen on the screen before Escape), standard output
+# or error closed or a pipe that closes early (the game plays on), and the
+# signals hang-up, quit and terminate: a clean shutdown with status 0 each time.
 # Usage: devices.sh <path to krondal>
+# Exit status 77 (reported as skipped) when a case could not be run.
 set -u
 game=$1
-for tool in Xvfb xdotool; do
-  command -v $tool >/dev/null || { echo "SKIP: $tool missing"; exit 0; }
+for tool in Xvfb xdotool import convert; do
+  command -v $tool >/dev/null || { echo "SKIPPED: $tool missing"; exit 77; }
 done
 # Leaks inside the system's display and D-Bus libraries are not the game's
 # (the core allocates nothing); the headless tests keep leak checking on.
@@ -48,14 +51,20 @@ EOF
 fi
 
 failures=0
+skipped=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # start <name> [environment...]: runs the game in a window, waits for it.
+# The game's output goes to $work/<name>.log unless `redirect` (standard
+# output and error redirections for the game) says otherwise.
+redirect=""
 start() {
   local name=$1
   shift
-  env "$@" "$game" -w >"$work/$name.log" 2>&1 &
+  case_failures=$failures
+  env "$@" bash -c "exec \"\$0\" -w ${redirect:->\"$work/$name.log\" 2>&1}" "$game" &
   pid=$!
+  redirect=
   win=""
   # Up to 30 s: a sanitizer build on a loaded machine opens its window slowly.
   for _ in $(seq 300); do
@@ -79,8 +88,35 @@ tap() {
   sleep 0.3
 }
 
-# finish <name>: the game must be gone within three seconds with status 0,
-# after its normal shutdown.
+# What the window shows: play, map, menu, story or unknown, from the
+# brightness of a few regions of a screenshot of it.
+screen_state() {
+  local shot="$work/shot.png"
+  import -window "$win" "$shot" 2>/dev/null || { echo none; return; }
+  mean() { convert "$shot" -crop "$1" -colorspace Gray -format '%[fx:mean]' info:; }
+  awk -v hud="$(mean 800x60+0+540)" -v bar="$(mean 300x24+250+244)" -v left="$(mean 100x300+0+300)" \
+    -v mid="$(mean 400x400+200+100)" -v top="$(mean 800x40+0+0)" -v low="$(mean 800x500+0+100)" 'BEGIN {
+      if (left > 0.05 && hud > 0.15) print "play";
+      else if (left < 0.02 && mid > 0.25) print "map";
+      else if (hud < 0.02 && left < 0.02 && bar > 0.3) print "menu";
+      else if (low < 0.01 && top > 0.005) print "story";
+      else print "unknown";
+    }'
+}
+
+# expect <name> <state>: the window shows that state (waits up to 2 s).
+expect() {
+  local seen
+  for _ in $(seq 10); do
+    seen=$(screen_state)
+    [ "$seen" = "$2" ] && return 0
+    sleep 0.2
+  done
+  fail "$1: the window shows $seen, not $2"
+}
+
+# finish <name> [nolog]: the game must be gone within three seconds with
+# status 0, after its normal shutdown (seen in its log unless nolog).
 finish() {
   local name=$1
   for _ in $(seq 30); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
@@ -93,10 +129,10 @@ finish() {
   wait $pid
   local status=$?
   [ $status -eq 0 ] || fail "$name: exit status $status"
-  grep -q "^SDL: ending$" "$work/$name.log" || fail "$name: no normal shutdown"
-  grep -qE "ERROR: (Address|Undefined|Leak)Sanitizer|runtime error:" "$work/$name.log" &&
+  [ $# -gt 1 ] || grep -q "^SDL: ending$" "$work/$name.log" || fail "$name: no normal shutdown"
+  [ -f "$work/$name.log" ] && grep -qE "ERROR: (Address|Undefined|Leak)Sanitizer|runtime error:" "$work/$name.log" &&
     fail "$name: sanitizer report"
-  [ $status -eq 0 ] && echo "ok: $name"
+  [ $failures -eq $case_failures ] && echo "ok: $name"
 }
 
 escape() {
@@ -124,23 +160,27 @@ if [ -n "$closer" ]; then
     finish window_closed
   fi
 else
-  echo "skip: window close (no C compiler or Xlib headers)"
+  echo "SKIPPED: window close (no C compiler or Xlib headers)"
+  skipped=$((skipped + 1))
 fi
 
-# Escape in each state the keys reach.
+# Escape in each state the keys reach, once the window shows it.
 if start escape_playing SDL_AUDIODRIVER=dummy; then
+  expect escape_playing play
   escape
   finish escape_playing
 fi
 if start escape_map_view SDL_AUDIODRIVER=dummy; then
   xdotool keydown Tab
   sleep 0.3
+  expect escape_map_view map
   escape
   xdotool keyup Tab
   finish escape_map_view
 fi
 if start escape_menu SDL_AUDIODRIVER=dummy; then
   tap x
+  expect escape_menu menu
   escape
   finish escape_menu
 fi
@@ -148,6 +188,7 @@ if start escape_map_screen SDL_AUDIODRIVER=dummy; then
   tap x
   tap Down
   tap g
+  expect escape_map_screen map
   escape
   finish escape_map_screen
 fi
@@ -156,6 +197,8 @@ if start escape_story SDL_AUDIODRIVER=dummy; then
   tap Down
   tap Down
   tap g
+  sleep 1  # the first line of the story appears
+  expect escape_story story
   escape
   finish escape_story
 fi
@@ -168,7 +211,49 @@ if start escape_held_keys SDL_AUDIODRIVER=dummy; then
   finish escape_held_keys
 fi
 
-[ $failures -eq 0 ] && echo "PASS" && exit 0
+# Standard output closed: the display connection must not take its place
+# (the game's lines would be written into it and the window stay black).
+redirect=">&- 2>/dev/null"
+if start stdout_closed SDL_AUDIODRIVER=dummy; then
+  expect stdout_closed play
+  escape
+  finish stdout_closed nolog
+fi
+# Standard error closed, with a real audio driver tried (its library talks
+# on standard error when there is no sound card).
+redirect=">\"$work/stderr_closed.log\" 2>&-"
+if start stderr_closed; then
+  expect stderr_closed play
+  escape
+  finish stderr_closed
+fi
+# A pipe whose reader leaves after three lines: the rest of the output is
+# lost, the game plays on.
+mkfifo "$work/pipe"
+head -n 3 <"$work/pipe" >/dev/null &
+redirect=">\"$work/pipe\" 2>&1"
+if start pipe_closed SDL_AUDIODRIVER=dummy; then
+  xdotool keydown Up
+  sleep 0.5
+  xdotool keyup Up
+  expect pipe_closed play
+  escape
+  finish pipe_closed nolog
+fi
+
+# Signals that end a program: the game's own shutdown each time.
+for signal in HUP QUIT TERM; do
+  if start "signal_$signal" SDL_AUDIODRIVER=dummy; then
+    kill -s $signal $pid
+    finish "signal_$signal"
+  fi
+done
+
+if [ $failures -eq 0 ]; then
+  [ $skipped -eq 0 ] && echo "PASS" && exit 0
+  echo "SKIPPED: $skipped case(s) could not be run, the others passed"
+  exit 77
+fi
 for f in "$work"/*.log; do
   echo "== $(basename "$f")"
   grep -v "^adding\|^removing\|^initializing\|^setting" "$f" | tail -n 15
