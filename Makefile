@@ -19,7 +19,7 @@ all: build
 
 # Debian packages the game and its tests need; installed only when missing.
 DEB_PACKAGES = build-essential cmake libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev clang \
-               xvfb xdotool x11-apps imagemagick
+               xvfb xdotool x11-apps imagemagick libx11-dev faketime
 deps:
 	@missing=""; for p in $(DEB_PACKAGES); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \

@@ -10,14 +10,14 @@ here=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${FUZZ_SECONDS:-60}
 build=${FUZZ_BUILD_DIR:-$here/build/fuzz}
 
-command -v clang++ >/dev/null || { echo "SKIP: clang++ missing"; exit 0; }
-command -v cmake >/dev/null || { echo "SKIP: cmake missing"; exit 0; }
+command -v clang++ >/dev/null || { echo "SKIPPED: clang++ missing"; exit 77; }
+command -v cmake >/dev/null || { echo "SKIPPED: cmake missing"; exit 77; }
 # libFuzzer comes with clang's runtime; try to link a trivial target.
 probe=$(mktemp -d)
 trap 'rm -rf "$probe"' EXIT
 printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char *, unsigned long) { return 0; }\n' >"$probe/p.cpp"
 clang++ -fsanitize=fuzzer,address,undefined "$probe/p.cpp" -o "$probe/p" >/dev/null 2>&1 ||
-  { echo "SKIP: libFuzzer (clang -fsanitize=fuzzer) not available"; exit 0; }
+  { echo "SKIPPED: libFuzzer (clang -fsanitize=fuzzer) not available"; exit 77; }
 
 # The game's content is packed at compile time; clang needs more constant
 # evaluation steps for it than its default allows.
