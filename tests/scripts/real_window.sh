@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # The real game in a real window under a virtual X server, driven with
-# xdotool: the 3D view appears, walking changes it, Tab shows the map, X the
-# menu, and Escape ends the program with status 0 within two seconds.
+# xdotool: the 3D view appears, walking changes it, the mouse turns it only
+# while the window has the focus (and the pointer left elsewhere meanwhile
+# turns nothing when the focus comes back), Tab shows the map, X the menu,
+# Escape ends the program with status 0 within two seconds, and so does the
+# menu's exit line.
 # Usage: real_window.sh <path to krondal> [directory for the screenshots]
 set -u
 game=$1
 out=${2:-$(mktemp -d)}
 mkdir -p "$out"
-for tool in Xvfb xdotool import convert compare; do
-  command -v $tool >/dev/null || { echo "SKIP: $tool missing"; exit 0; }
+for tool in Xvfb xdotool import convert compare xlogo; do
+  command -v $tool >/dev/null || { echo "SKIPPED: $tool missing"; exit 77; }
 done
 
 . "$(dirname "$0")/lib/xvfb.sh"
 start_xvfb 800x600x24
-trap 'kill $xvfb 2>/dev/null' EXIT
+trap 'kill $xvfb $other 2>/dev/null' EXIT
+other=""
 
 ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$game" -w >"$out/game.log" 2>&1 &
 pid=$!
@@ -43,6 +47,31 @@ shot walked
 changed=$(differs start walked 800x535+0+0)
 [ "${changed%.*}" -gt 20000 ] || fail "walking did not change the view ($changed pixels)"
 
+# Pixels of the 3D view that changed between two screenshots.
+view_changed() { local c; c=$(differs "$1" "$2" 800x535+0+0); echo "${c%.*}"; }
+
+# The mouse turns the view while the window has the focus.
+xdotool mousemove --window "$win" 640 300; sleep 0.6
+shot turned
+[ "$(view_changed walked turned)" -gt 20000 ] || fail "the mouse did not turn the view"
+# Another window takes the focus (a small one over the heads-up bar, out
+# of the compared view): the pointer moved over the game turns nothing.
+xlogo -geometry 60x30+0+565 & other=$!
+other_win=$(timeout 10 xdotool search --sync --classname xlogo | head -n 1)
+[ -n "$other_win" ] || fail "no second window"
+xdotool windowfocus --sync "$other_win"; sleep 0.3
+shot unfocused_before
+xdotool mousemove --window "$win" 30 30; sleep 0.6
+shot unfocused
+changed=$(view_changed unfocused_before unfocused)
+[ "$changed" -lt 8000 ] || fail "the mouse turned the view without the focus ($changed pixels)"
+# The focus comes back with the pointer left in that corner: no jerk.
+xdotool windowfocus --sync "$win"; sleep 0.6
+shot refocused
+changed=$(view_changed unfocused refocused)
+[ "$changed" -lt 8000 ] || fail "the view turned when the focus came back ($changed pixels)"
+kill $other; other=""
+
 xdotool keydown Tab; sleep 0.5
 shot map
 xdotool keyup Tab; sleep 0.3
@@ -61,4 +90,23 @@ kill -0 $pid 2>/dev/null && fail "still running two seconds after Escape"
 wait $pid
 status=$?
 [ $status -eq 0 ] || fail "exit status $status"
+
+# The menu's exit line ends the program as Escape does.
+ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$game" -w >"$out/exit.log" 2>&1 &
+pid=$!
+win=$(timeout 30 xdotool search --sync --name raycasting | head -n 1)
+[ -n "$win" ] || fail "no window for the menu's exit"
+xdotool windowfocus --sync "$win" 2>/dev/null
+sleep 1
+tap() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; sleep 0.25; }
+tap x
+for _ in 1 2 3 4 5 6; do tap Down; done
+shot exit_line
+tap g
+for _ in $(seq 20); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+kill -0 $pid 2>/dev/null && fail "still running two seconds after the menu's exit line"
+wait $pid
+status=$?
+[ $status -eq 0 ] || fail "menu exit: exit status $status"
+grep -q "^SDL: ending$" "$out/exit.log" || fail "menu exit: no normal shutdown"
 echo "PASS (screenshots in $out)"
