@@ -148,11 +148,12 @@ void GLK_moveCameraWithCollision(GLK_Camera *camera, GLK_Vector2D planeOffset,
         takeIntoAccount(x2, y2);
     }
 
-    // Feet on the highest floor at least, head under the lowest ceiling; the
-    // floor wins where both cannot hold.
+    // Head under the lowest ceiling, then feet on the highest floor at least:
+    // the floor wins where both cannot hold, wherever the body started.
     const int64_t lowest = bottom + GLK_EYE_HEIGHT;
     const int64_t highest = top - GLK_HEAD_ROOM;
-    const int64_t fitted = height < lowest ? lowest : (height > highest ? highest : height);
+    const int64_t underCeiling = height > highest ? highest : height;
+    const int64_t fitted = underCeiling < lowest ? lowest : underCeiling;
     camera->height = static_cast<GLK_Unit>(fitted);
   }
 }

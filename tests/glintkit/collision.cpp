@@ -184,4 +184,38 @@ TEST(GlintkitCollision, HeightFitsTheHighestFloorAndLowestCeiling)
   EXPECT_EQ(cam.height, 100800);
 }
 
+// The fit after a jump (+40, in place), with the body starting below the
+// floor's limit, between the two limits and above the ceiling's, where both
+// can hold and where they can't: the floor wins in every case, so the feet
+// never end inside the floor.
+TEST(GlintkitCollision, TheFloorWinsWhereverTheBodyStarts)
+{
+  const struct {
+    const char *name;
+    GLK_Unit floor, ceiling;  // of the two squares the body straddles
+    GLK_Unit eye;
+    GLK_Unit fitted;
+  } cases[] = {
+      // Room enough: floor 0 + 800 ... ceiling 2048 - 200.
+      {"room, below", 0, 2048, 500, 800},
+      {"room, between", 0, 2048, 1200, 1240},
+      {"room, above", 0, 2048, 1900, 1848},
+      // A square with floor 1024 beside one with ceiling 1014: 1824 ... 814.
+      {"squeezed, below", 1024, 1014, 700, 1824},
+      {"squeezed, between", 1024, 1014, 1200, 1824},
+      {"squeezed, standing", 1024, 1014, 1824, 1824},
+      {"squeezed, above", 1024, 1014, 3000, 1824},
+  };
+  for (const auto &c : cases) {
+    resetWorld(0, 4096);
+    world.floor[2][4] = c.floor;
+    world.ceiling[2][5] = c.ceiling;
+    GLK_Camera cam = bodyAt(5120, 2560, c.eye);  // box over squares 4 and 5 of row 2
+    move(&cam, {0, 0}, 40, true);
+    EXPECT_EQ(cam.position.x, 5120) << c.name;
+    EXPECT_EQ(cam.height, c.fitted) << c.name;
+    EXPECT_GE(cam.height - GLK_EYE_HEIGHT, c.floor) << c.name << ": feet inside the floor";
+  }
+}
+
 }  // namespace
