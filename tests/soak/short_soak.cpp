@@ -48,6 +48,17 @@ TEST(ShortSoak, DifferentSeedsPlayDifferently) {
   EXPECT_NE(a, b);
 }
 
+// Puts the level's first monster on the middle of the first square that
+// `wanted` picks.
+void putMonsterOnFirst(bool (*wanted)(int32_t x, int32_t y)) {
+  int32_t i = 0;
+  while (i < KRN_MAP_SQUARES && !wanted(i % KRN_MAP_SIZE, i / KRN_MAP_SIZE)) ++i;
+  ASSERT_LT(i, KRN_MAP_SQUARES);
+  ASSERT_GT(KRN_currentLevel.monsterRecordCount, 0);
+  KRN_currentLevel.monsterRecords[0].coords[0] = uint8_t(i % KRN_MAP_SIZE * 4 + 2);
+  KRN_currentLevel.monsterRecords[0].coords[1] = uint8_t(i / KRN_MAP_SIZE * 4 + 2);
+}
+
 // The checks themselves: each broken record is caught and named.
 TEST(ShortSoak, TheChecksCatchBrokenRecords) {
   struct Case {
@@ -76,6 +87,12 @@ TEST(ShortSoak, TheChecksCatchBrokenRecords) {
          KRN_currentLevel.monsterRecordCount = 1;
          KRN_currentLevel.monsterRecords[0].stateType = 3;
        }, "monster record 0"},
+      {"monster in a wall", [] { putMonsterOnFirst([](int32_t x, int32_t y) {
+         return !KRN_getItemCollisionMapBit(uint8_t(x), uint8_t(y)) && !soakSquareEnterable(x, y);
+       }); }, "may not enter"},
+      {"monster on a barrel", [] { putMonsterOnFirst([](int32_t x, int32_t y) {
+         return KRN_getItemCollisionMapBit(uint8_t(x), uint8_t(y)) != 0;
+       }); }, "may not enter"},
   };
   for (const Case &c : cases) {
     testing::internal::CaptureStdout();

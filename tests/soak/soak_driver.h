@@ -390,6 +390,19 @@ inline bool soakSquareWalkable(int32_t x, int32_t y) {
          GLK_EYE_HEIGHT + GLK_HEAD_ROOM;
 }
 
+// A square a monster may stand on: not under an item that blocks (barrels,
+// columns: their collision bit), and, where nothing moves, with the room a
+// monster needs. Doors, lifts and squeezers move on while monsters stand in
+// them, so only their items count.
+inline bool soakSquareEnterable(int32_t x, int32_t y) {
+  if (KRN_getItemCollisionMapBit(uint8_t(x), uint8_t(y))) return false;
+  uint8_t property = 0;
+  KRN_getMapTile(KRN_currentLevel.levelPointer, int16_t(x), int16_t(y), &property);
+  if (property != KRN_TILE_PROPERTY_NORMAL) return true;
+  return KRN_ceilingHeightAt(int16_t(x), int16_t(y)) - KRN_floorHeightAt(int16_t(x), int16_t(y)) >=
+         KRN_MONSTER_MIN_SPACE;
+}
+
 // Checks every record of the running game; false (and d->failure names the
 // culprit) when one is broken.
 inline bool soakCheck(SoakDriver *d) {
@@ -439,10 +452,13 @@ inline bool soakCheck(SoakDriver *d) {
                m.stateType >> 4, m.health);
       return soakFail(d, what);
     }
-    // Coordinates are quarter squares 0 ... 255 by their width; the square
-    // they name must lie in the map.
-    if (m.coords[0] / 4 >= KRN_MAP_SIZE || m.coords[1] / 4 >= KRN_MAP_SIZE)
-      return soakFail(d, "monster outside the map");
+    // Coordinates are quarter squares, so the square always lies in the map;
+    // it must be one a monster may enter.
+    if (!soakSquareEnterable(m.coords[0] / 4, m.coords[1] / 4)) {
+      snprintf(what, sizeof(what), "monster record %u (state %u) on square %u,%u, which it may not enter", i, s,
+               m.coords[0] / 4, m.coords[1] / 4);
+      return soakFail(d, what);
+    }
   }
 
   if (p.health > KRN_PLAYER_MAX_HEALTH) return soakFail(d, "health above 150");
