@@ -1,9 +1,10 @@
 // The long soak: plays levels for hours of game time with seeded random input
 // and checks the game's records after every step; every run is played twice
 // and must end in the same state both times.
-// Usage: soak [levels] [steps per level] [seed] [draw every Nth step]
+// Usage: soak [levels] [steps per level] [seed] [draw every Nth step] [route]
 //   levels: "all" (default) or a list like "0,3,5"; steps default 200000;
-//   seed default 1; draw every step by default.
+//   seed default 1; draw every step by default; "route": only follow the
+//   level's way to its exit (wins, cards, locks, lifts), again and again.
 // The game's own lines are dropped; the report goes to standard error.
 // Exit status 0 when every check held, 1 otherwise.
 #include <cstdio>
@@ -42,8 +43,11 @@ static int parseLevels(const char *text, uint8_t levels[KRN_LEVEL_COUNT]) {
 
 // A run that plays on past a broken check, so that one fault does not hide
 // the next: every failure is counted, the first few of a level are printed.
+static bool routeOnly = false;
+
 static bool playOn(uint8_t level, uint32_t steps, uint64_t seed, uint32_t drawEvery, bool print) {
   soakStart(&driver, level, seed, drawEvery);
+  soakRouteOnly(&driver, routeOnly);
   uint32_t failures = 0;
   for (uint32_t i = 0; i < steps; ++i) {
     if (soakStep(&driver)) continue;
@@ -58,6 +62,7 @@ static bool playOn(uint8_t level, uint32_t steps, uint64_t seed, uint32_t drawEv
 // `from` on (SOAK_TRACE=from), to see how a failure came about.
 static bool tracedRun(uint8_t level, uint32_t steps, uint64_t seed, uint32_t drawEvery, uint32_t from) {
   soakStart(&driver, level, seed, drawEvery);
+  soakRouteOnly(&driver, routeOnly);
   for (uint32_t i = 0; i < steps; ++i) {
     const bool ok = soakStep(&driver);
     if (i + 1 >= from) {
@@ -85,15 +90,16 @@ int main(int argc, char **argv) {
   const unsigned long steps = argc > 2 ? strtoul(argv[2], nullptr, 10) : 200000;
   const unsigned long long seed = argc > 3 ? strtoull(argv[3], nullptr, 10) : 1;
   const unsigned long drawEvery = argc > 4 ? strtoul(argv[4], nullptr, 10) : 1;
-  if (levelCount <= 0 || steps == 0 || steps > 0xFFFFFFF0ul || drawEvery == 0) {
-    fprintf(stderr, "usage: soak [all | level,level,...] [steps per level] [seed] [draw every Nth step]\n");
+  routeOnly = argc > 5 && strcmp(argv[5], "route") == 0;
+  if (levelCount <= 0 || steps == 0 || steps > 0xFFFFFFF0ul || drawEvery == 0 || (argc > 5 && !routeOnly)) {
+    fprintf(stderr, "usage: soak [all | level,level,...] [steps per level] [seed] [draw every Nth step] [route]\n");
     return 2;
   }
   // The game talks on standard output at every level start; keep it quiet.
   if (!freopen("/dev/null", "w", stdout)) return 2;
 
-  fprintf(stderr, "soak: %d level(s), %lu steps each, seed %llu, drawing every %lu step(s)\n", levelCount,
-          steps, seed, drawEvery);
+  fprintf(stderr, "soak: %d level(s), %lu steps each, seed %llu, drawing every %lu step(s)%s\n", levelCount,
+          steps, seed, drawEvery, routeOnly ? ", only along the route" : "");
   const double start = seconds();
   int failed = 0;
   uint64_t totalSteps = 0;
@@ -113,10 +119,11 @@ int main(int argc, char **argv) {
     const SoakCounts &c = driver.counts;
     fprintf(stderr,
             "soak: level %u: %u steps (%u on the level), %u drawn, %u level starts, %u deaths, %u wins, "
-            "%u menus, %u map, %u exits, %u kills, lowest health %u, most projectiles %u; states menu %u play %u win %u lose %u intro %u map %u; "
+            "%u menus, %u map, %u exits, %u kills, %u cards, %u teleports, %u steps on lifts, %u steps on the route, "
+            "lowest health %u, most projectiles %u; states menu %u play %u win %u lose %u intro %u map %u; "
             "hash %016llx %016llx %s; %.1f s\n",
             level, c.steps, c.stepsOnLevel, c.drawn, c.levelStarts, c.deaths, c.wins, c.menus, c.maps,
-            c.quits, c.kills, c.minHealth, c.maxProjectiles, c.stateSteps[0], c.stateSteps[1], c.stateSteps[2], c.stateSteps[3], c.stateSteps[4],
+            c.quits, c.kills, c.cards, c.teleports, c.liftSteps, c.routeSteps, c.minHealth, c.maxProjectiles, c.stateSteps[0], c.stateSteps[1], c.stateSteps[2], c.stateSteps[3], c.stateSteps[4],
             c.stateSteps[6], (unsigned long long)hashes[0], (unsigned long long)hashes[1],
             hashes[0] == hashes[1] ? "same" : "DIFFERENT", seconds() - t0);
     if (!failed && hashes[0] != hashes[1]) {

@@ -1,31 +1,25 @@
-// Levels 5 and 0 played from start to exit in the real game core: a pilot
-// follows the shortest way of the level search square by square, turning
-// with the mouse, walking with the up key and jumping onto steps too high to
-// climb, waits for lifts, times the crushers and is sent on by teleports; it
-// finds a new way whenever the game put it somewhere else. It does not fight:
-// it lives on the game's own health and what it picks up on the way, so the
-// levels must let a player who keeps walking past the monsters through. Each
-// level is played with ten starting points of the monsters' dice and must be
-// won with at least eight. The level is won when the exit is touched.
+// Levels 5 and 0 played from start to exit in the real game core by the
+// route pilot (tools/shared/pilot.h), which does not fight: it lives on the
+// game's own health and what it picks up on the way, so the levels must let a
+// player who keeps walking past the monsters through. Each level is played
+// with ten starting points of the monsters' dice and must be won with at
+// least eight. The level is won when the exit is touched.
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "content/level_format.h"
 #include "game/game.h"
 #include "game/level_records.h"
-#include "game/world.h"
 #include "headless/headless.h"
-#include "shared/level_reach.h"
+#include "shared/pilot.h"
 
 namespace {
 
-LR_Search search;
-LR_Route route;
+LR_Pilot pilotState;
 
 struct Result {
   bool won;
@@ -34,8 +28,6 @@ struct Result {
   uint32_t replans;
   uint8_t cards;
 };
-
-constexpr double PI = 3.14159265358979323846;
 
 Result pilot(int levelNumber, uint32_t maxSteps, uint8_t seed = 0) {
   const KRN_Level &level = KRN_levels[levelNumber];
@@ -46,9 +38,7 @@ Result pilot(int levelNumber, uint32_t maxSteps, uint8_t seed = 0) {
   KRN_setGameState(KRN_GAME_STATE_PLAYING);
   KRN_game.currentRandom = seed;
   Result result{false, 0, 0, 0, 0};
-  uint32_t next = 0;  // index in route of the square walked toward
-  int16_t lastSquare = -1;
-  int32_t lastCeiling = 0;
+  LR_pilotStart(&pilotState);
   for (result.steps = 0; result.steps < maxSteps; ++result.steps) {
     if (KRN_game.state == KRN_GAME_STATE_WIN) {
       result.won = true;
@@ -60,56 +50,11 @@ Result pilot(int levelNumber, uint32_t maxSteps, uint8_t seed = 0) {
       std::fprintf(stderr, "step %u: square (%d, %d), height %d, cards %d, new ways %u\n",
                    result.steps, int(KRN_player.camera.position.x / 1024),
                    int(KRN_player.camera.position.y / 1024), int(KRN_player.camera.height),
-                   KRN_player.cards & 7, result.replans);
-    const GLK_Unit px = KRN_player.camera.position.x, py = KRN_player.camera.position.y;
-    const uint8_t sx = uint8_t(px / 1024), sy = uint8_t(py / 1024);
-    const int16_t square = int16_t(sy * KRN_MAP_SIZE + sx);
-    if (square != lastSquare) {
-      // On the way: aim at the square after this one; elsewhere: a new way.
-      uint32_t found = route.length;
-      for (uint32_t i = next > 0 ? next - 1 : 0; i < route.length && i < next + 3; ++i)
-        if (route.squares[i] == square) found = i;
-      if (found == route.length) {
-        // Just arrived by teleport: the game sends nobody on before he has
-        // stepped off, so the way must not start with another jump.
-        LR_search(level, sx, sy, KRN_player.cards & 7, KRN_LEVEL_ELEMENT_EXIT,
-                  KRN_player.justTeleported == 0, search);
-        LR_route(search, route);
-        ++result.replans;
-        found = 0;
-        if (route.length == 0) break;
-      }
-      next = found + 1 < route.length ? found + 1 : found;
-      lastSquare = square;
-    }
-    const uint16_t target = route.squares[next];
-    const int16_t tx = int16_t(target % KRN_MAP_SIZE), ty = int16_t(target / KRN_MAP_SIZE);
-    const double dx = tx * 1024 + 512 - px, dy = ty * 1024 + 512 - py;
-    int32_t wanted = int32_t(std::lround(std::atan2(-dy, dx) * 512 / PI)) & 1023;
-    int32_t turn = ((wanted - KRN_player.camera.direction) % 1024 + 1536) % 1024 - 512;
-    HL_mouseX = int16_t(turn * 4);
-    // A crusher is entered only while it opens wide.
-    uint8_t property = 0;
-    KRN_getMapTile(&level, tx, ty, &property);
-    const int32_t ceiling = KRN_ceilingHeightAt(tx, ty);
-    bool go = turn > -96 && turn < 96;
-    // The next square is the far end of a teleport: stand still and let the
-    // teleport take him.
-    const int16_t cx = int16_t(square % KRN_MAP_SIZE), cy = int16_t(square / KRN_MAP_SIZE);
-    if (std::abs(tx - cx) + std::abs(ty - cy) > 1) {
-      go = false;
-      HL_mouseX = 0;
-    }
-    if (property == KRN_TILE_PROPERTY_SQUEEZER && target != square)
-      go = go && ceiling - KRN_floorHeightAt(tx, ty) > 1800 && ceiling > lastCeiling;
-    lastCeiling = ceiling;
-    HL_keys[KRN_KEY_UP] = go;
-    // A step higher than the body climbs is jumped.
-    HL_keys[KRN_KEY_JUMP] =
-        go && KRN_floorCollisionHeightAt(tx, ty) >
-                  KRN_player.camera.height - GLK_EYE_HEIGHT + GLK_CLIMB_HEIGHT;
+                   KRN_player.cards & 7, pilotState.replans);
+    if (!LR_pilotSteer(&pilotState)) break;
     HL_step(false);
   }
+  result.replans = pilotState.replans;
   result.cards = KRN_player.cards & 7;
   result.health = KRN_player.health;
   testing::internal::GetCapturedStdout();

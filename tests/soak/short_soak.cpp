@@ -38,6 +38,28 @@ TEST_P(ShortSoak, RecordsStaySoundAndTheSameSeedEndsTheSame) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, ShortSoak, testing::Range(0, int(KRN_LEVEL_COUNT)));
 
+// Along the route to the exit, so that the checks also see cards picked up,
+// locked doors opened with them, lifts ridden, teleports and wins; then the
+// level again from its start.
+TEST(ShortSoak, AlongTheRouteLevelsAreWonWithEveryCheckHolding) {
+  const struct {
+    uint8_t level;
+    uint32_t cards;  // picked up on one way to the exit
+  } levels[] = {{5, 2}, {0, 1}};
+  for (const auto &l : levels) {
+    testing::internal::CaptureStdout();
+    const bool ok = soakRun(&driver, l.level, 5000, 3, SHORT_SOAK_DRAW_EVERY, true);
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(ok) << driver.failure;
+    const SoakCounts &c = driver.counts;
+    EXPECT_GE(c.wins, 2u) << "level " << int(l.level);
+    EXPECT_GE(c.cards, 2 * l.cards) << "level " << int(l.level);
+    EXPECT_GT(c.teleports, 0u) << "level " << int(l.level);
+    EXPECT_GT(c.liftSteps, 0u) << "level " << int(l.level);
+    EXPECT_GT(c.levelStarts, 1u) << "level " << int(l.level) << ": played again after the win";
+  }
+}
+
 TEST(ShortSoak, DifferentSeedsPlayDifferently) {
   testing::internal::CaptureStdout();
   soakRun(&driver, 5, 500, 1, 1000);

@@ -16,6 +16,7 @@
 #include "game/play.h"
 #include "game/world.h"
 #include "headless/headless.h"
+#include "shared/pilot.h"
 
 // The driver's own random numbers (xorshift64*), apart from the game's
 // generator so that the input never disturbs the game's sequence.
@@ -49,6 +50,7 @@ enum : uint8_t {
   SOAK_RESTART,   // through the menu: play the level again from its start
   SOAK_IDLE,      // hands off
   SOAK_HUNT,      // straight at the nearest monster, shooting or not
+  SOAK_ROUTE,     // the level's way to its exit (cards, locks, lifts), shooting at times
   SOAK_MODE_COUNT
 };
 
@@ -64,6 +66,10 @@ struct SoakCounts {
   uint32_t quits;         // the menu's exit line chosen (the driver plays on)
   uint32_t stateSteps[8]; // steps spent in each game state (7: unknown)
   uint32_t kills;         // monsters that died
+  uint32_t cards;         // key cards picked up (or handed over by a boss)
+  uint32_t teleports;     // arrivals by teleport
+  uint32_t liftSteps;     // steps of play standing on an elevator square
+  uint32_t routeSteps;    // steps the route pilot steered
   uint8_t minHealth;      // lowest health the player had
   uint8_t maxProjectiles; // most projectile records in use at once
 };
@@ -81,6 +87,9 @@ struct SoakDriver {
   uint8_t lastDead;  // monsters with health 0 after the previous step
   GLK_Camera lastCamera;  // the player's camera after the previous step
   uint32_t playingRun;    // steps in a row begun in play on the same level start
+  uint8_t lastCards;      // the player's cards after the previous step
+  uint8_t lastTeleported;
+  bool routeOnly;         // every mode is the route (soak tool: "route")
   SoakCounts counts;
   char failure[256];  // the first broken invariant, empty while all hold
 };
@@ -121,7 +130,14 @@ inline void soakStart(SoakDriver *d, uint8_t level, uint64_t seed, uint32_t draw
   d->lastFrameStart = KRN_currentLevel.frameStart;
   d->counts.minHealth = KRN_player.health;
   d->lastCamera = KRN_player.camera;
+  d->lastCards = KRN_player.cards & 7;
   soakSupply(d);
+}
+
+// Every mode from the next step on is the route, or modes are picked at random again.
+inline void soakRouteOnly(SoakDriver *d, bool on) {
+  d->routeOnly = on;
+  if (on) d->modeStepsLeft = 0;
 }
 
 // ---- Input -----------------------------------------------------------------
@@ -159,16 +175,23 @@ inline int16_t soakMouse(SoakDriver *d, bool wild) {
   return int16_t(int32_t(d->rng.below(2 * range + 1)) - int32_t(range));
 }
 
+// The route pilot of the soak (one: its search is large).
+inline LR_Pilot soakPilot;
+
 inline void soakPickMode(SoakDriver *d) {
-  // Weights: mostly play, now and then the menu, the map and restarts.
-  static constexpr uint16_t weights[SOAK_MODE_COUNT] = {250, 150, 150, 80, 60, 50, 12, 30, 200};
+  // Weights: mostly play, now and then the menu, the map and restarts. The
+  // route is followed until the level is won or lost (thousands of steps),
+  // so a small weight gives it about a third of the steps.
+  static constexpr uint16_t weights[SOAK_MODE_COUNT] = {250, 150, 150, 80, 60, 50, 12, 30, 200, 30};
   uint32_t total = 0;
   for (uint16_t w : weights) total += w;
   uint32_t r = d->rng.below(total);
   uint8_t m = 0;
   while (r >= weights[m]) r -= weights[m++];
+  if (d->routeOnly) m = SOAK_ROUTE;
   d->mode = m;
-  d->modeStepsLeft = 20 + d->rng.below(m == SOAK_CHAOS ? 200 : 600);
+  d->modeStepsLeft = m == SOAK_ROUTE ? 40000 : 20 + d->rng.below(m == SOAK_CHAOS ? 200 : 600);
+  if (m == SOAK_ROUTE) LR_pilotStart(&soakPilot);
   // A hunt shoots back when the phase is odd.
   d->macroPhase = m == SOAK_HUNT ? uint8_t(d->rng.below(2)) : 0;
   soakRelease();
@@ -221,6 +244,12 @@ inline void soakInput(SoakDriver *d) {
   // States that wait for a key get one soon, whatever the mode, so that the
   // soak keeps playing: the win banner, the story, the sinking view.
   if (state == KRN_GAME_STATE_WIN || state == KRN_GAME_STATE_INTRO || state == KRN_GAME_STATE_LOSE) {
+    // After a win, the level again from its start, as a player would go on
+    // (rather than back to its exit through "continue").
+    if (state == KRN_GAME_STATE_WIN && d->mode != SOAK_RESTART) {
+      d->mode = SOAK_RESTART;
+      d->modeStepsLeft = 2000;
+    }
     if (d->mode != SOAK_CHAOS || r.chance(50)) {
       soakRelease();
       if (r.chance(300)) HL_keys[KRN_KEY_ACTION] = 1;
@@ -352,6 +381,23 @@ inline void soakInput(SoakDriver *d) {
       }
       soakRelease();
       soakHunt(d);
+      break;
+    case SOAK_ROUTE:
+      // Out of play (won, lost, in the menu): the route is done.
+      if (state != KRN_GAME_STATE_PLAYING || wrongLevel) {
+        d->modeStepsLeft = 0;
+        break;
+      }
+      if (soakPilot.level != KRN_currentLevel.levelPointer) LR_pilotStart(&soakPilot);
+      soakRelease();
+      if (!LR_pilotSteer(&soakPilot)) {
+        // No way from here (the search is costly): explore for a while.
+        d->mode = SOAK_EXPLORE;
+        d->modeStepsLeft = 500;
+        break;
+      }
+      HL_keys[KRN_KEY_FIRE] = r.chance(150);  // at whatever stands in the way
+      d->counts.routeSteps++;
       break;
     default:  // SOAK_IDLE
       soakRelease();
@@ -561,6 +607,17 @@ inline bool soakAfterStep(SoakDriver *d, uint32_t steps) {
     KRN_quitRequested = 0;
   }
   if (KRN_player.health < c.minHealth) c.minHealth = KRN_player.health;
+  const uint8_t cards = KRN_player.cards & 7;
+  if (sameStart) c.cards += uint32_t(__builtin_popcount(cards & ~d->lastCards));
+  d->lastCards = cards;
+  if (KRN_player.justTeleported && !d->lastTeleported) c.teleports++;
+  d->lastTeleported = KRN_player.justTeleported;
+  if (KRN_game.state == KRN_GAME_STATE_PLAYING) {
+    uint8_t property = 0;
+    KRN_getMapTile(KRN_currentLevel.levelPointer, int16_t(KRN_player.camera.position.x / 1024),
+                   int16_t(KRN_player.camera.position.y / 1024), &property);
+    if (property == KRN_TILE_PROPERTY_ELEVATOR) c.liftSteps += steps;
+  }
   if (KRN_currentLevel.projectileRecordCount > c.maxProjectiles)
     c.maxProjectiles = KRN_currentLevel.projectileRecordCount;
   uint8_t dead = 0;
@@ -677,9 +734,12 @@ inline uint64_t soakStateHash() {
   return s.h;
 }
 
-// Plays `steps` steps of one level; false at the first broken invariant.
-inline bool soakRun(SoakDriver *d, uint8_t level, uint32_t steps, uint64_t seed, uint32_t drawEvery) {
+// Plays `steps` steps of one level (only along its route with routeOnly);
+// false at the first broken invariant.
+inline bool soakRun(SoakDriver *d, uint8_t level, uint32_t steps, uint64_t seed, uint32_t drawEvery,
+                    bool routeOnly = false) {
   soakStart(d, level, seed, drawEvery);
+  soakRouteOnly(d, routeOnly);
   if (!soakCheck(d)) return false;
   for (uint32_t i = 0; i < steps; ++i)
     if (!soakStep(d)) return false;
