@@ -50,7 +50,7 @@ constexpr KRN_TileSource KRN_level0Tiles[] = {
     {10, 5, 31, 5},  // 27 kiosk yard
     {11, 0, 19, 7},  // 28 pavement before the warehouse gate, roofed at the roofline
     { 9, 4, 31, 0},  // 29 gutter along the avenue
-    {30, 1,  0, 7},  // 30 building wall beside a door, closed at the roofline
+    {30, 1,  0, 7},  // 30 building wall closed at the roofline: beside doors, round roofed rooms
     {20, 1, 31, 0},  // 31 low building front
     {15, 2,  0, 2},  // 32 warehouse gate, open at the pavement's height
     {10, 1, 31, 0},  // 33 north square
@@ -89,7 +89,7 @@ constexpr KRN_LegendEntry KRN_level0Legend[] = {
     {'k', 27, KRN_TILE_PROPERTY_NORMAL},  // kiosk yard
     {'V', 28, KRN_TILE_PROPERTY_NORMAL},  // pavement before the warehouse gate, roofed at the roofline
     {'c', 29, KRN_TILE_PROPERTY_NORMAL},  // gutter along the avenue
-    {'Q', 30, KRN_TILE_PROPERTY_NORMAL},  // building wall beside a door, closed at the roofline
+    {'Q', 30, KRN_TILE_PROPERTY_NORMAL},  // building wall closed at the roofline: beside doors, round roofed rooms
     {'B', 31, KRN_TILE_PROPERTY_NORMAL},  // low building front
     {'e', 32, KRN_TILE_PROPERTY_DOOR},  // warehouse gate, open at the pavement's height
     {'r', 10, KRN_TILE_PROPERTY_NORMAL},  // archive room above the office
@@ -106,26 +106,26 @@ constexpr KRN_GridSource KRN_level0Map = {
     "==nnnnnnnn,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  //  3
     "==nnnnnnnn,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  //  4
     "==nnnnnnnn,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  //  5
-    "==-,,,,,,,####################,,,,--------------------,,,,,,,,==",  //  6
-    "==-,,,,,,,####################,,,,--------------------,,,,,,,,==",  //  7
-    "==-,,,,,,,##rrrrrroooooooooo##,,,,OOkkpppppppppbbbbbbb,,,,,,,,==",  //  8
-    "==-,,,,,,,##rrrrrroooooooooo##,,,,OOkkpppppppppbRRRRRb,,,,,,,,==",  //  9
-    "==-,,,,,,,##rrrrrruooooooooo##,,,,OOkkpppppppppbRRRRRb,,,,,,,,==",  // 10
-    "==-,,,,,,,##rrrrrruooooooooo##,,,,pppppppppppppbRRRRRb,,,,,,,,==",  // 11
-    "==-,,,,,,,##rrrrrroooooooooo##,,,,ppppppppppttttttEEtp,,,,,,,,==",  // 12
-    "==-,,,,,,,##rrrrrroooooooooo##,,,,ppppppppppttttttEEtp,,,,,,,,==",  // 13
-    "==-,,,,,,,########oooooooooo##,,,,ppppppppppttttttTTtp,,,,,,,,==",  // 14
-    "==-,,,,,,,##oooooooooooooooo##,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 15
-    "==-,,,,,,,##oooooooo###QdQ####,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 16
-    "==-,,,,,,,##oooooooooooooooo##,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 17
-    "==-,,,,,,Q##oooooooooooooooo##,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 18
-    "==-,,,,,vdoooooooooooooooooo##,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 19
-    "==-,,,,,,Q|#oooooooooooooooo##,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 20
-    "==-,,,,,,,|#oooooooooooooooo##,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 21
-    "==-,,,,,,,|#oooooooooooooooo##,,,,ppqqqqqqpptttttttttp,,,,,,,,==",  // 22
-    "==-,,,,,,,|#oooooooooooooooo##,,,,ppqqqqqqpptttttttttp,,,,,,,,==",  // 23
-    "==-,,,,,,,####################,,,,pppppppppptttttttttp,,,,,,,,==",  // 24
-    "==-,,,,,,,####################,,,,pppppppppppppppppppp,,,,,,,,==",  // 25
+    "==-,,,,,,,QQQQQQQQQQQQQQQQQQQQ,,,,--------------------,,,,,,,,==",  //  6
+    "==-,,,,,,,QQQQQQQQQQQQQQQQQQQQ,,,,--------------------,,,,,,,,==",  //  7
+    "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,OOkkpppppppppbbbbbbb,,,,,,,,==",  //  8
+    "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,OOkkpppppppppbRRRRRb,,,,,,,,==",  //  9
+    "==-,,,,,,,QQrrrrrruoooooooooQQ,,,,OOkkpppppppppbRRRRRb,,,,,,,,==",  // 10
+    "==-,,,,,,,QQrrrrrruoooooooooQQ,,,,pppppppppppppbRRRRRb,,,,,,,,==",  // 11
+    "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,ppppppppppttttttEEtp,,,,,,,,==",  // 12
+    "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,ppppppppppttttttEEtp,,,,,,,,==",  // 13
+    "==-,,,,,,,QQQQQQQQooooooooooQQ,,,,ppppppppppttttttTTtp,,,,,,,,==",  // 14
+    "==-,,,,,,,QQooooooooooooooooQQ,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 15
+    "==-,,,,,,,QQooooooooQQQQdQQQQQ,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 16
+    "==-,,,,,,,QQooooooooooooooooQQ,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 17
+    "==-,,,,,,QQQooooooooooooooooQQ,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 18
+    "==-,,,,,vdooooooooooooooooooQQ,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 19
+    "==-,,,,,,Q|QooooooooooooooooQQ,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 20
+    "==-,,,,,,,|QooooooooooooooooQQ,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 21
+    "==-,,,,,,,|QooooooooooooooooQQ,,,,ppqqqqqqpptttttttttp,,,,,,,,==",  // 22
+    "==-,,,,,,,|QooooooooooooooooQQ,,,,ppqqqqqqpptttttttttp,,,,,,,,==",  // 23
+    "==-,,,,,,,QQQQQQQQQQQQQQQQQQQQ,,,,pppppppppptttttttttp,,,,,,,,==",  // 24
+    "==-,,,,,,,QQQQQQQQQQQQQQQQQQQQ,,,,pppppppppppppppppppp,,,,,,,,==",  // 25
     "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,ssss,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 26
     "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,ssss,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 27
     "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,ssss,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 28
@@ -145,16 +145,16 @@ constexpr KRN_GridSource KRN_level0Map = {
     "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 42
     "==,,,,,,,-Zwwwwwwwwwwwwwwwwww+,,,,=,,,,,,,sssss,,,,,,=,,,,,,,,==",  // 43
     "==,,,,,,,Vewwwwwwwwwwwwwwwwww+,,,,=BBBBBBB#SSS#BBBBBB=,,,,,,,,==",  // 44
-    "==,,,,,,,-Zw+++ww+++wwwwwwwww+,,,,=#QQQQQQQQDQQQQQQQQ=,,,,,,,,==",  // 45
-    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 46
-    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 47
-    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 48
-    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 49
-    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 50
-    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhLLHHHHQ=,,,,,,,,==",  // 51
-    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=#hhhhhhhhhhhhHHHHQ=,,,,,,,,==",  // 52
-    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=#hhhhhhhhhhhhHHHHQ=,,,,,,,,==",  // 53
-    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=#QQQQQQQQQQQQQQQQQ=,,,,,,,,==",  // 54
+    "==,,,,,,,-Zw+++ww+++wwwwwwwww+,,,,=QQQQQQQQQDQQQQQQQQ=,,,,,,,,==",  // 45
+    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 46
+    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 47
+    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 48
+    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 49
+    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 50
+    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhLLHHHHQ=,,,,,,,,==",  // 51
+    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhhhHHHHQ=,,,,,,,,==",  // 52
+    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=QhhhhhhhhhhhhHHHHQ=,,,,,,,,==",  // 53
+    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=QQQQQQQQQQQQQQQQQQ=,,,,,,,,==",  // 54
     "==,,,,,,,-+++++++++ZeZ++++++++,,,,====================,,,,,,,,==",  // 55
     "==,,,,,,,,,,,,,,,,,,v,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 56
     "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 57

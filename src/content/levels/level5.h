@@ -126,11 +126,11 @@ constexpr KRN_LegendEntry KRN_level5Legend[] = {
 
 // Columns 0 ... 63 left to right, rows 0 ... 63 top to bottom.
 constexpr KRN_GridSource KRN_level5Map = {
-    "#@==============================================================",  //  0
+    "================================================================",  //  0
     "======================================rrrrrrrrrrrrrrrrrrrrrrr%==",  //  1
-    "==|||||||||||||||||||||||||===========%%,,,,,,,,,,,,,,,,WWWWW%==",  //  2
-    "==|GGGGGooooo|ggggggggggggg===========%%,,,,,,,,,,,,,,,,WWWWW%==",  //  3
-    "==|GGGGGooooo|ggggggggggggg===========%%,,,wwwwwwww,,,,,WWWWW%==",  //  4
+    "==||||||||||||||||||||||||||==========%%,,,,,,,,,,,,,,,,WWWWW%==",  //  2
+    "==|GGGGGooooo|ggggggggggggg|==========%%,,,,,,,,,,,,,,,,WWWWW%==",  //  3
+    "==|GGGGGooooo|ggggggggggggg|==========%%,,,wwwwwwww,,,,,WWWWW%==",  //  4
     "==|GGGGGoooooJgggggggggggggKKKKKKKKKKKK%,,,wppRRRRw,,,,,WWWWW%==",  //  5
     "==|GGGGGooooo|gggggggggggggKfaaaffffffK%,,,wppRRRRw,,,,,WWWWW%==",  //  6
     "==|GGGGGGGGGG|MMMMMMLLMMMMMKfaaaffffffK%,,,wRRRRRRREE,,,,,,,,%==",  //  7
@@ -150,7 +150,7 @@ constexpr KRN_GridSource KRN_level5Map = {
     "==|c|||||||||||c||&&&&&&&&&&&&xxxxxxxxxxxx&&&&&&&%%%%%,,,,,,,%==",  // 21
     "==|cccZZZZcccccc||&&&&&&&&&&&&xxxxxxDxxxxx&&&&&&&====%,,,,,,,%==",  // 22
     "==||||||||||||||||&&&&&&&&&&&&xxxxxxxxxxxx&&&&&&&====%,,,,,,,%==",  // 23
-    "==||||||||||||||||&&&&&&&&&&&&xxxxxxx&&&&&&&&&&&&====%,,,,,,,%==",  // 24
+    "==|||#@|||||||||||&&&&&&&&&&&&xxxxxxx&&&&&&&&&&&&====%,,,,,,,%==",  // 24
     "==||||||||||||||||&&&&xxxxxxxxxxxxxxxxxxxxxxx&&&&====%,,,,,,,%==",  // 25
     "==||||||||||||||||&&&&xxxxyyyxxxxxxxxxyyyxxxx&&&&====%,,,,,,,%==",  // 26
     "==================&&&&xxxxyyyxxxxxxxxxyyyxxxx&&&&====%,,,,,,,%==",  // 27
