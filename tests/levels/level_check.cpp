@@ -397,3 +397,31 @@ TEST(LevelCheck, EveryDoorwayLetsThePlayerThroughBothWays) {
       }
   }
 }
+
+// The same for every roofed square of the levels built around open streets:
+// a roofed room's ceiling block next to open sky would stand as a tower of
+// texture over the roofline. Their walls are closed above the rooms'
+// ceilings with transparent tops instead. A lift shaft may show the faces of
+// the ceilings round it: it is seen from the lift. (The arena, yard, hall and
+// offices, levels 1 to 4, still show such towers.)
+TEST(LevelCheck, NoRoofRisesIntoTheSkyInTheStreetLevels) {
+  for (int n : {0, 5, 6, 7, 8, 9}) {
+    const KRN_Level &level = KRN_levels[n];
+    for (int16_t y = 0; y < KRN_MAP_SIZE; ++y)
+      for (int16_t x = 0; x < KRN_MAP_SIZE; ++x) {
+        if (openSky(level, x, y)) continue;
+        uint8_t property = 0;
+        const KRN_TileDefinition tile = KRN_getMapTile(&level, x, y, &property);
+        if ((tile >> 13) == KRN_TRANSPARENT_TEXTURE) continue;
+        for (int d = 0; d < 4; ++d) {
+          const int16_t nx = int16_t(x + SIDE_X[d]), ny = int16_t(y + SIDE_Y[d]);
+          uint8_t neighbour = 0;
+          KRN_getMapTile(&level, nx, ny, &neighbour);
+          if (neighbour == KRN_TILE_PROPERTY_ELEVATOR) continue;
+          EXPECT_FALSE(openSky(level, nx, ny))
+              << "level " << n << ": the ceiling of (" << x << ", " << y
+              << ") rises into the sky seen from (" << nx << ", " << ny << ")";
+        }
+      }
+  }
+}
