@@ -161,13 +161,14 @@ hcCcCCCCCcdccCCdhcCCcCCCCCcccCcd
 hdddddddddddddddhddddddddddddddd
 )");
 
-// brown and red panels
+// brown and red panels: rivets in the corners and the lower row set half a
+// panel over, so that they read as panelling and never as a pair of doors
 constexpr KRN_PackedImage wallPanels = KRN_packImage(
     {{'b', 99}, {'B', 100}, {'l', 101}, {'d', 98}, {'k', 97}, {'r', 91}, {'R', 92}, {'s', 93}, {'q', 90}, {'y', 103}},
     R"(
 llllllllllllllllllllllllllllllll
 lBBbBBbbBBbBbBBklbbbBbBbBBBBBBBk
-lbdddddddddddlBklbdddddddddddlbk
+lbydddddddddylBklbydddddddddylbk
 lbdqqqqqqqqqslBklBdqqqqqqqqqslbk
 lbdqrrrrRrrrslBklBdqrRRRRrRRslBk
 lBdqRRRRRRRRslBklBdqRrrRRRrrslBk
@@ -178,24 +179,24 @@ lBdqrrRrrrRrslBklBdqRRrRrRRRslbk
 lBdqRrrRrrrrslBklBdqRRrRRrRrslBk
 lBdqRrRrrRRrslbklbdqRrrRRRrRslBk
 lBdqRrrRRrRRslBklbdqRRrrrrRRslBk
-lBdsssssssssslBklBdsssssssssslbk
+lBysssssssssylBklBysssssssssylbk
 lBllllllllllllBklBllllllllllllBk
-lBBbBbByyBBBbBBklBBBBBByybBBbBBk
-lBdddddddddddlBklBdddddddddddlBk
-lBdqqqqqqqqqslBklbdqqqqqqqqqslbk
-lBdqrrrRRrRrslbklbdqrRRRRRRRslbk
-lBdqrrRRRrrRslBklBdqrrRRRrRrslBk
-lbdqRrrRrrrRslBklbdqRRRrRrRRslbk
-lBdqrRRRRRrrslBklbdqrrrRrrRRslBk
-lbdqRRrRRrRrslBklBdqRRRRRRrRslBk
-lbdqrrrrRrrRslbklbdqRRRrRRRRslBk
-lBdqRRRRrrRrslbklbdqRRRRRrRRslbk
-lbdqrRRRrRrrslBklbdqRRRRRRRRslBk
-lBdqrRRrRRRrslBklBdqRrRRRRRrslBk
-lBdqrRRrRRRrslBklBdqRRrrrRRRslBk
-lBdsssssssssslBklBdsssssssssslbk
-lBllllllllllllBklbllllllllllllBk
-lBBbBBBbBbbBBBBklbbbBBbBBBbBbBBk
+BBBBbBBklBBBBBBBBbBBbBBklBBbBbBB
+ddddylBklBydddddddddylBklByddddd
+qqqqslBklbdqqqqqqqqqslbklBdqqqqq
+RrRrslbklbdqrRRRRRRRslbklBdqrrrR
+RrrRslBklBdqrrRRRrRrslBklBdqrrRR
+rrrRslBklbdqRRRrRrRRslbklbdqRrrR
+RRrrslBklbdqrrrRrrRRslBklBdqrRRR
+RrRrslBklBdqRRRRRRrRslBklbdqRRrR
+RrrRslbklbdqRRRrRRRRslBklbdqrrrr
+rrRrslbklbdqRRRRRrRRslbklBdqRRRR
+rRrrslBklbdqRRRRRRRRslBklbdqrRRR
+RRRrslBklBdqRrRRRRRrslBklBdqrRRr
+RRRrslBklBdqRRrrrRRRslBklBdqrRRr
+ssssylBklBysssssssssylbklBysssss
+llllllBklbllllllllllllBklBllllll
+BbbBBBBklbbbBBbBBBbBbBBklBBbBBBb
 kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
 )");
 
@@ -237,42 +238,43 @@ dddmcooooddmbdccccdmbcdbbbdmacaa
 mmmMmmmmmmmMmmmmmmmMmmmmmmmMmmmm
 )");
 
-// green moss
+// green moss: soft uneven clumps with bright tips and a little dark stone
+// showing in the hollows
 constexpr KRN_PackedImage wallGreenMoss = KRN_packImage(
-    {{'a', 113}, {'b', 114}, {'c', 115}, {'d', 116}, {'e', 117}, {'f', 118}, {'s', 3}, {'S', 4}, {'y', 107}},
+    {{'a', 113}, {'b', 114}, {'c', 115}, {'d', 116}, {'e', 117}, {'f', 118}, {'s', 2}, {'S', 3}, {'y', 119}},
     R"(
-babbccccccaaaacbbabbbccydeefdccb
-babbbbcaaadddcbcbbabbcddddedddcb
-aaaaaaacddyydccbbbaabbcdddddccbb
-bbbaabccddeedddccaabaabcccccbcaa
-bbcbaaccddeedddccabbccaaaaaccabc
-bcccaaadddfeeddcaaccccaacbSSScbc
-dcccacaadddeddccaccccdaaccSSSccd
-dddcadccaadddcdacdddddaacdsssccd
-eefdacdedyaacccacddeedafeedcaddd
-eeedadSSSedaaaaaccdeeeadyddcaddf
-eeecadSSSdddaccadceeeeaeeddcacde
-edddadsssddaacddaddeedaeeddyaccf
-aaaaaddddcaaaeeccadcdaaddddcaaaa
-deddyacddaaaaeffdaacdaadddccaaae
-ffddcacaaddaaeedddaccaaccccaccdd
-eedddcaadddeeaeddccaaaabccaaccce
-ededccaaadeeeaaddccaaaaaaabaacdf
-deeccacdaaddeaaacccaabcbccccaadc
-ccdcacddfeaaaaaaaaaaaccccddccacd
-cccacddeefeafdddcccbacccddddddac
-acaadcdeeedadeeddccccbcddeeddcca
-aaaccdddeedaeeedcccbcbcdeeeeedcc
-baaaaaceddaadffddccbcccceeeyedcc
-baaaaaaaaaaadddccccabcdcddfedccc
-babbcddeeedaaccdcbbacbcddddccccc
-baaccddfefedaacccbbaabSSSdccccbb
-aaaaaaeeeeddaaabcbbaaaSSSaaaaaaa
-aaaaaaaaaaaaaaaabbabbbsssdycccba
-baaaddeeeeddaaaaaaabccccdddccccb
-babccddeeeeccbcaaabbbccddfeddccc
-babcccddddddccbaaabbccddeeeeddcb
-babbcccddddccaaaaabbccddeeeeddcb
+ffffeeddcdcdbaaabcbccdcdccbbbcdf
+fffeededededcabbccdcdceeeccbddee
+efeecddededdbbbccdcdcddedcbbcede
+feededeefeecccdcddddededdbbbddee
+dedededfefdcbccdcdcddeddbbabbcde
+edeefefffedbbbccccddeeecbabbbbdd
+cdcdeffyfeccbbbbbbbcdedcbbbbbcbd
+dccceffyfedcdbbabbbbdddbcbccdcdc
+bbbcceffedcdcbaaabbcbcccbcbccdcc
+bbbbcdeedcdccbbabacccbbbcbccdddb
+aaabcdccccccbdababcdcbabbcbccdbb
+aaabdddbccdbbdbbccdcdbbbcbcbcbba
+SSabbcbccdccbcabbcccbbbbabbcaaaa
+SSaabbccddedcbbbcccbbababacbbaas
+sSaaabbddedeccbcbcaaaaaaaaabaass
+SaaabacdfeededdccbaaasSSaababaas
+SaababbddeddcdcdbbaasssssaaaaaSa
+aabbbbddeddcccdccaaSSsssSaaaaSaa
+ababbdddcdccbcbcaaSSssssSaaaSaSa
+cbbbcdeddccbcccbbaSssssSaaadaaaa
+bbabbcccbbbcccbbaasssssaaaadaaab
+babbcbcbcbccdddbbaasssSaaaacbabb
+bbbcbcbbbdbcdeccbaSssssaSaSaabbc
+cbdddcbbbdccedeccaaSaSaSaSaSabcb
+bcdeddbbbccdcdddbaaaaaSSsSsaabbb
+cdeeeddccceddcdcbaaaaaaSSsaaaabb
+ceefeeddcddeddccaaSaaaaasSSaabab
+fffffeededeefedbaadaaaaSaSaacbcc
+fyyfeeddcddddecbaadaaaSaSaabbcce
+yyyyfedcdcdcdccaaacbbaaaaabbbcef
+yyyyffddcdccbbaaabbbbbaaabbbbcef
+yyyyfeeddcdccaaabbccdccbcccbbcff
 )");
 
 // metal door
@@ -351,42 +353,43 @@ CwwwwwwwwwwwwwCgCwwwwwwwwwwwwwCg
 gggggggggggggggggggggggggggggggg
 )");
 
-// stones with glowing red cracks
+// stones with glowing red cracks: light stones in mortar, so that the wall
+// still reads under four shades of fog
 constexpr KRN_PackedImage wallGlowingCracks = KRN_packImage(
-    {{'a', 2}, {'b', 3}, {'c', 4}, {'e', 10}, {'f', 11}, {'r', 172}, {'R', 174}, {'o', 182}, {'y', 190}},
+    {{'k', 2}, {'a', 3}, {'b', 4}, {'c', 5}, {'d', 6}, {'r', 172}, {'R', 174}, {'o', 182}, {'y', 190}},
     R"(
-bbbbbbbabbbbabrRrabbbbcbabbbbbbb
-cbfbbbbacababbrRrbbbbbabebbabbbc
-bbabbbaabbabbaarRrbbbabbebbbbbbb
-bbabbbabbabbbbrrRrbbbbababbbbbbb
-cbbbbabbbebbcrRRrbcbabbbbbbebbbb
-bbabbbabbbcbrRrrbbbbbeaaebbbbbab
-bbfbabaeberrRrbbbbfbbbbbaefabbbb
-baebaabbbrRRrcbbafababbbbebbbbbb
-rrbabcbbrRrrabcabbbcbbbabbcaabbb
-RRrrberrRrRrrbbbbbbbaabbbabbfbrr
-rrRRrrRRrerRRrbafrrrbbbcbffearRR
-barrRRrrbabrrRrrrRRRrbbbbbbfrRrr
-bbbbrrbcbbbbfryoRrrrRrrbbberRrba
-ffababbbbbbbbrorrbbbrRRrbrrRrbbb
-bbbbfbbaacbarRrbbbbbarrRrRRrebbb
-bbbbbabbbbbbrRreebabbabryoraabbb
-bbbbabbbbabarRrbbbbbabbrorabbbaf
-abbbbbafaberRrfbebbbbbbbrRrbbebb
-bbbbbbbaabbryobbbbfbbbbabrRrabbb
-abacbbaaafbboRrbbbbbbbbbbrRrebfb
-bbbbcecbbbbbrRrbbbbbbbbaarRrbbbb
-bbfbabfabbbbfrRrbbbbbbabbarRrabb
-bbbaabbbbbbbbbrRrcbbbbbbcbrRrbbb
-bbbbbbbabbabbbrRrbbbabbbbrRrbeaa
-bbebaefbbbbacabrRrbaaebbbrRrbbbe
-babfbabbbbfbbbbrRrabbbbbbrRrbbbb
-babbbbbbaababbfrRrebbbebbbrbbbbb
-bbebbcbcbbbbabbrRrabababeabacafb
-bbcbcabacbbbabbrRrbbbbabbbebbbbb
-aabbbbcbbbbbbbrRrbbbaabbababbabb
-bbbbbbbfbbbbbbrRrfbabbbbbbbbbafa
-abbbaabaabbbabrRrbbbbbbbbbbbbbfa
+cddddccdddkdccrRrdccddkddccddddc
+cccbacbcbbkccbrRracbcakdbcbccbab
+ccccccaccbkcbbcrRrcacbkcbbbccccb
+cccccbcbcakcabrrRrbcbbkdbabccccb
+cbbbbbbbbakcbrRRrbbbbakcbbbbbbba
+cabcbcbcbbkdrRrrcbcbcbkdccbabcbb
+cbbbbccacbrrRrbbbbccabkdccbbbbbb
+ccbccbcbcrRRrbcbccbcbbkcccbcbcca
+rrbbbbbarRrrbaabbbbbabkdbbaabbbb
+RRrrkkrrRrRrrkkkkkkkkkkkkkkkkkrr
+rrRRrrRRrcrRRrcddrrrddcdddckdrRR
+ccrrRRrrbccrrRrrrRRRrbcccbakrRrr
+cbccrrdbccbccryoRrrrRrrbccarRrbb
+cccabkcccccbbrorrkcbrRRrbrrRracb
+cccbbkdcbccbrRrcakdbcrrRrRRrdbab
+ccccbkdccbbbrRrcbkdaccbryorkdccb
+ccccbkdbcbcbrRrcbkdcbcbrorakdccb
+cbbbakcbbbbrRrbbakcbbbbbrRrkcbba
+cabcakccbccryoabbkdbcbcccrRrccbb
+caabbkdbbbbboRrabkdbbbbbbrRrcbbb
+kkkkkkkkkkkkrRrkkkkkkkkkkrRrkkkk
+ccdddddccdddkrRrddddccddkdrRrddd
+cccbccbcabcbkcrRrccbcabbkdrRrbcb
+cbcccbcccbbbkcrRrcbcccbbkrRrccca
+ccabbcccbccbkccrRrcccbcbkrRrabbb
+cbccbacbccbbkcbrRracbccakrRrccbb
+cccacbbccccbkccrRrbbcccbkcrccacb
+cccbacbcbccbkccrRrcbcbcbkdbccbab
+ccccccaccbbakccrRrcaccbbkcbccccb
+cccccbcbcbcakcrRrcbcbcbbkdbccccb
+caaaaaaaaaaakcrRraaaaaaakcaaaaaa
+kkkkkkkkkkkkkkrRrkkkkkkkkkkkkkkk
 )");
 
 // window frame, its panes show the sky
