@@ -1,8 +1,12 @@
 // The game core: random sequence, key counters and repeat, blink, timing.
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "content/level_format.h"
 #include "game/frontend.h"
 #include "game/game.h"
+#include "game/level_records.h"
 #include "headless/headless.h"
 
 namespace {
@@ -191,6 +195,73 @@ TEST(States, SetGameStateRecordsTheTime) {
   HL_keys[KRN_KEY_FIRE] = 1;  // fire leaves the map for the menu
   KRN_gameStep();
   EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_MENU);
+}
+
+TEST(States, InitStartsPlayingTheSixthLevelAtOnce) {
+  HL_reset();
+  KRN_game = {};
+  KRN_game.state = KRN_GAME_STATE_MENU;
+  KRN_game.selectedLevel = 3;
+  HL_timeMs = 1234;  // the clock is read, but frameTime stays 0 until the first iteration
+  testing::internal::CaptureStdout();
+  KRN_init();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.rfind("initializing game\n", 0), 0u) << out;
+  EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_PLAYING);
+  EXPECT_EQ(KRN_currentLevel.levelPointer, &KRN_levels[5]);
+  EXPECT_EQ(KRN_game.stateChangeTime, 0u);
+  EXPECT_EQ(KRN_game.settings, 0xFF);
+  EXPECT_EQ(HL_music, 1);
+  EXPECT_EQ(HL_musicCallCount, 1u);
+  EXPECT_EQ(KRN_game.frame, 0u);
+  EXPECT_EQ(KRN_game.rayConstraints.maxHits, 10);
+  EXPECT_EQ(KRN_game.rayConstraints.maxSteps, 30);
+  EXPECT_EQ(KRN_game.selectedMenuItem, 0);
+  EXPECT_EQ(KRN_game.selectedLevel, 0);
+}
+
+TEST(States, TheIntroGoesOnOnAFreshPressOfActionOnly) {
+  resetCore();
+  KRN_setGameState(KRN_GAME_STATE_INTRO);
+  HL_keys[KRN_KEY_ACTION] = 1;
+  KRN_game.keyStates[KRN_KEY_ACTION] = 1;  // still held from the menu line that chose the intro
+  KRN_gameStep();
+  EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_INTRO);
+  HL_keys[KRN_KEY_ACTION] = 0;
+  KRN_gameStep();
+  EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_INTRO);
+  HL_keys[KRN_KEY_ACTION] = 1;
+  testing::internal::CaptureStdout();
+  KRN_gameStep();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_PLAYING);
+  EXPECT_EQ(KRN_currentLevel.levelPointer, &KRN_levels[0]);
+}
+
+TEST(Animation, SpriteFramesTurnOnTheLevelsUnsignedStepDistance) {
+  // The frame turns when (frameStart - frame), as an unsigned 32-bit number,
+  // is a multiple of 15. 2^32 leaves 1 over 15, so from the level's first step
+  // on it turns at steps +0 and +1 and then every 15th: +16, +31 ...; steps
+  // before frameStart turn 15 apart, ending on it.
+  const struct {
+    uint32_t frameStart, from, to;
+    std::vector<uint32_t> turns;
+  } cases[] = {
+      {0, 0, 50, {0, 1, 16, 31, 46}},
+      {100, 70, 140, {70, 85, 100, 101, 116, 131}},
+  };
+  for (const auto &c : cases) {
+    resetCore();
+    KRN_currentLevel.frameStart = c.frameStart;
+    std::vector<uint32_t> turns;
+    for (uint32_t f = c.from; f <= c.to; ++f) {
+      KRN_game.frame = f;
+      const uint8_t before = KRN_game.spriteAnimationFrame;
+      KRN_gameStep();
+      if (KRN_game.spriteAnimationFrame != before) turns.push_back(f);
+    }
+    EXPECT_EQ(turns, c.turns) << "frameStart " << c.frameStart;
+  }
 }
 
 }  // namespace
