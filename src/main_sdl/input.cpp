@@ -1,5 +1,4 @@
-// Mapping of real keys, buttons and the wheel to the game's abstract keys,
-// and the command line.
+// The command line of the SDL2 front end; its keys come from the shared table.
 #include "main_sdl/input.h"
 
 #include <SDL2/SDL_scancode.h>
@@ -7,72 +6,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "content/constants.h"
 #include "main_sdl/gamepad.h"
 
-namespace {
-
-constexpr uint8_t MOUSE_LEFT = 0x01;   // bit 0 of SDL's button mask
-constexpr uint8_t MOUSE_RIGHT = 0x04;  // bit 2
-
-// Up to four keyboard sources per abstract key; 0 ends a row (no key has
-// scancode 0, SDL_SCANCODE_UNKNOWN).
-struct KeySources {
-  SDL_Scancode scancodes[4];
-  uint8_t mouseButton;
-};
-
-constexpr KeySources keyTable[KRN_KEY_COUNT] = {
-    {{SDL_SCANCODE_UP, SDL_SCANCODE_W, SDL_SCANCODE_KP_8}, 0},                          // 0 up
-    {{SDL_SCANCODE_RIGHT, SDL_SCANCODE_E, SDL_SCANCODE_KP_6}, 0},                       // 1 right
-    {{SDL_SCANCODE_DOWN, SDL_SCANCODE_S, SDL_SCANCODE_KP_5, SDL_SCANCODE_KP_2}, 0},     // 2 down
-    {{SDL_SCANCODE_LEFT, SDL_SCANCODE_Q, SDL_SCANCODE_KP_4}, 0},                        // 3 left
-    {{SDL_SCANCODE_G, SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}, 0},                  // 4 action
-    {{SDL_SCANCODE_H}, MOUSE_LEFT},                                                     // 5 fire
-    {{SDL_SCANCODE_J}, 0},                                                              // 6 switch
-    {{SDL_SCANCODE_SPACE}, 0},                                                          // 7 jump
-    {{SDL_SCANCODE_A, SDL_SCANCODE_KP_7}, 0},                                           // 8 strafe left
-    {{SDL_SCANCODE_D, SDL_SCANCODE_KP_9}, 0},                                           // 9 strafe right
-    {{SDL_SCANCODE_TAB}, 0},                                                            // 10 map
-    {{}, MOUSE_RIGHT},                                                                  // 11 free look
-    {{}, 0},                                                                            // 12 next weapon (wheel up)
-    {{}, 0},                                                                            // 13 previous weapon (wheel down)
-    {{SDL_SCANCODE_X}, 0},                                                              // 14 menu
-};
-
-}  // namespace
-
-int8_t mapAbstractKey(const uint8_t *keyboardState, uint8_t mouseButtons, int8_t *wheel, uint8_t key) {
-  if (key >= KRN_KEY_COUNT) return 0;
-
-  if (key == KRN_KEY_NEXT_WEAPON) {
-    if (*wheel > 0) {
-      (*wheel)--;
-      return 1;
-    }
-    return 0;
-  }
-  if (key == KRN_KEY_PREVIOUS_WEAPON) {
-    if (*wheel < 0) {
-      (*wheel)++;
-      return 1;
-    }
-    return 0;
-  }
-
-  const KeySources &k = keyTable[key];
-  for (SDL_Scancode s : k.scancodes)
-    if (s != SDL_SCANCODE_UNKNOWN && keyboardState[s]) return 1;
-  // The right button answers with its own bit (4); the core only tests nonzero.
-  return int8_t(mouseButtons & k.mouseButton);
-}
-
-int8_t addWheelEvent(int8_t wheel, int32_t y) {
-  // Wrap explicitly: the count is 8 bits wide.
-  if (y > 0) return int8_t(uint8_t(wheel) + 1u);
-  if (y < 0) return int8_t(uint8_t(wheel) - 1u);
-  return wheel;
-}
+// SDL's scancodes are the USB HID usages the shared key table is written in.
+static_assert(SDL_SCANCODE_A == 4 && SDL_SCANCODE_X == 27 && SDL_SCANCODE_TAB == 43 && SDL_SCANCODE_UP == 82 &&
+                  SDL_SCANCODE_KP_9 == 97,
+              "SDL scancodes are USB HID usages");
 
 FrontEndOptions parseArguments(int argc, const char *const *argv) {
   FrontEndOptions o{0, 0, 0};

@@ -99,6 +99,27 @@ TEST(Keys, EveryScancodeMapsToItsKey) {
   EXPECT_EQ(mapAbstractKey(keyboard, 0, &wheel, KRN_KEY_UP), 1);
 }
 
+// The browser front end names keys as KeyboardEvent.code does; every name
+// must reach the same key the SDL front end reads, and no other name any key.
+TEST(Keys, BrowserNamesAreTheSameKeys) {
+  const struct {
+    const char *code;
+    SDL_Scancode scancode;
+  } table[] = {
+      {"ArrowUp", SDL_SCANCODE_UP},       {"KeyW", SDL_SCANCODE_W},         {"Numpad8", SDL_SCANCODE_KP_8},
+      {"ArrowRight", SDL_SCANCODE_RIGHT}, {"KeyE", SDL_SCANCODE_E},         {"Numpad6", SDL_SCANCODE_KP_6},
+      {"ArrowDown", SDL_SCANCODE_DOWN},   {"KeyS", SDL_SCANCODE_S},         {"Numpad5", SDL_SCANCODE_KP_5},
+      {"Numpad2", SDL_SCANCODE_KP_2},     {"ArrowLeft", SDL_SCANCODE_LEFT}, {"KeyQ", SDL_SCANCODE_Q},
+      {"Numpad4", SDL_SCANCODE_KP_4},     {"KeyG", SDL_SCANCODE_G},         {"KeyH", SDL_SCANCODE_H},
+      {"KeyJ", SDL_SCANCODE_J},           {"Space", SDL_SCANCODE_SPACE},    {"KeyA", SDL_SCANCODE_A},
+      {"Numpad7", SDL_SCANCODE_KP_7},     {"KeyD", SDL_SCANCODE_D},         {"Numpad9", SDL_SCANCODE_KP_9},
+      {"Tab", SDL_SCANCODE_TAB},          {"KeyX", SDL_SCANCODE_X},
+  };
+  for (auto t : table) EXPECT_EQ(keyUsageFromCode(t.code), t.scancode) << t.code;
+  for (const char *other : {"Escape", "KeyZ", "keyw", "Key", "", "ArrowUpX"})
+    EXPECT_EQ(keyUsageFromCode(other), 0) << other;
+}
+
 TEST(Keys, MouseButtonsAnswerWithTheirBit) {
   uint8_t keyboard[SDL_NUM_SCANCODES] = {};
   int8_t wheel = 0;
