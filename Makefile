@@ -4,6 +4,8 @@
 #   make bench  build and run the benchmarks
 #   make soak   play every level for hours of game time under the sanitizers
 #   make format lay the sources out by .clang-format
+#   make web    install emscripten if missing, build the game for the browser
+#   make serve  build it and serve the page on 127.0.0.1 (WEB_PORT, default 8000)
 
 BUILD      ?= build/release
 BUILD_SAN  ?= build/sanitize
@@ -12,16 +14,20 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 SOAK_ARGS  ?= all 200000 1 50
 BENCH_ARGS ?= --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+BUILD_WEB  ?= build/web
+WEB_PORT   ?= 8000
 
-.PHONY: all deps build run test test-fast test-sanitize test-tsan bench soak install clean format
+.PHONY: all deps web-deps build run test test-fast test-sanitize test-tsan bench soak web serve install clean \
+        format
 
 all: build
 
 # Debian packages the game and its tests need; installed only when missing.
+# The browser test builds with emscripten and plays in headless Chromium.
 DEB_PACKAGES = build-essential cmake libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev clang \
-               xvfb xdotool x11-apps imagemagick libx11-dev faketime
-deps:
-	@missing=""; for p in $(DEB_PACKAGES); do \
+               xvfb xdotool x11-apps imagemagick libx11-dev faketime emscripten chromium
+define install_missing
+	@missing=""; for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -29,6 +35,11 @@ deps:
 	  SUDO=""; [ "$$(id -u)" -ne 0 ] && SUDO=sudo; \
 	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
 	fi
+endef
+deps:
+	$(call install_missing,$(DEB_PACKAGES))
+web-deps:
+	$(call install_missing,build-essential cmake emscripten python3)
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
@@ -70,6 +81,18 @@ soak: deps
 	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DKRN_SANITIZE=ON $(CMAKE_ARGS)
 	cmake --build $(BUILD_SAN) -j$(JOBS) --target soak
 	$(BUILD_SAN)/soak $(SOAK_ARGS)
+
+# The browser build: page/ in $(BUILD_WEB) holds the page, krondal.js and
+# krondal.wasm. emcc's JavaScript optimiser finds its modules through Debian's
+# Node.js path, also under a Node.js that is not Debian's own.
+web serve: export NODE_PATH := $(or $(NODE_PATH),/usr/share/nodejs)
+web: web-deps
+	emcmake cmake -S . -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release -DKRN_BUILD_WEB=ON -DKRN_BUILD_SDL=OFF \
+	  -DKRN_BUILD_TESTS=OFF $(CMAKE_ARGS)
+	cmake --build $(BUILD_WEB) -j$(JOBS) --target krondal_web
+
+serve: web
+	python3 tools/serve_web.py $(BUILD_WEB)/page $(WEB_PORT)
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))

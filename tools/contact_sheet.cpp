@@ -76,9 +76,8 @@ void putRGB(int x, int y, uint8_t r, uint8_t g, uint8_t b) {
 }
 
 void putColor(int x, int y, uint8_t color) {
-  const uint16_t v = paletteRGB565[color];
-  putRGB(x, y, uint8_t(((v >> 11) & 31) * 255 / 31), uint8_t(((v >> 5) & 63) * 255 / 63),
-         uint8_t((v & 31) * 255 / 31));
+  const KRN_RGB8 c = KRN_rgb565ToRGB8(paletteRGB565[color]);
+  putRGB(x, y, c.r, c.g, c.b);
 }
 
 const Glyph *findGlyph(char c) {

@@ -16,11 +16,11 @@ int main(int argc, char **argv) {
   for (int y = 0; y < SIDE; ++y)
     for (int x = 0; x < SIDE; ++x) {
       const uint8_t c = KRN_getTexel(KRN_logoImage, uint8_t(x / SCALE), uint8_t(y / SCALE));
-      const uint16_t p = paletteRGB565[c];
+      const KRN_RGB8 rgb = KRN_rgb565ToRGB8(paletteRGB565[c]);
       uint8_t *o = rgba + (y * SIDE + x) * 4;
-      o[0] = uint8_t(((p >> 11) & 31) * 255 / 31);
-      o[1] = uint8_t(((p >> 5) & 63) * 255 / 63);
-      o[2] = uint8_t((p & 31) * 255 / 31);
+      o[0] = rgb.r;
+      o[1] = rgb.g;
+      o[2] = rgb.b;
       o[3] = c == KRN_TRANSPARENT_COLOR ? 0 : 255;
     }
   if (!HL_writePngRGBA8888(argv[1], rgba, SIDE, SIDE)) {

@@ -1,6 +1,7 @@
 // A dependency-free PNG writer: 8-bit RGB, deflate "stored" blocks.
 #include <cstdio>
 
+#include "content/palette.h"
 #include "headless/headless.h"
 
 namespace {
@@ -111,11 +112,10 @@ bool HL_writePngRGB565(const char *path, const uint16_t *pixels, int width, int 
   const uint32_t count = uint32_t(width) * uint32_t(height);
   if (count > KRN_SCREEN_PIXELS) return false;
   for (uint32_t i = 0; i < count; ++i) {
-    const uint16_t p = pixels[i];
-    // Widen 5/6-bit channels so that full intensity stays 255.
-    rgb[i * 3 + 0] = uint8_t(((p >> 11) & 31) * 255 / 31);
-    rgb[i * 3 + 1] = uint8_t(((p >> 5) & 63) * 255 / 63);
-    rgb[i * 3 + 2] = uint8_t((p & 31) * 255 / 31);
+    const KRN_RGB8 c = KRN_rgb565ToRGB8(pixels[i]);
+    rgb[i * 3 + 0] = c.r;
+    rgb[i * 3 + 1] = c.g;
+    rgb[i * 3 + 2] = c.b;
   }
   return HL_writePngRGB888(path, rgb, width, height);
 }

@@ -1,0 +1,78 @@
+// The browser side of the front-end contract: screen, clock, keys, mouse and
+// sound.
+#include "main_web/web_frontend.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include "content/palette.h"
+#include "frontend_common/keys.h"
+#include "frontend_common/mixer.h"
+#include "game/frontend.h"
+
+uint32_t webScreen[KRN_SCREEN_PIXELS];
+uint8_t webKeyboardState[256];
+uint8_t webMouseButtonState = 0;
+int8_t webMouseWheelState = 0;
+int32_t webMouseMoveX = 0, webMouseMoveY = 0;
+bool webPointerLocked = false;
+
+namespace {
+
+// Every palette colour as the canvas takes it; filled by webBuildPalette.
+uint32_t paletteRGBA[256];
+
+int16_t clampToInt16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
+
+}  // namespace
+
+void KRN_setPixel(uint16_t x, uint16_t y, uint8_t colorIndex) {
+  webScreen[uint32_t(y) * KRN_SCREEN_RESOLUTION_X + x] = paletteRGBA[colorIndex];
+}
+
+uint32_t KRN_getTimeMs() {
+  // Milliseconds since the page started; the 32-bit count wraps after 49 days.
+  return uint32_t(uint64_t(emscripten_get_now()));
+}
+
+// A page can't block: the next animation frame comes when it is due anyway.
+void KRN_sleepMs(uint16_t) {}
+
+int8_t KRN_keyPressed(uint8_t key) {
+  return mapAbstractKey(webKeyboardState, webMouseButtonState, &webMouseWheelState, key);
+}
+
+void KRN_getMouseOffset(int16_t *x, int16_t *y) {
+  // Without the pointer the mouse is not the game's: no movement.
+  *x = webPointerLocked ? clampToInt16(webMouseMoveX) : 0;
+  *y = webPointerLocked ? clampToInt16(webMouseMoveY) : 0;
+  webMouseMoveX = webMouseMoveY = 0;
+}
+
+// The audio callback runs on the main thread between frames, never during a
+// mixing pass: no lock.
+void KRN_playSound(uint8_t soundIndex, uint8_t volume) { mixEffect(soundIndex, volume); }
+
+void KRN_enableMusic(uint8_t enable) { musicOn = enable; }
+
+void webReleaseInput() {
+  for (uint8_t &k : webKeyboardState) k = 0;
+  webMouseButtonState = 0;
+  webMouseMoveX = webMouseMoveY = 0;
+}
+
+// Called by the page's audio output for the next count samples (8000 Hz,
+// unsigned 8-bit); returns where they are.
+extern "C" EMSCRIPTEN_KEEPALIVE const uint8_t *webAudioFill(int count) {
+  static uint8_t samples[16384];
+  if (count > int(sizeof(samples))) count = int(sizeof(samples));
+  drainAudio(samples, count);
+  return samples;
+}
+
+void webBuildPalette() {
+  for (int i = 0; i < 256; ++i) {
+    const KRN_RGB8 c = KRN_rgb565ToRGB8(paletteRGB565[i]);
+    paletteRGBA[i] = 0xFF000000u | uint32_t(c.b) << 16 | uint32_t(c.g) << 8 | c.r;
+  }
+}

@@ -1,0 +1,35 @@
+// The browser front end: globals, the page's JavaScript side and the start
+// and stop of play.
+//
+// Everything runs on the browser's main thread: input events, animation
+// frames and the audio callback take turns, so nothing here needs a lock.
+#pragma once
+#include <cstdint>
+
+#include "content/constants.h"
+
+// The picture as the canvas takes it: one RGBA pixel per uint32_t, index
+// y * 800 + x, bytes in memory red, green, blue, alpha.
+extern uint32_t webScreen[KRN_SCREEN_PIXELS];
+// Keyboard state indexed by USB HID usage, nonzero while down.
+extern uint8_t webKeyboardState[256];
+extern uint8_t webMouseButtonState;  // MOUSE_BUTTON_LEFT | MOUSE_BUTTON_RIGHT while held and locked
+extern int8_t webMouseWheelState;    // wheel notches not yet consumed
+// Pointer movement summed since the last KRN_getMouseOffset, while locked.
+extern int32_t webMouseMoveX, webMouseMoveY;
+extern bool webPointerLocked;
+
+// Widens the palette into the canvas's RGBA, as the screenshots widen it.
+void webBuildPalette();
+
+// Forgets every held key and button and the summed movement: on losing focus
+// or the pointer, a key released meanwhile must not stay held.
+void webReleaseInput();
+
+// The page (web_library.js).
+extern "C" {
+void webPresent(const uint32_t *rgba);  // copies the 800 x 600 picture to the canvas
+void webAudioStart();                   // creates or resumes the 8000 Hz output; only in an input event
+void webAudioStop();                    // suspends the output
+void webShowCover(int show);            // the "click to play" cover over the canvas
+}
