@@ -23,9 +23,9 @@ constexpr const char *COVER = "#cover";
 
 bool playing = false;
 
-// Time spent per drawn frame (steps, drawing and the copy to the canvas), for
-// the page's own measurement.
-double busyMs = 0;
+// Time spent in drawn frames, for the page's own measurement: the core's
+// steps and drawing, and the copy to the canvas.
+double coreMs = 0, presentMs = 0;
 uint32_t drawnFrames = 0;
 
 void presentFirstPicture() {
@@ -59,8 +59,10 @@ EM_BOOL onFrame(double, void *) {
   KRN_mainLoopBody();
   // A new picture only when the core drew one.
   if (KRN_game.frame != framesBefore) {
+    const double drawn = emscripten_get_now();
     webPresent(webScreen);
-    busyMs += emscripten_get_now() - start;
+    coreMs += drawn - start;
+    presentMs += emscripten_get_now() - drawn;
     drawnFrames++;
   }
   if (KRN_quitRequested) {
@@ -147,8 +149,17 @@ EM_BOOL onBlur(int, const EmscriptenFocusEvent *, void *) {
 
 }  // namespace
 
-// Average milliseconds spent per drawn frame since the page started.
-extern "C" EMSCRIPTEN_KEEPALIVE double webAverageFrameMs() { return drawnFrames ? busyMs / drawnFrames : 0; }
+// The page's own measurement since it started, for a developer's console and
+// the browser test: 0 average ms per drawn frame in the core, 1 the same to
+// the canvas, 2 game steps run, 3 frames drawn.
+extern "C" EMSCRIPTEN_KEEPALIVE double webFrameStats(int what) {
+  switch (what) {
+    case 0: return drawnFrames ? coreMs / drawnFrames : 0;
+    case 1: return drawnFrames ? presentMs / drawnFrames : 0;
+    case 2: return KRN_game.frame;
+    default: return drawnFrames;
+  }
+}
 
 int main() {
   webBuildPalette();

@@ -7,10 +7,10 @@ through the DevTools protocol.
 
 Checks, in order: the first picture under the cover is exactly the headless
 screenshot tool's; a click starts play and the sound; walking changes the
-view; X shows the menu and G returns to play; the mouse turns the view while
-the pointer is locked and Escape releases it; the menu's exit returns to the
-cover. Input runs in real time (the browser's virtual time gives too few
-animation frames). Exits 77 (skipped) without emscripten or Chromium.
+view; the mouse turns the view while the pointer is locked, the wheel changes
+the weapon and Escape releases the pointer; X shows the menu and G returns to
+play; the menu's exit returns to the cover. Input runs in real time (the
+browser's virtual time gives too few animation frames). Exits 77 (skipped) without emscripten or Chromium.
 """
 import os
 import shutil
@@ -71,9 +71,14 @@ def rgb_of(rgba):
 
 
 def changed_fraction(a, b):
-    """Share of pixels that differ between two RGBA pictures."""
+    """Share of pixels that differ between two RGBA pictures of the same size."""
     differing = sum(1 for i in range(0, len(a), 4) if a[i:i + 3] != b[i:i + 3])
-    return differing / (WIDTH * HEIGHT)
+    return differing / (len(a) // 4)
+
+
+def weapon_area(rgba):
+    """The RGBA pixels around the weapon, above the heads-up bar."""
+    return b"".join(rgba[(y * WIDTH + 250) * 4:(y * WIDTH + 550) * 4] for y in range(360, 515))
 
 
 def screenshot(tool, *args):
@@ -138,6 +143,17 @@ def run(browser, url, tool):
     check(browser.evaluate("document.pointerLockElement === Module.canvas"), "the click takes the pointer")
     turned = sweep_mouse(browser, 500, 300)
     check(turned > 0.2, f"moving the mouse turns the view ({turned:.0%} of pixels)")
+    # A wheel notch up is the next weapon: the weapon at the bottom changes.
+    before = weapon_area(browser.canvas_rgba())
+    time.sleep(0.3)
+    still = weapon_area(browser.canvas_rgba())
+    browser.send("Input.dispatchMouseEvent", {"type": "mouseWheel", "x": 500, "y": 300, "deltaX": 0, "deltaY": -120})
+    time.sleep(0.3)
+    switched = weapon_area(browser.canvas_rgba())
+    idle, wheel = changed_fraction(before, still), changed_fraction(still, switched)
+    check(wheel > 0.05 and wheel > 3 * idle,
+          f"the wheel changes the weapon ({wheel:.0%} of its area; standing still {idle:.0%})")
+
     # Escape gives it back, and then the mouse is not the game's.
     browser.hold_key("Escape", "Escape", 27, 0.05)
     browser.wait_for("document.pointerLockElement === null", 5, "Escape to release the pointer")
@@ -155,11 +171,12 @@ def run(browser, url, tool):
     share = pixels_differing(back, expected_menu) / (len(back) // 3)
     check(share > 0.5, f"G returns to play ({share:.0%} of pixels no longer the menu's)")
 
-    frame_ms = browser.evaluate("Module._webAverageFrameMs()")
-    frames = browser.evaluate("Module.krnFrames")
+    stats = "[0, 1, 2, 3].map(Module._webFrameStats)"
+    _, _, steps, frames = browser.evaluate(stats)
     time.sleep(1.0)
-    rate = browser.evaluate("Module.krnFrames") - frames
-    print(f"measured: {frame_ms:.2f} ms of work per drawn frame, {rate} frames drawn in one second")
+    core_ms, present_ms, steps_after, frames_after = browser.evaluate(stats)
+    print(f"measured: per drawn frame {core_ms:.2f} ms in the core and {present_ms:.2f} ms to the canvas; "
+          f"in one second {steps_after - steps} steps and {frames_after - frames} frames drawn")
 
     # The menu's last line, exit, goes back to the cover and stops the sound.
     tap(browser, "X")
