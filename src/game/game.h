@@ -65,7 +65,8 @@ constexpr uint8_t KRN_MAX_CATCH_UP_STEPS = 16;
 extern KRN_Game KRN_game;
 
 // Set by the menu's "exit" line; the front end ends the program the way it
-// does for Escape once the current iteration has finished.
+// does for Escape once the current iteration has finished (the browser front
+// end, which can't end, returns to its start page).
 extern uint8_t KRN_quitRequested;
 
 // Called once by the front end after its window exists, before audio opens.
@@ -76,7 +77,9 @@ void KRN_mainLoopBody();
 // Reads the clock and runs the steps due since steps last ran, one per whole
 // 16 ms and at most KRN_MAX_CATCH_UP_STEPS; returns how many ran. Draws
 // nothing: KRN_mainLoopBody draws when any ran; test and tool drivers call it
-// (through HL_step) to step without drawing.
+// (through HL_step) to step without drawing; the browser front end, whose
+// loop is the browser's animation frames and never sleeps, calls it and
+// draws when any ran.
 uint8_t KRN_runDueSteps();
 // The game clock: KRN_getTimeMs less the time the game let go.
 uint32_t KRN_gameClockMs();

@@ -55,10 +55,10 @@ void stopPlay() {
 EM_BOOL onFrame(double, void *) {
   if (!playing) return EM_TRUE;
   const double start = emscripten_get_now();
-  const uint32_t framesBefore = KRN_game.frame;
-  KRN_mainLoopBody();
-  // A new picture only when the core drew one.
-  if (KRN_game.frame != framesBefore) {
+  // The steps due since the last ones, then a new picture when any ran; the
+  // browser calls again at its next animation frame, so nothing sleeps.
+  if (KRN_runDueSteps() > 0) {
+    KRN_draw();
     const double drawn = emscripten_get_now();
     webPresent(webScreen);
     coreMs += drawn - start;
