@@ -12,7 +12,9 @@ uint16_t audioPos = 0;
 uint8_t musicOn = 1;
 
 // The next position of the ring after p: 0 follows 2047.
-static inline uint16_t nextAudioPos(uint16_t p) { return uint16_t((p + 1) & (KRN_AUDIO_BUFFER_SIZE - 1)); }
+static inline uint16_t nextAudioPos(uint16_t p) {
+  return uint16_t((p + 1) & (KRN_AUDIO_BUFFER_SIZE - 1));
+}
 
 uint8_t mixSamples(uint8_t sample1, uint8_t sample2) { return uint8_t(sample1 / 2 + sample2 / 2); }
 

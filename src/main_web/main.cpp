@@ -124,7 +124,8 @@ EM_BOOL onMouseMove(int, const EmscriptenMouseEvent *e, void *) {
 EM_BOOL onWheel(int, const EmscriptenWheelEvent *e, void *) {
   if (!playing) return EM_FALSE;
   // The page's wheel counts down as positive; the game's up.
-  webMouseWheelState = addWheelEvent(webMouseWheelState, e->deltaY < 0 ? 1 : e->deltaY > 0 ? -1 : 0);
+  const int32_t up = e->deltaY < 0 ? 1 : e->deltaY > 0 ? -1 : 0;
+  webMouseWheelState = addWheelEvent(webMouseWheelState, up);
   return EM_TRUE;  // no page scrolling while playing
 }
 
@@ -144,6 +145,15 @@ EM_BOOL onPointerLockChange(int, const EmscriptenPointerlockChangeEvent *e, void
 
 EM_BOOL onBlur(int, const EmscriptenFocusEvent *, void *) {
   webReleaseInput();
+  return EM_FALSE;
+}
+
+// A hidden page gets no animation frames, so the game stands still; its
+// sound stops with it and comes back with the page.
+EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent *e, void *) {
+  webReleaseInput();
+  if (e->hidden) webAudioStop();
+  else if (playing) webAudioStart();
   return EM_FALSE;
 }
 
@@ -176,6 +186,7 @@ int main() {
   emscripten_set_click_callback(COVER, nullptr, EM_TRUE, onCoverClick);
   emscripten_set_pointerlockchange_callback(doc, nullptr, EM_TRUE, onPointerLockChange);
   emscripten_set_blur_callback(win, nullptr, EM_TRUE, onBlur);
+  emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, onVisibilityChange);
 
   emscripten_request_animation_frame_loop(onFrame, nullptr);
   return 0;

@@ -29,7 +29,7 @@ void webReleaseInput();
 // The page (web_library.js).
 extern "C" {
 void webPresent(const uint32_t *rgba);  // copies the 800 x 600 picture to the canvas
-void webAudioStart();                   // creates or resumes the 8000 Hz output; only in an input event
-void webAudioStop();                    // suspends the output
-void webShowCover(int show);            // the "click to play" cover over the canvas
+void webAudioStart();         // creates or resumes the 8000 Hz output; only in an input event
+void webAudioStop();          // suspends the output
+void webShowCover(int show);  // the "click to play" cover over the canvas
 }

@@ -15,7 +15,8 @@ mergeInto(LibraryManager.library, {
 
   // Sound: 8000 unsigned 8-bit samples a second from the game's mixer, asked
   // for 256 at a time (32 ms) on the page's own thread. Browsers let a page
-  // start sound only in answer to input, so this is called from input events.
+  // start sound only in answer to input, so the first call comes from an
+  // input event; later ones resume what that call started.
   webAudioStart: function () {
     if (!Module.audioContext) {
       var AudioContextType = window.AudioContext || window.webkitAudioContext;

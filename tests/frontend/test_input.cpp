@@ -113,7 +113,8 @@ TEST(Keys, BrowserNamesAreTheSameKeys) {
       {"Numpad4", SDL_SCANCODE_KP_4},     {"KeyG", SDL_SCANCODE_G},         {"KeyH", SDL_SCANCODE_H},
       {"KeyJ", SDL_SCANCODE_J},           {"Space", SDL_SCANCODE_SPACE},    {"KeyA", SDL_SCANCODE_A},
       {"Numpad7", SDL_SCANCODE_KP_7},     {"KeyD", SDL_SCANCODE_D},         {"Numpad9", SDL_SCANCODE_KP_9},
-      {"Tab", SDL_SCANCODE_TAB},          {"KeyX", SDL_SCANCODE_X},
+      {"Tab", SDL_SCANCODE_TAB},          {"KeyX", SDL_SCANCODE_X},         {"Enter", SDL_SCANCODE_RETURN},
+      {"NumpadEnter", SDL_SCANCODE_KP_ENTER},
   };
   for (auto t : table) EXPECT_EQ(keyUsageFromCode(t.code), t.scancode) << t.code;
   for (const char *other : {"Escape", "KeyZ", "keyw", "Key", "", "ArrowUpX"})
