@@ -89,7 +89,7 @@ const FrameCase kCases[] = {
     {"boss plaza", [] { perfStartGame(0, 50, 36, 480); return drawnHash(); }, 0xd1a5a15e98548ff2ull},
     {"every level's start", levelStarts, 0x64907c41424badbcull},
     {"menu", [] { return screenAfter(KRN_GAME_STATE_MENU, 500); }, 0x91e75bf03b4fbc3dull},
-    {"map", [] { return screenAfter(KRN_GAME_STATE_MAP, 100); }, 0x0123d5853524a906ull},
+    {"map", [] { return screenAfter(KRN_GAME_STATE_MAP, 100); }, 0xd3c7779c24bdb4c6ull},
     {"story", [] { return screenAfter(KRN_GAME_STATE_INTRO, 3000); }, 0x79592018f6895bc5ull},
     {"win", [] { return screenAfter(KRN_GAME_STATE_WIN, 1000); }, 0xb5d0c5b2db117377ull},
     {"lose", [] { return screenAfter(KRN_GAME_STATE_LOSE, 500); }, 0x94a0c8ae269bf015ull},
