@@ -47,7 +47,7 @@ constexpr KRN_TileSource KRN_level0Tiles[] = {
     {16, 0, 31, 0},  // 24 boss plaza pedestal
     {10, 4, 20, 7},  // 25 street before a door, roofed at the roofline
     {18, 2, 31, 2},  // 26 kiosk block
-    {10, 5, 31, 5},  // 27 kiosk yard
+    {25, 4, 31, 0},  // 27 chest-high block on the tower roof
     {11, 0, 19, 7},  // 28 pavement before the warehouse gate, roofed at the roofline
     { 9, 4, 31, 0},  // 29 gutter along the avenue
     {30, 1,  0, 7},  // 30 building wall closed at the roofline: beside doors, round roofed rooms
@@ -86,7 +86,7 @@ constexpr KRN_LegendEntry KRN_level0Legend[] = {
     {'P', 24, KRN_TILE_PROPERTY_NORMAL},  // boss plaza pedestal
     {'v', 25, KRN_TILE_PROPERTY_NORMAL},  // street before a door, roofed at the roofline
     {'O', 26, KRN_TILE_PROPERTY_NORMAL},  // kiosk block
-    {'k', 27, KRN_TILE_PROPERTY_NORMAL},  // kiosk yard
+    {'k', 27, KRN_TILE_PROPERTY_NORMAL},  // chest-high block on the tower roof
     {'V', 28, KRN_TILE_PROPERTY_NORMAL},  // pavement before the warehouse gate, roofed at the roofline
     {'c', 29, KRN_TILE_PROPERTY_NORMAL},  // gutter along the avenue
     {'Q', 30, KRN_TILE_PROPERTY_NORMAL},  // building wall closed at the roofline: beside doors, round roofed rooms
@@ -108,10 +108,10 @@ constexpr KRN_GridSource KRN_level0Map = {
     "==nnnnnnnn,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  //  5
     "==-,,,,,,,QQQQQQQQQQQQQQQQQQQQ,,,,--------------------,,,,,,,,==",  //  6
     "==-,,,,,,,QQQQQQQQQQQQQQQQQQQQ,,,,--------------------,,,,,,,,==",  //  7
-    "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,OOkkpppppppppbbbbbbb,,,,,,,,==",  //  8
-    "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,OOkkpppppppppbRRRRRb,,,,,,,,==",  //  9
-    "==-,,,,,,,QQrrrrrruoooooooooQQ,,,,OOkkpppppppppbRRRRRb,,,,,,,,==",  // 10
-    "==-,,,,,,,QQrrrrrruoooooooooQQ,,,,pppppppppppppbRRRRRb,,,,,,,,==",  // 11
+    "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,OO,,pppppppppbbbbbbb,,,,,,,,==",  //  8
+    "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,OO,,pppppppppbRRRRRb,,,,,,,,==",  //  9
+    "==-,,,,,,,QQrrrrrruoooooooooQQ,,,,OO,,pppppppppbRRRRRb,,,,,,,,==",  // 10
+    "==-,,,,,,,QQrrrrrruoooooooooQQ,,,,pppppppppppppbRRRRkb,,,,,,,,==",  // 11
     "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,ppppppppppttttttEEtp,,,,,,,,==",  // 12
     "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,ppppppppppttttttEEtp,,,,,,,,==",  // 13
     "==-,,,,,,,QQQQQQQQooooooooooQQ,,,,ppppppppppttttttTTtp,,,,,,,,==",  // 14
