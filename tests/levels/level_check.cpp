@@ -425,3 +425,28 @@ TEST(LevelCheck, NoRoofRisesIntoTheSkyInTheStreetLevels) {
       }
   }
 }
+
+// An invisible wall blocks a square without showing anything, so it may only
+// stand where the square already looks like a wall: higher than the player
+// climbs from every reached square beside it. On open floor it would be a gap
+// that looks open and is not.
+TEST(LevelCheck, InvisibleWallsStandOnlyWhereTheSquareLooksLikeAWall) {
+  for (int n = 0; n < KRN_LEVEL_COUNT; ++n) {
+    const KRN_Level &level = KRN_levels[n];
+    LR_searchFromStart(level, reach);
+    for (const KRN_LevelElement &e : level.elements) {
+      if (e.type != KRN_LEVEL_ELEMENT_INVISIBLE_WALL) continue;
+      const int16_t x = e.coords[0], y = e.coords[1];
+      const LR_Square wall = LR_square(level, x, y, 7, false);
+      for (int d = 0; d < 4; ++d) {
+        const int16_t nx = int16_t(x + SIDE_X[d]), ny = int16_t(y + SIDE_Y[d]);
+        if (nx < 0 || ny < 0 || nx >= KRN_MAP_SIZE || ny >= KRN_MAP_SIZE) continue;
+        if (!LR_reached(reach, uint8_t(nx), uint8_t(ny))) continue;
+        const LR_Square beside = LR_square(level, nx, ny, 7, true);
+        EXPECT_GT(wall.low - beside.high, LR_CLIMB)
+            << "level " << n << ": the invisible wall on (" << x << ", " << y
+            << ") stands on floor the player walks onto from (" << nx << ", " << ny << ")";
+      }
+    }
+  }
+}
