@@ -12,9 +12,18 @@
 
 namespace {
 
-// Draws the frame of the state as it stands, again and again.
+// Draws the frame of the state as it stands, again and again: hot frames,
+// each right after the last, with the caches full of the frame's tables.
 void drawFrames(benchmark::State &state) {
   benchTimed(state, [] {}, [] { KRN_draw(); });
+  if (HL_outOfBoundsWrites != 0) state.SkipWithError("pixels written outside the screen");
+}
+
+// The same frame as the game meets it: after sleeping most of a step, as the
+// main loop does between frames, with whatever the machine did meanwhile in
+// the caches. Compared with the floor after the same sleep.
+void drawFramesAfterSleep(benchmark::State &state) {
+  benchTimed(state, [] { usleep(15000); }, [] { KRN_draw(); }, BenchFloor::AFTER_SETUP);
   if (HL_outOfBoundsWrites != 0) state.SkipWithError("pixels written outside the screen");
 }
 
@@ -23,12 +32,17 @@ void BM_FrameLevel5Start(benchmark::State &state) {
   drawFrames(state);
 }
 
-void BM_FrameSpriteCrowdLevel0(benchmark::State &state) {
-  perfViewSpriteCrowd();
+// Counts the sprites in sight; the crowd views are meant to show twelve.
+void sightOfTwelve(benchmark::State &state) {
   const int sprites = perfSpritesInSight();
   if (sprites < 12) state.SkipWithError("fewer than twelve sprites in sight");
-  drawFrames(state);
   state.counters["sprites"] = sprites;
+}
+
+void BM_FrameSpriteCrowdLevel0(benchmark::State &state) {
+  perfViewSpriteCrowd();
+  sightOfTwelve(state);
+  drawFrames(state);
 }
 
 void BM_FrameNearWall(benchmark::State &state) {
@@ -36,12 +50,57 @@ void BM_FrameNearWall(benchmark::State &state) {
   drawFrames(state);
 }
 
-// The level 5 frame as the game meets it: after sleeping most of a step, as
-// the main loop does between frames, with whatever the machine did meanwhile
-// in the caches.
-void BM_FrameLevel5AfterSleep(benchmark::State &state) {
+void BM_FrameLevel5StartAfterSleep(benchmark::State &state) {
   perfViewLevel5Start();
-  benchTimed(state, [] { usleep(15000); }, [] { KRN_draw(); });
+  drawFramesAfterSleep(state);
+}
+
+void BM_FrameSpriteCrowdLevel0AfterSleep(benchmark::State &state) {
+  perfViewSpriteCrowd();
+  sightOfTwelve(state);
+  drawFramesAfterSleep(state);
+}
+
+void BM_FrameNearWallAfterSleep(benchmark::State &state) {
+  perfViewNearWall();
+  drawFramesAfterSleep(state);
+}
+
+// ---- Parts of a frame -------------------------------------------------------
+// Where a frame's time goes, each beside the floor.
+
+// The floor's pixels in the order the renderer makes the view: column by
+// column, each from the bottom up. The gap to the floor is that order's cost.
+void BM_PixelsInColumnOrder(benchmark::State &state) {
+  uint8_t shift = 0;
+  benchTimed(state, [] {}, [&] {
+    for (uint16_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x)
+      for (int32_t y = KRN_SCREEN_RESOLUTION_Y - 1; y >= 0; --y) KRN_setPixel(x, uint16_t(y), uint8_t(x + y + shift));
+    ++shift;
+  });
+}
+
+// The level 5 view through a pixel procedure that only writes its depth:
+// the ray casting and the renderer's loops without any shading.
+void depthPixel(GLK_PixelInfo *pixel) {
+  KRN_setPixel(uint16_t(pixel->position.x), uint16_t(pixel->position.y), uint8_t(pixel->depth >> 8));
+}
+
+void BM_WorldUnshadedLevel5(benchmark::State &state) {
+  perfViewLevel5Start();
+  benchTimed(state, [] {}, [] {
+    GLK_renderComplex<depthPixel>(KRN_player.camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
+                                  KRN_game.rayConstraints);
+  });
+}
+
+// The level 5 view shaded by the game, without sprites, weapon or bar.
+void BM_WorldLevel5(benchmark::State &state) {
+  perfViewLevel5Start();
+  benchTimed(state, [] {}, [] {
+    KRN_backgroundBlurIndex = 0;
+    KRN_renderWorld();
+  });
 }
 
 void BM_Menu(benchmark::State &state) {
@@ -142,7 +201,12 @@ BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLevel5Start)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_FrameSpriteCrowdLevel0)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_FrameNearWall)->Unit(benchmark::kMicrosecond)->UseManualTime();
-BENCHMARK(BM_FrameLevel5AfterSleep)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(200);
+BENCHMARK(BM_FrameLevel5StartAfterSleep)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(200);
+BENCHMARK(BM_FrameSpriteCrowdLevel0AfterSleep)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(200);
+BENCHMARK(BM_FrameNearWallAfterSleep)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(200);
+BENCHMARK(BM_PixelsInColumnOrder)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_WorldUnshadedLevel5)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_WorldLevel5)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_Menu)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_Map)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_Story)->Unit(benchmark::kMicrosecond)->UseManualTime();
