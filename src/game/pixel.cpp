@@ -179,23 +179,33 @@ void KRN_pixelFunc(GLK_PixelInfo *pixel) { shadePixel(pixel); }
 // ---- The view of a frame ------------------------------------------------------
 // KRN_renderWorld shades the view through KRN_WorldShader: the same colours
 // as KRN_pixelFunc, with everything that is the same for a whole floor span
-// or face worked out once for it. The colours of a band of 32 columns go
-// column by column into KRN_viewBand, in the order the renderer makes them,
-// and once the band is complete, to the screen row by row: a column written
-// straight to the screen would touch a new cache line with every pixel.
+// or face worked out once for it, and each kind of run drawn by its own loop
+// (below), two rows per iteration where the row parity picks the dither. The
+// colours of a band of 32 columns go column by column into KRN_viewBand, in
+// the order the renderer makes them, and once the band is complete, to the
+// screen row by row: a column written straight to the screen would touch a
+// new cache line with every pixel.
 constexpr uint32_t KRN_BAND_COLUMNS = 32;
+constexpr int32_t KRN_BAND_ROW = int32_t(KRN_BAND_COLUMNS);  // one row down in the band
 
 // Per-frame scratch of KRN_renderWorld, valid until its next call.
 static uint8_t KRN_viewBand[KRN_SCREEN_RESOLUTION_Y][KRN_BAND_COLUMNS];
 // Floor (0) and ceiling (1) colour of the level shaded by fog and dither:
 // entry fogShadow * 8 + (y & 1) * 4 + (x & 3).
 static uint8_t KRN_flatShades[2][256 * 8];
-// The face being drawn: its image's colours shaded for even (0 ... 15) and
-// odd rows (16 ... 31), and the shaded colour of every texel of its texture
-// column for even (0 ... 31) and odd rows (32 ... 63); KRN_SHOWS_SKY for
-// transparent ones.
-static uint16_t KRN_faceShades[32];
-static uint16_t KRN_faceColumnShades[64];
+
+// Kept while the level's pictures stay the same: every texel column of the
+// level's seven wall textures and of its door texture (number 7 here),
+// darkened by 0 ... 7 shades or black (8), texel rows top to bottom;
+// KRN_TRANSPARENT_COLOR where the texel is transparent (no darkened opaque
+// colour is that index: it is the brightest shade of its group). And for each
+// texel column whether it has no transparent texel.
+constexpr uint32_t KRN_FACE_TEXTURES = 8;
+constexpr uint32_t KRN_DOOR_FACE_TEXTURE = 7;
+constexpr uint8_t KRN_FACE_SHADES = 9;
+static uint8_t KRN_faceColumns[KRN_FACE_TEXTURES][KRN_FACE_SHADES][KRN_TEXTURE_SIZE][KRN_TEXTURE_SIZE];
+static bool KRN_faceColumnOpaque[KRN_FACE_TEXTURES][KRN_TEXTURE_SIZE];
+static const uint8_t *KRN_faceColumnsImage[KRN_FACE_TEXTURES];  // what they were made from
 
 static void fillFlatShades() {
   const uint8_t colors[2] = {KRN_currentLevel.floorColor, KRN_currentLevel.ceilingColor};
@@ -203,68 +213,130 @@ static void fillFlatShades() {
     for (uint32_t i = 0; i < 256 * 8; ++i) KRN_flatShades[k][i] = palette_minusValue(colors[k], KRN_fogTable.minus[i]);
 }
 
-// What KRN_faceShades and KRN_faceColumnShades hold now: the image, its
-// texel column and the two fog steps.
-static const uint8_t *KRN_faceShadesImage = nullptr;
-static const uint8_t *KRN_faceShadesTexels = nullptr;
-static uint16_t KRN_faceShadesMinus = 0xFFFF;
-static bool KRN_faceShadesOpaque = false;
+static const uint8_t *doorTexture() {
+  return KRN_wallTextures[KRN_currentLevel.levelPointer->doorTextureIndex & 15];
+}
 
-// Fills the tables for a face, unless they hold its colours from the last one.
-static void fillFaceShades(const uint8_t *image, const uint8_t *texels, uint8_t minusEven, uint8_t minusOdd) {
-  const uint16_t key = uint16_t(minusEven | (minusOdd << 8));
-  if (texels == KRN_faceShadesTexels && key == KRN_faceShadesMinus) return;
-  if (image != KRN_faceShadesImage || key != KRN_faceShadesMinus) {
-    bool opaque = true;
-    for (uint32_t n = 0; n < 16; ++n) {
-      const uint8_t c = image[n];
-      const bool transparent = c == KRN_TRANSPARENT_COLOR;
-      opaque = opaque && !transparent;
-      KRN_faceShades[n] = transparent ? KRN_SHOWS_SKY : palette_minusValue(c, minusEven);
-      KRN_faceShades[16 + n] = transparent ? KRN_SHOWS_SKY : palette_minusValue(c, minusOdd);
+// Makes the face columns of every picture of the level that changed.
+static void keepFaceColumns() {
+  for (uint32_t t = 0; t < KRN_FACE_TEXTURES; ++t) {
+    const uint8_t *image = t == KRN_DOOR_FACE_TEXTURE ? doorTexture() : KRN_currentLevel.textures[t];
+    if (image == KRN_faceColumnsImage[t]) continue;
+    KRN_faceColumnsImage[t] = image;
+    for (uint8_t u = 0; u < KRN_TEXTURE_SIZE; ++u) {
+      bool opaque = true;
+      for (uint8_t v = 0; v < KRN_TEXTURE_SIZE; ++v) {
+        const uint8_t c = KRN_getTexel(image, u, v);
+        opaque = opaque && c != KRN_TRANSPARENT_COLOR;
+        for (uint8_t m = 0; m < KRN_FACE_SHADES; ++m)
+          KRN_faceColumns[t][m][u][v] = c == KRN_TRANSPARENT_COLOR ? c : palette_minusValue(c, m);
+      }
+      KRN_faceColumnOpaque[t][u] = opaque;
     }
-    KRN_faceShadesOpaque = opaque;
-    KRN_faceShadesImage = image;
-    KRN_faceShadesMinus = key;
-  }
-  KRN_faceShadesTexels = texels;
-  for (uint32_t v = 0; v < 32; ++v) {
-    // Even rows sit in the high nibble of their byte.
-    const uint32_t nibble = (texels[v >> 1] >> ((~v & 1) << 2)) & 0x0F;
-    KRN_faceColumnShades[v] = KRN_faceShades[nibble];
-    KRN_faceColumnShades[32 + v] = KRN_faceShades[16 + nibble];
   }
 }
 
-struct KRN_WorldShader {
-  // What a run of pixels shows, chosen once per run by span().
-  enum : int {
-    SKY,           // the sky all along (open ceiling, transparent texture or colour)
-    FLAT,          // floor or ceiling colour in fog
-    FLAT_HORIZON,  // the same beyond the column's last hit: the sky from depth 16384 on
-    FACE,          // a texture column in fog, with transparent texels
-    FACE_OPAQUE,   // a texture column in fog without them
-    FACE_PLAIN,    // FACE, where no vertical coordinate of the run is negative
-    FACE_OPAQUE_PLAIN,
-    ANY,           // a door's face: pixel by pixel as KRN_pixelFunc does it
-    VARIANTS
+// Shades a face loses to fog, dither and its side as an index of
+// KRN_faceColumns: from 8 on every colour is black.
+static inline uint8_t faceShade(uint32_t fogEntry, uint8_t shadow) {
+  const uint32_t minus = uint32_t(KRN_fogTable.minus[fogEntry]) + shadow;
+  return uint8_t(minus < KRN_FACE_SHADES - 1 ? minus : KRN_FACE_SHADES - 1);
+}
+
+// Texel row of a face's vertical coordinate v, as KRN_getTexelFull takes it.
+static inline uint32_t faceTexelRow(GLK_Unit v) { return uint32_t(uint8_t(v / 32)) & 31; }
+
+// ---- The loops of the runs ------------------------------------------------------
+// Each writes one run of a column of KRN_viewBand (out: the column's row 0)
+// and gets everything it reads as arguments, so nothing is read again after
+// each byte stored.
+
+// A floor or ceiling run in fog: pixel k at depth depthBefore + (k + 1) *
+// step (never negative), its colour from the shade table of its row parity
+// (fogShadow * 8 apart). FogClamp: a depth may reach 65536, which stays black.
+template <int Increment, bool FogClamp>
+static inline __attribute__((always_inline)) void KRN_flatRun(uint8_t *out, const uint8_t *shades, int32_t y,
+                                                              int32_t rows, int32_t depthBefore, int32_t step) {
+  const uint8_t *first = shades + (y & 1) * 4;
+  const uint8_t *second = shades + (~y & 1) * 4;
+  uint8_t *o = out + y * KRN_BAND_ROW;
+  const auto entry = [](int32_t depth) __attribute__((always_inline)) {
+    const uint32_t fog = uint32_t(depth) >> 8;
+    return (FogClamp ? (fog < 255 ? fog : 255) : fog) * 8;
   };
+  int32_t depth = depthBefore;
+  int32_t k = 0;
+  for (; k + 1 < rows; k += 2) {
+    const int32_t d0 = depth + step;
+    const int32_t d1 = d0 + step;
+    depth = d1;
+    o[0] = first[entry(d0)];
+    o[Increment * KRN_BAND_ROW] = second[entry(d1)];
+    o += 2 * Increment * KRN_BAND_ROW;
+  }
+  if (k < rows) o[0] = first[entry(depth + step)];
+}
+
+// A face run from one texel column, shaded for even and for odd rows: pixel
+// k shows texel row (coord_k >> 15) & 31. Opaque: no texel of the column is
+// transparent; otherwise sky(y) draws the sky where one is.
+template <int Increment, bool Opaque, typename Sky>
+static inline __attribute__((always_inline)) void KRN_faceRun(uint8_t *out, const uint8_t *even, const uint8_t *odd,
+                                                              int32_t y, int32_t rows, uint64_t coord,
+                                                              uint64_t coordStep, Sky &&sky) {
+  const uint8_t *first = (y & 1) ? odd : even;
+  const uint8_t *second = (y & 1) ? even : odd;
+  uint8_t *o = out + y * KRN_BAND_ROW;
+  const uint64_t step = Increment < 0 ? 0 - coordStep : coordStep;
+  const auto put = [&](uint8_t *at, int32_t row, uint8_t color) __attribute__((always_inline)) {
+    if (!Opaque && color == KRN_TRANSPARENT_COLOR) return sky(row);
+    *at = color;
+  };
+  int32_t k = 0;
+  for (; k + 1 < rows; k += 2) {
+    const uint8_t c0 = first[(coord >> 15) & 31];
+    const uint8_t c1 = second[((coord + step) >> 15) & 31];
+    coord += 2 * step;
+    put(o, y, c0);
+    put(o + Increment * KRN_BAND_ROW, y + Increment, c1);
+    o += 2 * Increment * KRN_BAND_ROW;
+    y += 2 * Increment;
+  }
+  if (k < rows) put(o, y, first[(coord >> 15) & 31]);
+}
+
+// A run of sky: the column's texel columns at the seven jitter steps and the
+// rows' texel rows, the jitter advancing by one per pixel. Returns the jitter
+// step after the run.
+template <int Increment>
+static inline __attribute__((always_inline)) uint8_t KRN_skyRun(uint8_t *out, const uint16_t *columns, int32_t y,
+                                                                int32_t rows, uint8_t blur) {
+  uint8_t *o = out + y * KRN_BAND_ROW;
+  const uint8_t *rowTexels = &KRN_skyFrameRows[0][0];
+  for (int32_t k = 0; k < rows; ++k) {
+    *o = KRN_skyFrameImage[columns[blur] + rowTexels[uint32_t(y) * 8 + blur]];
+    blur = blur + 1 == KRN_BLUR_CYCLE ? 0 : uint8_t(blur + 1);
+    o += Increment * KRN_BAND_ROW;
+    y += Increment;
+  }
+  return blur;
+}
+
+struct KRN_WorldShader {
   uint8_t blur = KRN_backgroundBlurIndex;  // held here for the column, stored back after it
-  uint8_t *out = nullptr;          // the column in KRN_viewBand
-  int32_t skyX = -1;               // its screen column, once the first run has started
-  const uint8_t *flat = nullptr;   // FLAT: KRN_flatShades row of the colour, at the column's x & 3
-  GLK_Unit vAdd = 0;               // FACE: squeezers count v from their moving top
+  uint8_t *out = nullptr;                  // the column in KRN_viewBand
+  int32_t x = -1;                          // its screen column, once the first run has started
 
   // The column is done: the band goes to the screen when this was its last column.
   inline __attribute__((always_inline)) ~KRN_WorldShader() {
     KRN_backgroundBlurIndex = blur;
-    if (skyX < 0) return;
+    if (x < 0) return;
     // KRN_renderWorld keeps the view inside the screen.
-    const uint32_t x = uint32_t(skyX) % KRN_SCREEN_RESOLUTION_X;
+    const uint32_t column = uint32_t(x) % KRN_SCREEN_RESOLUTION_X;
     const uint32_t columns = uint32_t(_GLK_camera.resolution.x);
-    if (x % KRN_BAND_COLUMNS == KRN_BAND_COLUMNS - 1 || x + 1 == columns) {
-      const uint32_t x0 = x - x % KRN_BAND_COLUMNS;
-      const uint32_t width = x - x0 + 1;
+    if (column % KRN_BAND_COLUMNS == KRN_BAND_COLUMNS - 1 || column + 1 == columns) {
+      const uint32_t x0 = column - column % KRN_BAND_COLUMNS;
+      const uint32_t width = column - x0 + 1;
       const uint32_t rows = uint32_t(_GLK_camera.resolution.y) % (KRN_SCREEN_RESOLUTION_Y + 1);
       if (width == KRN_BAND_COLUMNS) {
         // A whole band: its rows read eight colours at a time.
@@ -282,91 +354,141 @@ struct KRN_WorldShader {
     }
   }
 
-  inline __attribute__((always_inline)) int span(const GLK_PixelInfo *p, const GLK_SpanInfo &run) {
-    const uint32_t x = uint32_t(p->position.x);
-    out = &KRN_viewBand[0][x % KRN_BAND_COLUMNS];
-    skyX = int32_t(x);
-    if (!p->isWall) {
-      uint8_t color;
-      uint32_t which;
-      if (p->isFloor) {
-        color = KRN_currentLevel.floorColor;
-        which = 0;
-      } else {
-        if (p->height >= KRN_OPEN_CEILING_HEIGHT) return SKY;
-        color = KRN_currentLevel.ceilingColor;
-        which = 1;
-      }
-      if (color == KRN_TRANSPARENT_COLOR) return SKY;
-      flat = &KRN_flatShades[which][x & 3];
-      return p->isHorizon ? FLAT_HORIZON : FLAT;
+  inline __attribute__((always_inline)) void startRun(const GLK_PixelInfo *p) {
+    x = p->position.x;
+    out = &KRN_viewBand[0][uint32_t(x) % KRN_BAND_COLUMNS];
+  }
+
+  inline __attribute__((always_inline)) void skyPixel(int32_t y) {
+    blur = KRN_skyRun<1>(out, KRN_skyFrameColumns[x], y, 1, blur);
+  }
+  template <int Increment>
+  inline __attribute__((always_inline)) void sky(int32_t y, int32_t rows) {
+    blur = KRN_skyRun<Increment>(out, KRN_skyFrameColumns[x], y, rows, blur);
+  }
+
+  // Any pixel as KRN_pixelFunc shades it, for the rare runs without a loop of their own.
+  inline __attribute__((always_inline)) void anyPixel(const GLK_PixelInfo *p) {
+    const uint16_t color = worldColor(p);
+    if (color == KRN_SHOWS_SKY) return skyPixel(p->position.y);
+    out[p->position.y * KRN_BAND_ROW] = uint8_t(color);
+  }
+  template <int Increment>
+  inline void anyFlat(GLK_PixelInfo *p, const GLK_FlatRun &run) {
+    _GLK_eachFlatPixel<Increment, true>(p, run, [this](const GLK_PixelInfo *q) { anyPixel(q); });
+  }
+  template <int Increment>
+  inline void anyFace(GLK_PixelInfo *p, const GLK_FaceRun &run) {
+    if (run.plain)
+      _GLK_eachFacePixel<Increment, true>(p, run, [this](const GLK_PixelInfo *q) { anyPixel(q); });
+    else
+      _GLK_eachFacePixel<Increment, false>(p, run, [this](const GLK_PixelInfo *q) { anyPixel(q); });
+  }
+
+  template <int Increment>
+  inline __attribute__((always_inline)) void flat(GLK_PixelInfo *p, const GLK_FlatRun &run) {
+    startRun(p);
+    uint8_t color;
+    uint32_t which;
+    if (p->isFloor) {
+      color = KRN_currentLevel.floorColor;
+      which = 0;
+    } else {
+      if (p->height >= KRN_OPEN_CEILING_HEIGHT) return sky<Increment>(run.y, run.rows);
+      color = KRN_currentLevel.ceilingColor;
+      which = 1;
     }
+    if (color == KRN_TRANSPARENT_COLOR) return sky<Increment>(run.y, run.rows);
+    // The complex renderer's depths grow toward the horizon and are not negative.
+    if (run.clamp || run.step < 0) return anyFlat<Increment>(p, run);
+    int32_t rows = run.rows;
+    if (p->isHorizon) {
+      // Beyond the last hit the sky takes over once the depth passes KRN_SKY_DEPTH.
+      const int64_t room = int64_t(KRN_SKY_DEPTH) - run.depthBefore;
+      const int64_t fogged = room < 0 ? 0 : (run.step == 0 ? rows : room / run.step);
+      rows = fogged < rows ? int32_t(fogged) : rows;
+    }
+    if (rows > 0) {
+      const uint8_t *shades = &KRN_flatShades[which][uint32_t(x) & 3];
+      if (int64_t(run.depthBefore) + int64_t(rows) * run.step < 65536)
+        KRN_flatRun<Increment, false>(out, shades, run.y, rows, run.depthBefore, run.step);
+      else
+        KRN_flatRun<Increment, true>(out, shades, run.y, rows, run.depthBefore, run.step);
+    }
+    if (rows < run.rows) sky<Increment>(run.y + rows * Increment, run.rows - rows);
+  }
+
+  template <int Increment>
+  inline __attribute__((always_inline)) void face(GLK_PixelInfo *p, const GLK_FaceRun &run) {
+    startRun(p);
     const GLK_Unit type = p->hit.type;
     const GLK_Unit property = type & KRN_TILE_PROPERTY_MASK;
-    // Door texture above, floor texture below: rare, shaded pixel by pixel.
-    if (p->isFloor && property == KRN_TILE_PROPERTY_DOOR) return ANY;
-    const uint8_t texture = p->isFloor ? (type & 7) : ((type >> 3) & 7);
-    if (texture == KRN_TRANSPARENT_TEXTURE) return SKY;
-    vAdd = property == KRN_TILE_PROPERTY_SQUEEZER ? p->wallHeight : 0;
-    const uint8_t *image = KRN_currentLevel.textures[texture];
-    const uint8_t *texels = image + 16 + 16 * (uint32_t(p->texCoords.x >> 5) & 31);
-    // Depth is the same down the whole face: two fog steps, by row parity.
-    const uint32_t fog = fogShadowOf(p->depth) * 8 + (x & 3);
+    const uint32_t texture = uint32_t(p->isFloor ? (type & 7) : ((type >> 3) & 7));
+    const bool door = p->isFloor && property == KRN_TILE_PROPERTY_DOOR;
+    if (texture == KRN_TRANSPARENT_TEXTURE && !door) return sky<Increment>(run.y, run.rows);
+    // Squeezers count v from their moving top: folded into the coordinate.
+    const GLK_Unit vAdd = property == KRN_TILE_PROPERTY_SQUEEZER ? p->wallHeight : 0;
+    // The shifts below are exact while every v + vAdd lies in 0 ... INT32_MAX.
+    const uint64_t last = GLK_faceRunLastCoord<Increment>(run);
+    const uint64_t most = (Increment < 0 ? run.coord : last) >> 10;
+    const bool plain = run.plain && vAdd >= 0 && most <= uint64_t(INT32_MAX - vAdd);
+    if (!plain) return anyFace<Increment>(p, run);
+    const uint32_t u = uint32_t(p->texCoords.x >> 5) & 31;
+    // Depth is the same down the whole face: two shades, by row parity.
+    const uint32_t fog = fogShadowOf(p->depth) * 8 + (uint32_t(x) & 3);
     const uint8_t shadow = uint8_t(p->hit.direction / 2);
-    fillFaceShades(image, texels, uint8_t(KRN_fogTable.minus[fog] + shadow),
-                   uint8_t(KRN_fogTable.minus[fog + 4] + shadow));
-    // The coordinate moves one way down the face: with both ends not
-    // negative, the division by 32 is a shift.
-    const bool plain = vAdd >= 0 && p->texCoords.y >= 0 && run.lastTexCoordY >= 0 &&
-                       p->texCoords.y <= INT32_MAX - vAdd && run.lastTexCoordY <= INT32_MAX - vAdd;
-    if (plain) return KRN_faceShadesOpaque ? FACE_OPAQUE_PLAIN : FACE_PLAIN;
-    return KRN_faceShadesOpaque ? FACE_OPAQUE : FACE;
+    const uint8_t evenShade = faceShade(fog, shadow);
+    const uint8_t oddShade = faceShade(fog + 4, shadow);
+    if (door) return doorFace<Increment>(run, texture, u, evenShade, oddShade);
+    const uint64_t coord = run.coord + (uint64_t(vAdd) << 10);
+    const uint8_t *even = KRN_faceColumns[texture][evenShade][u];
+    const uint8_t *odd = KRN_faceColumns[texture][oddShade][u];
+    const auto skyAt = [this](int32_t y) __attribute__((always_inline)) { skyPixel(y); };
+    if (KRN_faceColumnOpaque[texture][u])
+      KRN_faceRun<Increment, true>(out, even, odd, run.y, run.rows, coord, run.coordStep, skyAt);
+    else
+      KRN_faceRun<Increment, false>(out, even, odd, run.y, run.rows, coord, run.coordStep, skyAt);
   }
 
-  inline __attribute__((always_inline)) void skyPixel(uint32_t y) {
-    const uint32_t texel = KRN_skyFrameColumns[skyX][blur] + KRN_skyFrameRows[y][blur];
-    blur = blur + 1 == KRN_BLUR_CYCLE ? 0 : uint8_t(blur + 1);
-    out[y * KRN_BAND_COLUMNS] = KRN_skyFrameImage[texel];
-  }
-
-  template <int Variant>
-  inline __attribute__((always_inline)) void pixel(const GLK_PixelInfo *p) {
-    const uint32_t y = uint32_t(p->position.y);
-    if constexpr (Variant == FACE || Variant == FACE_OPAQUE || Variant == FACE_PLAIN ||
-                  Variant == FACE_OPAQUE_PLAIN) {
-      constexpr bool plain = Variant == FACE_PLAIN || Variant == FACE_OPAQUE_PLAIN;
-      const uint32_t v = (plain ? uint32_t(p->texCoords.y + vAdd) >> 5 : uint32_t((p->texCoords.y + vAdd) / 32)) & 31;
-      const uint16_t color = KRN_faceColumnShades[((y & 1) << 5) | v];
-      if ((Variant == FACE || Variant == FACE_PLAIN) && color == KRN_SHOWS_SKY) return skyPixel(y);
-      out[y * KRN_BAND_COLUMNS] = uint8_t(color);
-    } else if constexpr (Variant == FLAT || Variant == FLAT_HORIZON) {
-      if (Variant == FLAT_HORIZON && p->depth > KRN_SKY_DEPTH) return skyPixel(y);
-      // The renderer's depths are never negative.
-      const uint32_t fog = uint32_t(p->depth) >> 8;
-      out[y * KRN_BAND_COLUMNS] = flat[(fog < 255 ? fog : 255) * 8 + (y & 1) * 4];
-    } else if constexpr (Variant == SKY) {
-      skyPixel(y);
-    } else {
-      const uint16_t color = worldColor(p);
-      if (color == KRN_SHOWS_SKY) return skyPixel(y);
-      out[y * KRN_BAND_COLUMNS] = uint8_t(color);
+  // A door's face: the door texture from its upper edge down to v = 1024,
+  // the square's floor texture below; both may show the sky.
+  template <int Increment>
+  inline void doorFace(const GLK_FaceRun &run, uint32_t lowerTexture, uint32_t u, uint8_t evenShade,
+                       uint8_t oddShade) {
+    const bool lowerSky = lowerTexture == KRN_TRANSPARENT_TEXTURE;
+    const uint32_t lower = lowerSky ? 0 : lowerTexture;
+    uint64_t coord = run.coord;
+    int32_t y = run.y;
+    for (int32_t k = 0; k < run.rows; ++k, y += Increment) {
+      const GLK_Unit v = GLK_Unit(coord >> 10);
+      coord = Increment < 0 ? coord - run.coordStep : coord + run.coordStep;
+      const bool upper = v <= KRN_DOOR_TEXTURE_HEIGHT;
+      if (!upper && lowerSky) {
+        skyPixel(y);
+        continue;
+      }
+      const uint8_t shade = (y & 1) ? oddShade : evenShade;
+      const uint8_t color = KRN_faceColumns[upper ? KRN_DOOR_FACE_TEXTURE : lower][shade][u][faceTexelRow(v)];
+      if (color == KRN_TRANSPARENT_COLOR)
+        skyPixel(y);
+      else
+        out[y * KRN_BAND_ROW] = color;
     }
   }
 };
 
-// KRN_pixelFunc's colours for the whole view, shaded span by span.
+// KRN_pixelFunc's colours for the whole view, shaded run by run.
 void KRN_renderWorld() {
   const GLK_Camera &camera = KRN_player.camera;
   if (camera.resolution.x > KRN_SCREEN_RESOLUTION_X || camera.resolution.y > KRN_SCREEN_RESOLUTION_Y) {
     // Larger than the screen tables: shade pixel by pixel without them.
     GLK_renderComplex<shadePixel>(camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
-                                         KRN_game.rayConstraints);
+                                  KRN_game.rayConstraints);
     return;
   }
   fillSkyFrameTables();
   fillFlatShades();
-  KRN_faceShadesImage = nullptr;
-  KRN_faceShadesTexels = nullptr;
+  keepFaceColumns();
   GLK_renderComplexBound<KRN_WorldShader, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt>(
       camera, KRN_game.rayConstraints);
 }

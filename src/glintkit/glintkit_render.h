@@ -76,12 +76,16 @@ inline int64_t _GLK_scaleByReciprocal(int64_t a, int64_t recip)
   return q * recip + (r * recip) / GLK_RECIPROCAL_SCALE;
 }
 
-template <typename ArrayF, typename TypeF>
-inline __attribute__((always_inline)) void _GLK_castRayMultiHitWith(
-    GLK_Ray ray, const ArrayF &arrayFunc, const TypeF &typeFunc, GLK_HitResult *hitResults,
-    uint16_t *hitResultsLen, GLK_RayConstraints constraints)
+// Casts one ray and hands every hit, nearest first, to onHit(const
+// GLK_HitResult &), which answers whether the ray goes on: a renderer that
+// draws each hit as it comes stops its ray once the column is closed. The ray
+// also ends after maxHits hits (a maxHits of 0 acts as 1) or maxSteps squares.
+template <typename ArrayF, typename TypeF, typename OnHit>
+inline __attribute__((always_inline)) void _GLK_castRayWith(GLK_Ray ray, const ArrayF &arrayFunc,
+                                                            const TypeF &typeFunc,
+                                                            GLK_RayConstraints constraints,
+                                                            OnHit &&onHit)
 {
-  *hitResultsLen = 0;
   const GLK_Vector2D start = ray.start;
   const GLK_Vector2D dir = ray.direction;
 
@@ -183,9 +187,9 @@ inline __attribute__((always_inline)) void _GLK_castRayMultiHitWith(
         if (h.direction <= GLK_DIRECTION_MINUS_X)
           h.doorRoll = _GLK_neg32(h.doorRoll);
       }
-      hitResults[hitCount++] = h;
-      // The hit is stored before the limit is compared: a maxHits of 0 acts as 1.
-      if (hitCount >= maxHits)
+      ++hitCount;
+      // The hit is handed on before the limit is compared: a maxHits of 0 acts as 1.
+      if (!onHit(static_cast<const GLK_HitResult &>(h)) || hitCount >= maxHits)
         break;
     }
 
@@ -204,13 +208,26 @@ inline __attribute__((always_inline)) void _GLK_castRayMultiHitWith(
     }
     previous = value;
   }
-  *hitResultsLen = static_cast<uint16_t>(hitCount);
 }
 
-template <typename ArrayF, typename TypeF, typename ColumnF>
-inline void _GLK_castRaysMultiHitWith(GLK_Camera cam, const ArrayF &arrayFunc,
-                                      const TypeF &typeFunction, const ColumnF &columnFunc,
-                                      GLK_RayConstraints constraints)
+template <typename ArrayF, typename TypeF>
+inline __attribute__((always_inline)) void _GLK_castRayMultiHitWith(
+    GLK_Ray ray, const ArrayF &arrayFunc, const TypeF &typeFunc, GLK_HitResult *hitResults,
+    uint16_t *hitResultsLen, GLK_RayConstraints constraints)
+{
+  uint16_t count = 0;
+  _GLK_castRayWith(ray, arrayFunc, typeFunc, constraints, [&](const GLK_HitResult &h) {
+    hitResults[count++] = h;
+    return true;
+  });
+  *hitResultsLen = count;
+}
+
+// Calls perColumn(uint16_t x, GLK_Ray ray) for the camera's columns 0 ...
+// resolution.x - 1 in order, each with its ray.
+template <typename PerColumn>
+inline __attribute__((always_inline)) void _GLK_forEachColumnRay(const GLK_Camera &cam,
+                                                                 PerColumn &&perColumn)
 {
   // The edge directions, scaled so that their component along the view is
   // about 1024 (722 = GLK_cos(128)): distances then come free of fisheye.
@@ -224,14 +241,6 @@ inline void _GLK_castRaysMultiHitWith(GLK_Camera cam, const ArrayF &arrayFunc,
   const GLK_Unit dY = dir2.y - dir1.y;
 
   const GLK_Unit columns = cam.resolution.x;
-  if (columns <= 0)
-    return;
-
-  if (constraints.maxHits > GLK_MAX_HITS)
-    constraints.maxHits = GLK_MAX_HITS;
-  GLK_HitResult hits[GLK_MAX_HITS];
-  uint16_t hitCount = 0;
-
   GLK_Ray ray;
   ray.start = cam.position;
   int64_t sumX = 0;  // i * dX and i * dY as running sums
@@ -239,61 +248,128 @@ inline void _GLK_castRaysMultiHitWith(GLK_Camera cam, const ArrayF &arrayFunc,
   for (GLK_Unit i = 0; i < columns; ++i) {
     ray.direction.x = dir1.x + static_cast<GLK_Unit>(sumX / columns);
     ray.direction.y = dir1.y + static_cast<GLK_Unit>(sumY / columns);
-    _GLK_castRayMultiHitWith(ray, arrayFunc, typeFunction, hits, &hitCount, constraints);
-    columnFunc(hits, hitCount, static_cast<uint16_t>(i), ray);
+    perColumn(static_cast<uint16_t>(i), ray);
     sumX += dX;
     sumY += dY;
   }
 }
 
+template <typename ArrayF, typename TypeF, typename ColumnF>
+inline void _GLK_castRaysMultiHitWith(GLK_Camera cam, const ArrayF &arrayFunc,
+                                      const TypeF &typeFunction, const ColumnF &columnFunc,
+                                      GLK_RayConstraints constraints)
+{
+  if (constraints.maxHits > GLK_MAX_HITS)
+    constraints.maxHits = GLK_MAX_HITS;
+  GLK_HitResult hits[GLK_MAX_HITS];
+  _GLK_forEachColumnRay(cam, [&](uint16_t x, GLK_Ray ray) {
+    uint16_t hitCount = 0;
+    _GLK_castRayMultiHitWith(ray, arrayFunc, typeFunction, hits, &hitCount, constraints);
+    columnFunc(hits, hitCount, x, ray);
+  });
+}
+
 // ---------------------------------------------------------------- shaders
-// The renderers' loops are written against a shader: an object made afresh
-// for every column. Before each run of pixels that share every record field
-// but position.y, depth and texCoords.y (a floor or ceiling span, a face),
-// and only when the run has at least one pixel, the renderer calls its
-// span() with the record and a GLK_SpanInfo, and span() answers one of its
-// VARIANTS (0 ... VARIANTS - 1); then it
-// calls pixel<variant>() for each pixel of the run, in order. The loop is
-// compiled once per variant, so what a shader decides per run costs nothing
-// per pixel. A shader may keep what it works out per run in its members;
-// they live in the column procedure's locals, where the compiler can hold
-// them in registers. A plain pixel procedure is the shader of one variant
-// whose span() does nothing.
-// What span() is told about its run besides the record: for a face the
-// record's texCoords.y already holds the first pixel's value, here is the
-// last one's; between them it moves monotonically.
-struct GLK_SpanInfo {
-  int32_t rows;            // pixels of the run, at least 1
-  GLK_Unit lastTexCoordY;  // faces: texCoords.y of the run's last pixel; else 0
+// The renderers hand whole runs of pixels to a shader, an object made afresh
+// for every column. A run is the pixels of one floor or ceiling span or of
+// one face: they share every record field but position.y, depth and
+// texCoords.y. The renderer fills in the shared fields of the record and,
+// for a run of at least one pixel, calls the shader's flat<Increment>() or
+// face<Increment>() with the record and the run, which says what the varying
+// fields are pixel by pixel; Increment is the row step, -1 for runs drawn
+// upward (floors, floor-step faces), +1 for runs drawn downward. The shader
+// colours the run's pixels in order, exactly as the pixel procedure would
+// colour each pixel's record; how it does so is its business. A plain pixel
+// procedure is the shader _GLK_PixelFunctionShader, which fills in the record
+// pixel by pixel and calls the procedure. A shader's members live in the
+// column procedure's locals for the column.
+
+// A floor or ceiling run: pixel k (0 ... rows - 1) is row y + k * Increment
+// at depth depthBefore + (k + 1) * step, made 0 where negative (clamp is set
+// when that may happen: the depth moves one way, so clamp clear means no
+// pixel's depth is negative).
+struct GLK_FlatRun {
+  int32_t y;
+  int32_t rows;  // at least 1
+  int32_t depthBefore;
+  int32_t step;
+  bool clamp;
 };
+
+// A face run: pixel k is row y + k * Increment with the vertical texture
+// coordinate coord_k / 1024 (a signed 64-bit division, truncating), where
+// coord_k = coord - k * coordStep for Increment -1 and coord + k * coordStep
+// for +1, in unsigned 64-bit arithmetic; it moves one way along the run.
+// plain is set when no coord_k is negative (as a signed value): the division
+// is then a shift.
+struct GLK_FaceRun {
+  int32_t y;
+  int32_t rows;  // at least 1
+  uint64_t coord;
+  uint64_t coordStep;
+  bool plain;
+};
+
+// coord_k of the run's last pixel.
+template <int Increment>
+constexpr uint64_t GLK_faceRunLastCoord(const GLK_FaceRun &run)
+{
+  const uint64_t travel = uint64_t(run.rows - 1) * run.coordStep;
+  return Increment < 0 ? run.coord - travel : run.coord + travel;
+}
+
+// The pixels of a flat run one by one: record filled in, pixel(record) called.
+template <int Increment, bool Clamp, typename PixelF>
+inline __attribute__((always_inline)) void _GLK_eachFlatPixel(GLK_PixelInfo *pixelInfo,
+                                                              const GLK_FlatRun &run,
+                                                              PixelF &&pixel)
+{
+  int32_t depth = run.depthBefore;
+  int32_t y = run.y;
+  for (int32_t k = 0; k < run.rows; ++k, y += Increment) {
+    depth += run.step;
+    pixelInfo->position.y = y;
+    pixelInfo->depth = Clamp && depth < 0 ? 0 : depth;
+    pixel(pixelInfo);
+  }
+}
+
+// The pixels of a face run one by one, likewise.
+template <int Increment, bool Plain, typename PixelF>
+inline __attribute__((always_inline)) void _GLK_eachFacePixel(GLK_PixelInfo *pixelInfo,
+                                                              const GLK_FaceRun &run,
+                                                              PixelF &&pixel)
+{
+  uint64_t coord = run.coord;
+  int32_t y = run.y;
+  for (int32_t k = 0; k < run.rows; ++k, y += Increment) {
+    pixelInfo->position.y = y;
+    pixelInfo->texCoords.y = Plain ? static_cast<GLK_Unit>(coord >> 10)
+                                   : static_cast<GLK_Unit>(static_cast<int64_t>(coord) / 1024);
+    coord = Increment < 0 ? coord - run.coordStep : coord + run.coordStep;
+    pixel(pixelInfo);
+  }
+}
 
 template <GLK_PixelFunction PixelFunc>
 struct _GLK_PixelFunctionShader {
-  static constexpr int VARIANTS = 1;
-  inline __attribute__((always_inline)) int span(const GLK_PixelInfo *, const GLK_SpanInfo &)
+  template <int Increment>
+  inline __attribute__((always_inline)) void flat(GLK_PixelInfo *pixelInfo, const GLK_FlatRun &run)
   {
-    return 0;
+    if (run.clamp)
+      _GLK_eachFlatPixel<Increment, true>(pixelInfo, run, PixelFunc);
+    else
+      _GLK_eachFlatPixel<Increment, false>(pixelInfo, run, PixelFunc);
   }
-  template <int Variant>
-  inline __attribute__((always_inline)) void pixel(GLK_PixelInfo *pixelInfo)
+  template <int Increment>
+  inline __attribute__((always_inline)) void face(GLK_PixelInfo *pixelInfo, const GLK_FaceRun &run)
   {
-    PixelFunc(pixelInfo);
+    if (run.plain)
+      _GLK_eachFacePixel<Increment, true>(pixelInfo, run, PixelFunc);
+    else
+      _GLK_eachFacePixel<Increment, false>(pixelInfo, run, PixelFunc);
   }
 };
-
-// Runs run(std::integral_constant<int, v>) for the variant v span() chose.
-template <typename Shader, int First = 0, typename Run>
-inline __attribute__((always_inline)) void _GLK_runVariant(int variant, Run &&run)
-{
-  if constexpr (First + 1 >= Shader::VARIANTS) {
-    run(std::integral_constant<int, First>{});
-  } else {
-    if (variant == First)
-      run(std::integral_constant<int, First>{});
-    else
-      _GLK_runVariant<Shader, First + 1>(variant, run);
-  }
-}
 
 // ---------------------------------------------------------------- renderer internals
 
@@ -315,12 +391,31 @@ constexpr GLK_Unit _GLK_heightDepth(GLK_Unit height)
   return static_cast<GLK_Unit>(d < _GLK_HEIGHT_DEPTH_MAX ? d : _GLK_HEIGHT_DEPTH_MAX);
 }
 
-// Screen row of a height h relative to the eye seen at distance (>= 1):
-// middle row - perspective of (h * resolution.y) / 1024.
-inline int32_t _GLK_heightRow(GLK_Unit h, GLK_Unit distance, GLK_Unit resY, GLK_Unit middleRow)
+// a / b truncating: in 32 bits when both fit and b is positive, which is
+// the game's every case and cheaper than the 64-bit division.
+inline int64_t _GLK_divByPositive(int64_t a, int64_t b)
 {
-  GLK_Unit s = _GLK_sat32(int64_t(h) * resY / 1024);
-  return _GLK_sat32(int64_t(middleRow) - GLK_perspectiveScaleVertical(s, distance));
+  if (a == static_cast<int32_t>(a) && b > 0 && b <= INT32_MAX)
+    return static_cast<int32_t>(a) / static_cast<int32_t>(b);
+  return a / b;
+}
+
+// The divisor of GLK_perspectiveScaleVertical for a distance (>= 1): the
+// same for every row projected at one hit, so worked out once per hit.
+inline int64_t _GLK_perspectiveDivisor(GLK_Unit distance)
+{
+  return static_cast<int64_t>(distance) * GLK_PERSPECTIVE_FACTOR / 1024;
+}
+
+// Screen row of a height h relative to the eye seen at the distance of
+// divisor: middle row - GLK_perspectiveScaleVertical((h * resolution.y) / 1024, distance).
+inline int32_t _GLK_heightRow(GLK_Unit h, int64_t divisor, GLK_Unit resY, GLK_Unit middleRow)
+{
+  const GLK_Unit s = _GLK_sat32(int64_t(h) * resY / 1024);
+  const int64_t numerator = int64_t(s) * 1024;
+  // distance >= 1 makes the divisor >= 1.
+  const GLK_Unit scaled = _GLK_sat32(_GLK_divByPositive(numerator, divisor));
+  return _GLK_sat32(int64_t(middleRow) - scaled);
 }
 
 // Draws one floor or ceiling span: rows from yCurrent + Increment to
@@ -335,39 +430,16 @@ inline __attribute__((always_inline)) int32_t _GLK_drawHorizontalColumn(
     GLK_Unit verticalOffset, GLK_Unit depthStart, GLK_PixelInfo *pixelInfo)
 {
   const int32_t limit = _GLK_clampRow(yTo, limit1, limit2);
-  const int32_t step = DepthMultiplier * _GLK_horizontalDepthStep;
-  int32_t depth = depthStart + _GLK_heightDepth(verticalOffset);
   if (Increment < 0 ? yCurrent - 1 < limit : yCurrent + 1 > limit)
     return limit;  // no row of the span is left to draw
+  const int32_t step = DepthMultiplier * _GLK_horizontalDepthStep;
+  const int32_t depth = depthStart + _GLK_heightDepth(verticalOffset);
   const int32_t rows = Increment < 0 ? yCurrent - limit : limit - yCurrent;
   // The depth moves one way: when its first and last values are not
   // negative, no pixel's is, and the clamp can go.
   const bool positive = int64_t(depth) + step >= 0 && int64_t(depth) + int64_t(rows) * step >= 0;
-  _GLK_runVariant<Shader>(shader.span(pixelInfo, GLK_SpanInfo{rows, 0}), [&](auto variant) __attribute__((always_inline)) {
-    constexpr int V = decltype(variant)::value;
-    const auto run = [&](auto clamp) __attribute__((always_inline)) {
-      constexpr bool Clamp = decltype(clamp)::value;
-      if constexpr (Increment < 0) {
-        for (int32_t y = yCurrent - 1; y >= limit; --y) {
-          depth += step;
-          pixelInfo->position.y = y;
-          pixelInfo->depth = Clamp && depth < 0 ? 0 : depth;
-          shader.template pixel<V>(pixelInfo);
-        }
-      } else {
-        for (int32_t y = yCurrent + 1; y <= limit; ++y) {
-          depth += step;
-          pixelInfo->position.y = y;
-          pixelInfo->depth = Clamp && depth < 0 ? 0 : depth;
-          shader.template pixel<V>(pixelInfo);
-        }
-      }
-    };
-    if (positive)
-      run(std::false_type{});
-    else
-      run(std::true_type{});
-  });
+  shader.template flat<Increment>(pixelInfo,
+                                  GLK_FlatRun{yCurrent + Increment, rows, depth, step, !positive});
   return limit;
 }
 
@@ -392,7 +464,7 @@ inline __attribute__((always_inline)) int32_t _GLK_drawWall(Shader &shader, int3
   wallLength = wallLength < 0 ? -wallLength : (wallLength == 0 ? 1 : wallLength);
   int64_t wallPosition = int64_t(yFrom) - yCurrent;
   wallPosition = (wallPosition < 0 ? -wallPosition : wallPosition) - Increment;
-  const int64_t coordStep = height * 1024 / wallLength;
+  const int64_t coordStep = _GLK_divByPositive(height * 1024, wallLength);
   const uint64_t offset = uint64_t(wallPosition) * uint64_t(coordStep);
   const int32_t rows = Increment < 0 ? yCurrent - limit : limit - yCurrent;
   const uint64_t firstCoord = Increment < 0 ? uint64_t(height * 1024) - offset
@@ -402,38 +474,13 @@ inline __attribute__((always_inline)) int32_t _GLK_drawWall(Shader &shader, int3
   // The coordinate moves one way by at most 2^57 in all: when its first and
   // last values are not negative, no pixel's is, and the division is a shift.
   const bool positive = static_cast<int64_t>(firstCoord) >= 0 && static_cast<int64_t>(lastCoord) >= 0;
-  pixelInfo->texCoords.y = static_cast<GLK_Unit>(static_cast<int64_t>(firstCoord) / 1024);
-  const GLK_SpanInfo info{rows, static_cast<GLK_Unit>(static_cast<int64_t>(lastCoord) / 1024)};
-  _GLK_runVariant<Shader>(shader.span(pixelInfo, info), [&](auto variant) __attribute__((always_inline)) {
-    constexpr int V = decltype(variant)::value;
-    const auto run = [&](auto shift) __attribute__((always_inline)) {
-      constexpr bool Shift = decltype(shift)::value;
-      uint64_t coord = firstCoord;
-      for (int32_t y = yCurrent + Increment; Increment < 0 ? y >= limit : y <= limit; y += Increment) {
-        pixelInfo->position.y = y;
-        pixelInfo->texCoords.y = Shift ? static_cast<GLK_Unit>(coord >> 10)
-                                       : static_cast<GLK_Unit>(static_cast<int64_t>(coord) / 1024);
-        if constexpr (Increment < 0)
-          coord -= uint64_t(coordStep);
-        else
-          coord += uint64_t(coordStep);
-        shader.template pixel<V>(pixelInfo);
-      }
-    };
-    if (positive)
-      run(std::true_type{});
-    else
-      run(std::false_type{});
-  });
+  shader.template face<Increment>(
+      pixelInfo, GLK_FaceRun{yCurrent + Increment, rows, firstCoord, uint64_t(coordStep), positive});
   return limit;
 }
 
 // ---------------------------------------------------------------- complex renderer
 
-// Draws column x from its hits, near to far: per hit the floor span (bottom
-// up), the ceiling span (top down), the floor-step face and the ceiling-step
-// face; then the horizon pass closes the gap between the two sides, so each
-// row is handed to the shader exactly once.
 // The height functions of a renderer call: those it was given at run time ...
 struct _GLK_CallHeights {
   static GLK_Unit floor(int16_t x, int16_t y) { return _GLK_floorFunction(x, y); }
@@ -448,112 +495,130 @@ struct _GLK_BoundHeights {
   static constexpr bool hasCeiling() { return true; }
 };
 
-template <typename Shader, typename Heights = _GLK_CallHeights>
-void _GLK_columnFunctionComplexShaded(GLK_HitResult *hits, uint16_t hitCount, uint16_t x,
-                                      GLK_Ray ray)
-{
+// One column of the complex renderer, drawn hit by hit, near to far: per hit
+// the floor span (bottom up), the ceiling span (top down), the floor-step
+// face and the ceiling-step face; then the horizon pass closes the gap
+// between the two sides, so each row is handed to the shader exactly once.
+// Once the two sides meet (closed), no later hit nor the horizon pass can
+// draw a pixel: a ray cast for the column can stop there.
+template <typename Shader, typename Heights>
+struct _GLK_ComplexColumn {
   Shader shader;
+  GLK_PixelInfo p;
   const GLK_Unit resY = _GLK_camera.resolution.y;
   const GLK_Unit camHeight = _GLK_camera.height;
   const GLK_Unit middleRow = _GLK_middleRow;
   const GLK_Unit step = _GLK_horizontalDepthStep;
-  const bool hasCeil = Heights::hasCeiling();
-
   int32_t fPosY = resY;  // rows fPosY ... bottom are done
   int32_t cPosY = -1;    // rows top ... cPosY are done
   GLK_Unit fZ1World = _GLK_startFloorHeight;  // floor and ceiling of the stretch
   GLK_Unit cZ1World = _GLK_startCeil_Height;  // being drawn, relative to the eye
 
-  GLK_PixelInfo p;
-  p.position.x = x;
-  p.height = 0;
-  p.wallHeight = 0;
-  p.texCoords = GLK_Vector2D{0, 0};
+  explicit _GLK_ComplexColumn(uint16_t x)
+  {
+    p.position.x = x;
+    p.height = 0;
+    p.wallHeight = 0;
+    p.texCoords = GLK_Vector2D{0, 0};
+  }
 
-  for (uint32_t j = 0; j <= hitCount; ++j) {
-    const bool horizon = j == hitCount;
-    int32_t fZ1Screen, fZ2Screen = 0, cZ1Screen, cZ2Screen = 0;
-    GLK_Unit fWallHeight = 0, fZ2World = 0, cWallHeight = 0, cZ2World = 0, distance = 1;
+  bool closed() const { return cPosY + 1 >= fPosY; }
 
-    if (!horizon) {
-      p.hit = hits[j];
-      distance = _GLK_nonZero(p.hit.distance);
-      const int16_t sx = static_cast<int16_t>(p.hit.square.x);
-      const int16_t sy = static_cast<int16_t>(p.hit.square.y);
-      fWallHeight = Heights::floor(sx, sy);
-      fZ2World = _GLK_sub32(fWallHeight, camHeight);
-      fZ1Screen = _GLK_heightRow(fZ1World, distance, resY, middleRow);
-      fZ2Screen = _GLK_heightRow(fZ2World, distance, resY, middleRow);
-      if (hasCeil) {
-        cWallHeight = Heights::ceiling(sx, sy);
-        cZ2World = _GLK_sub32(cWallHeight, camHeight);
-        cZ1Screen = _GLK_heightRow(cZ1World, distance, resY, middleRow);
-        cZ2Screen = _GLK_heightRow(cZ2World, distance, resY, middleRow);
-      } else {
-        cZ1Screen = 0;
-      }
-    } else {
-      fZ1Screen = middleRow;
-      cZ1Screen = middleRow + 1;
-      _GLK_makeInfiniteHit(&p.hit, &ray);
-    }
-
+  // The floor span up to row fZ1Screen and, with a ceiling (or beyond the
+  // last hit), the ceiling span down to row cZ1Screen.
+  inline __attribute__((always_inline)) void flatSpans(int32_t fZ1Screen, int32_t cZ1Screen,
+                                                       bool horizon)
+  {
     p.isWall = 0;
     p.isHorizon = horizon ? 1 : 0;
-
-    // Floor span, from the rows already done at the bottom up to the floor's row.
     p.isFloor = 1;
     p.height = _GLK_add32(fZ1World, camHeight);
     p.wallHeight = 0;
     int32_t limit = _GLK_drawHorizontalColumn<Shader, -1>(
-        shader, fPosY, fZ1Screen, cPosY + 1, resY, fZ1World, (_GLK_fHorizontalDepthStart - fPosY) * step,
-        &p);
+        shader, fPosY, fZ1Screen, cPosY + 1, resY, fZ1World,
+        (_GLK_fHorizontalDepthStart - fPosY) * step, &p);
     if (limit < fPosY)
       fPosY = limit;
-
-    // Ceiling span, from the rows done at the top down to the ceiling's row.
-    if (hasCeil || horizon) {
+    if (Heights::hasCeiling() || horizon) {
       p.isFloor = 0;
       p.height = _GLK_add32(cZ1World, camHeight);
-      limit = _GLK_drawHorizontalColumn<Shader, 1>(
-          shader, cPosY, cZ1Screen, -1, fPosY - 1, cZ1World, (cPosY - _GLK_cHorizontalDepthStart) * step,
-          &p);
+      limit = _GLK_drawHorizontalColumn<Shader, 1>(shader, cPosY, cZ1Screen, -1, fPosY - 1, cZ1World,
+                                                   (cPosY - _GLK_cHorizontalDepthStart) * step, &p);
       if (limit > cPosY)
         cPosY = limit;
     }
+  }
 
-    if (horizon)
-      break;
+  // The stretch of the ray that ends at hit, and the faces of the height
+  // changes there.
+  inline __attribute__((always_inline)) void hit(const GLK_HitResult &hit)
+  {
+    p.hit = hit;
+    const GLK_Unit distance = _GLK_nonZero(hit.distance);
+    const int64_t divisor = _GLK_perspectiveDivisor(distance);
+    const int16_t sx = static_cast<int16_t>(hit.square.x);
+    const int16_t sy = static_cast<int16_t>(hit.square.y);
+    const GLK_Unit fWallHeight = Heights::floor(sx, sy);
+    const GLK_Unit fZ2World = _GLK_sub32(fWallHeight, camHeight);
+    const int32_t fZ1Screen = _GLK_heightRow(fZ1World, divisor, resY, middleRow);
+    const int32_t fZ2Screen = _GLK_heightRow(fZ2World, divisor, resY, middleRow);
+    GLK_Unit cWallHeight = 0, cZ2World = 0;
+    int32_t cZ1Screen = 0, cZ2Screen = 0;
+    if (Heights::hasCeiling()) {
+      cWallHeight = Heights::ceiling(sx, sy);
+      cZ2World = _GLK_sub32(cWallHeight, camHeight);
+      cZ1Screen = _GLK_heightRow(cZ1World, divisor, resY, middleRow);
+      cZ2Screen = _GLK_heightRow(cZ2World, divisor, resY, middleRow);
+    }
 
-    // The faces of the height changes at this hit.
+    flatSpans(fZ1Screen, cZ1Screen, false);
+
     p.isWall = 1;
     p.isFloor = 1;
     p.depth = distance;
-    p.texCoords.x = p.hit.textureCoord;
+    p.texCoords.x = hit.textureCoord;
     p.height = _GLK_add32(fZ1World, camHeight);
     p.wallHeight = fWallHeight;
-
     if (fPosY > 0) {
-      limit = _GLK_drawWall<Shader, -1>(shader, fPosY, fZ1Screen, fZ2Screen, cPosY + 1, resY,
-                                           _GLK_absDiff(fZ1World, fZ2World), &p);
+      const int32_t limit = _GLK_drawWall<Shader, -1>(shader, fPosY, fZ1Screen, fZ2Screen, cPosY + 1,
+                                                      resY, _GLK_absDiff(fZ1World, fZ2World), &p);
       if (limit < fPosY)
         fPosY = limit;
     }
     fZ1World = fZ2World;
 
-    if (hasCeil) {
+    if (Heights::hasCeiling()) {
       if (cPosY < _GLK_camResYLimit) {
         p.isFloor = 0;
         p.height = _GLK_add32(cZ1World, camHeight);
         p.wallHeight = cWallHeight;
-        limit = _GLK_drawWall<Shader, 1>(shader, cPosY, cZ1Screen, cZ2Screen, -1, fPosY - 1,
-                                            _GLK_absDiff(cZ1World, cZ2World), &p);
+        const int32_t limit = _GLK_drawWall<Shader, 1>(shader, cPosY, cZ1Screen, cZ2Screen, -1, fPosY - 1,
+                                                       _GLK_absDiff(cZ1World, cZ2World), &p);
         if (limit > cPosY)
           cPosY = limit;
       }
       cZ1World = cZ2World;
     }
   }
+
+  // Beyond the last hit: the floor up to the horizon row, the ceiling down to the row after it.
+  inline __attribute__((always_inline)) void horizon(GLK_Ray ray)
+  {
+    _GLK_makeInfiniteHit(&p.hit, &ray);
+    flatSpans(middleRow, middleRow + 1, true);
+  }
+};
+
+// Draws column x from its hits.
+template <typename Shader, typename Heights = _GLK_CallHeights>
+void _GLK_columnFunctionComplexShaded(GLK_HitResult *hits, uint16_t hitCount, uint16_t x,
+                                      GLK_Ray ray)
+{
+  _GLK_ComplexColumn<Shader, Heights> column(x);
+  for (uint32_t j = 0; j < hitCount && !column.closed(); ++j)
+    column.hit(hits[j]);
+  if (!column.closed())
+    column.horizon(ray);
 }
 
 template <GLK_PixelFunction PixelFunc>
@@ -574,24 +639,42 @@ void GLK_renderComplexShaded(GLK_Camera cam, GLK_ArrayFunction floorHeightFunc,
                        _GLK_columnFunctionComplexShaded<Shader>, constraints);
 }
 
+// _GLK_floorCeilFunction with the two height functions bound.
+template <GLK_ArrayFunction Floor, GLK_ArrayFunction Ceil>
+inline __attribute__((always_inline, flatten)) GLK_Unit _GLK_boundFloorCeil(int16_t sx, int16_t sy)
+{
+  const uint32_t c = static_cast<uint32_t>(Ceil(sx, sy)) & 0xFFFF;
+  return static_cast<GLK_Unit>((static_cast<uint32_t>(Floor(sx, sy)) << 16) | c);
+}
+
+// One column of GLK_renderComplexBound: cast and drawn in one pass, each hit
+// drawn as the ray finds it; the ray stops once the column is closed.
+template <typename Shader, GLK_ArrayFunction Floor, GLK_ArrayFunction Ceil, GLK_ArrayFunction Type>
+inline __attribute__((always_inline)) void _GLK_castAndDrawColumn(uint16_t x, GLK_Ray ray,
+                                                                  GLK_RayConstraints constraints)
+{
+  _GLK_ComplexColumn<Shader, _GLK_BoundHeights<Floor, Ceil>> column(x);
+  _GLK_castRayWith(ray, _GLK_boundFloorCeil<Floor, Ceil>, Type, constraints,
+                   [&column](const GLK_HitResult &hit) __attribute__((always_inline)) {
+                     column.hit(hit);
+                     return !column.closed();
+                   });
+  if (!column.closed())
+    column.horizon(ray);
+}
+
 // GLK_renderComplexShaded with the floor, ceiling and type functions bound
 // at compile time: every cast and every height lookup calls them directly,
 // so they can be expanded in place. Ceil and Type must not be null.
 template <typename Shader, GLK_ArrayFunction Floor, GLK_ArrayFunction Ceil, GLK_ArrayFunction Type>
-void GLK_renderComplexBound(GLK_Camera cam, GLK_RayConstraints constraints)
+__attribute__((flatten)) void GLK_renderComplexBound(GLK_Camera cam, GLK_RayConstraints constraints)
 {
   _GLK_setUpComplex(&cam, Floor, Ceil);
-  // _GLK_floorCeilFunction with the functions in place.
-  const auto floorCeil = [](int16_t sx, int16_t sy) __attribute__((flatten)) {
-    const uint32_t c = static_cast<uint32_t>(Ceil(sx, sy)) & 0xFFFF;
-    return static_cast<GLK_Unit>((static_cast<uint32_t>(Floor(sx, sy)) << 16) | c);
-  };
-  const auto type = [](int16_t sx, int16_t sy) { return Type(sx, sy); };
-  const auto column = [](GLK_HitResult *hits, uint16_t hitCount, uint16_t x, GLK_Ray ray)
-                          __attribute__((flatten)) {
-    _GLK_columnFunctionComplexShaded<Shader, _GLK_BoundHeights<Floor, Ceil>>(hits, hitCount, x, ray);
-  };
-  _GLK_castRaysMultiHitWith(cam, floorCeil, type, column, constraints);
+  if (constraints.maxHits > GLK_MAX_HITS)
+    constraints.maxHits = GLK_MAX_HITS;
+  _GLK_forEachColumnRay(cam, [constraints](uint16_t x, GLK_Ray ray) __attribute__((always_inline)) {
+    _GLK_castAndDrawColumn<Shader, Floor, Ceil, Type>(x, ray, constraints);
+  });
 }
 
 template <GLK_PixelFunction PixelFunc>
