@@ -190,9 +190,10 @@ constexpr int32_t KRN_BAND_ROW = int32_t(KRN_BAND_COLUMNS);  // one row down in 
 
 // Per-frame scratch of KRN_renderWorld, valid until its next call.
 static uint8_t KRN_viewBand[KRN_SCREEN_RESOLUTION_Y][KRN_BAND_COLUMNS];
-// Floor (0) and ceiling (1) colour of the level shaded by fog and dither:
-// entry fogShadow * 8 + (y & 1) * 4 + (x & 3).
-static uint8_t KRN_flatShades[2][256 * 8];
+// Floor (0) and ceiling (1) colour of the level shaded by fog and dither,
+// for each place (y & 1) * 4 + (x & 3) in the dither cell a row of the 256
+// fog steps, so that a depth's entry is depth >> 8.
+static uint8_t KRN_flatShades[2][8][256];
 
 // Kept while the level's pictures stay the same: every texel column of the
 // level's seven wall textures and of its door texture (number 7 here),
@@ -210,7 +211,9 @@ static const uint8_t *KRN_faceColumnsImage[KRN_FACE_TEXTURES];  // what they wer
 static void fillFlatShades() {
   const uint8_t colors[2] = {KRN_currentLevel.floorColor, KRN_currentLevel.ceilingColor};
   for (uint32_t k = 0; k < 2; ++k)
-    for (uint32_t i = 0; i < 256 * 8; ++i) KRN_flatShades[k][i] = palette_minusValue(colors[k], KRN_fogTable.minus[i]);
+    for (uint32_t cell = 0; cell < 8; ++cell)
+      for (uint32_t fog = 0; fog < 256; ++fog)
+        KRN_flatShades[k][cell][fog] = palette_minusValue(colors[k], KRN_fogTable.minus[fog * 8 + cell]);
 }
 
 static const uint8_t *doorTexture() {
@@ -252,29 +255,30 @@ static inline uint32_t faceTexelRow(GLK_Unit v) { return uint32_t(uint8_t(v / 32
 // each byte stored.
 
 // A floor or ceiling run in fog: pixel k at depth depthBefore + (k + 1) *
-// step (never negative), its colour from the shade table of its row parity
-// (fogShadow * 8 apart). FogClamp: a depth may reach 65536, which stays black.
+// step (never negative), its colour from the fog row of its place in the
+// dither cell (even rows: shades[0], odd rows: shades[1]). FogClamp: a depth
+// may reach 65536, which stays black.
 template <int Increment, bool FogClamp>
-static inline __attribute__((always_inline)) void KRN_flatRun(uint8_t *out, const uint8_t *shades, int32_t y,
+static inline __attribute__((always_inline)) void KRN_flatRun(uint8_t *out, const uint8_t *const shades[2], int32_t y,
                                                               int32_t rows, int32_t depthBefore, int32_t step) {
-  const uint8_t *first = shades + (y & 1) * 4;
-  const uint8_t *second = shades + (~y & 1) * 4;
-  uint8_t *o = out + y * KRN_BAND_ROW;
+  const uint8_t *first = shades[y & 1];
+  const uint8_t *second = shades[~y & 1];
   const auto entry = [](int32_t depth) __attribute__((always_inline)) {
     const uint32_t fog = uint32_t(depth) >> 8;
-    return (FogClamp ? (fog < 255 ? fog : 255) : fog) * 8;
+    return FogClamp ? (fog < 255 ? fog : 255) : fog;
   };
+  int32_t at = y * KRN_BAND_ROW;
   int32_t depth = depthBefore;
   int32_t k = 0;
   for (; k + 1 < rows; k += 2) {
     const int32_t d0 = depth + step;
     const int32_t d1 = d0 + step;
     depth = d1;
-    o[0] = first[entry(d0)];
-    o[Increment * KRN_BAND_ROW] = second[entry(d1)];
-    o += 2 * Increment * KRN_BAND_ROW;
+    out[at] = first[entry(d0)];
+    out[at + Increment * KRN_BAND_ROW] = second[entry(d1)];
+    at += 2 * Increment * KRN_BAND_ROW;
   }
-  if (k < rows) o[0] = first[entry(depth + step)];
+  if (k < rows) out[at] = first[entry(depth + step)];
 }
 
 // A face run from one texel column, shaded for even and for odd rows: pixel
@@ -286,40 +290,56 @@ static inline __attribute__((always_inline)) void KRN_faceRun(uint8_t *out, cons
                                                               uint64_t coordStep, Sky &&sky) {
   const uint8_t *first = (y & 1) ? odd : even;
   const uint8_t *second = (y & 1) ? even : odd;
-  uint8_t *o = out + y * KRN_BAND_ROW;
-  const uint64_t step = Increment < 0 ? 0 - coordStep : coordStep;
-  const auto put = [&](uint8_t *at, int32_t row, uint8_t color) __attribute__((always_inline)) {
+  // Only bits 15 ... 19 of the coordinate pick the texel row: kept at the
+  // top of 32 bits, where the sums wrap without changing them.
+  uint32_t high = uint32_t(coord << 12);
+  const uint32_t step = uint32_t((Increment < 0 ? 0 - coordStep : coordStep) << 12);
+  const auto put = [&](int32_t row, uint8_t color) __attribute__((always_inline)) {
     if (!Opaque && color == KRN_TRANSPARENT_COLOR) return sky(row);
-    *at = color;
+    out[row * KRN_BAND_ROW] = color;
   };
   int32_t k = 0;
   for (; k + 1 < rows; k += 2) {
-    const uint8_t c0 = first[(coord >> 15) & 31];
-    const uint8_t c1 = second[((coord + step) >> 15) & 31];
-    coord += 2 * step;
-    put(o, y, c0);
-    put(o + Increment * KRN_BAND_ROW, y + Increment, c1);
-    o += 2 * Increment * KRN_BAND_ROW;
+    const uint8_t c0 = first[high >> 27];
+    const uint8_t c1 = second[(high + step) >> 27];
+    high += 2 * step;
+    put(y, c0);
+    put(y + Increment, c1);
     y += 2 * Increment;
   }
-  if (k < rows) put(o, y, first[(coord >> 15) & 31]);
+  if (k < rows) put(y, first[high >> 27]);
 }
 
 // A run of sky: the column's texel columns at the seven jitter steps and the
-// rows' texel rows, the jitter advancing by one per pixel. Returns the jitter
-// step after the run.
+// rows' texel rows, the jitter advancing by one per pixel. Seven pixels per
+// iteration, so that each knows its jitter step from the run's first one and
+// none waits for the one before. Returns the jitter step after the run.
 template <int Increment>
 static inline __attribute__((always_inline)) uint8_t KRN_skyRun(uint8_t *out, const uint16_t *columns, int32_t y,
                                                                 int32_t rows, uint8_t blur) {
-  uint8_t *o = out + y * KRN_BAND_ROW;
-  const uint8_t *rowTexels = &KRN_skyFrameRows[0][0];
-  for (int32_t k = 0; k < rows; ++k) {
-    *o = KRN_skyFrameImage[columns[blur] + rowTexels[uint32_t(y) * 8 + blur]];
-    blur = blur + 1 == KRN_BLUR_CYCLE ? 0 : uint8_t(blur + 1);
-    o += Increment * KRN_BAND_ROW;
-    y += Increment;
+  constexpr int32_t CYCLE = KRN_BLUR_CYCLE;
+  // Pixel j of each seven: its texel column, and its texel row's offset in
+  // KRN_skyFrameRows from the seven's first row.
+  uint16_t column[CYCLE];
+  int32_t rowOffset[CYCLE];
+  for (int32_t j = 0; j < CYCLE; ++j) {
+    const int32_t jitter = (blur + j) % CYCLE;
+    column[j] = columns[jitter];
+    rowOffset[j] = j * Increment * 8 + jitter;
   }
-  return blur;
+  const uint8_t *rowTexels = &KRN_skyFrameRows[0][0];
+  int32_t at = y * KRN_BAND_ROW;
+  int32_t row = y * 8;
+  int32_t k = 0;
+  for (; k + CYCLE <= rows; k += CYCLE) {
+    for (int32_t j = 0; j < CYCLE; ++j)
+      out[at + j * Increment * KRN_BAND_ROW] = KRN_skyFrameImage[column[j] + rowTexels[row + rowOffset[j]]];
+    at += CYCLE * Increment * KRN_BAND_ROW;
+    row += CYCLE * Increment * 8;
+  }
+  for (int32_t j = 0; k + j < rows; ++j)
+    out[at + j * Increment * KRN_BAND_ROW] = KRN_skyFrameImage[column[j] + rowTexels[row + rowOffset[j]]];
+  return uint8_t((blur + rows) % CYCLE);
 }
 
 struct KRN_WorldShader {
@@ -360,7 +380,9 @@ struct KRN_WorldShader {
   }
 
   inline __attribute__((always_inline)) void skyPixel(int32_t y) {
-    blur = KRN_skyRun<1>(out, KRN_skyFrameColumns[x], y, 1, blur);
+    const uint32_t texel = KRN_skyFrameColumns[x][blur] + KRN_skyFrameRows[y][blur];
+    blur = blur + 1 == KRN_BLUR_CYCLE ? 0 : uint8_t(blur + 1);
+    out[y * KRN_BAND_ROW] = KRN_skyFrameImage[texel];
   }
   template <int Increment>
   inline __attribute__((always_inline)) void sky(int32_t y, int32_t rows) {
@@ -409,7 +431,8 @@ struct KRN_WorldShader {
       rows = fogged < rows ? int32_t(fogged) : rows;
     }
     if (rows > 0) {
-      const uint8_t *shades = &KRN_flatShades[which][uint32_t(x) & 3];
+      const uint8_t *const shades[2] = {KRN_flatShades[which][uint32_t(x) & 3],
+                                        KRN_flatShades[which][4 + (uint32_t(x) & 3)]};
       if (int64_t(run.depthBefore) + int64_t(rows) * run.step < 65536)
         KRN_flatRun<Increment, false>(out, shades, run.y, rows, run.depthBefore, run.step);
       else
@@ -477,6 +500,36 @@ struct KRN_WorldShader {
   }
 };
 
+// The value the view's casts compare from square to square, floor height
+// << 16 | the ceiling's low 16 bits, asked once per frame for each square
+// inside the map that a ray crosses: many rays cross the same squares.
+// Per-frame scratch of KRN_renderWorld: a square's value holds while its
+// stamp is the frame's.
+static GLK_Unit KRN_frameFloorCeil[KRN_MAP_SQUARES];
+static uint32_t KRN_frameFloorCeilStamps[KRN_MAP_SQUARES];
+static uint32_t KRN_frameStamp = 0;
+
+static void newFrameFloorCeil() {
+  if (++KRN_frameStamp != 0) return;
+  // After 2^32 frames: no square may look asked already.
+  memset(KRN_frameFloorCeilStamps, 0, sizeof(KRN_frameFloorCeilStamps));
+  KRN_frameStamp = 1;
+}
+
+static inline GLK_Unit floorCeilOf(int16_t x, int16_t y) {
+  return GLK_Unit((uint32_t(KRN_floorHeightAt(x, y)) << 16) | (uint32_t(KRN_ceilingHeightAt(x, y)) & 0xFFFF));
+}
+
+static GLK_Unit KRN_frameFloorCeilAt(int16_t x, int16_t y) {
+  if (uint16_t(x) >= KRN_MAP_SIZE || uint16_t(y) >= KRN_MAP_SIZE) return floorCeilOf(x, y);
+  const uint32_t i = uint32_t(y) * KRN_MAP_SIZE + uint32_t(x);
+  if (KRN_frameFloorCeilStamps[i] != KRN_frameStamp) {
+    KRN_frameFloorCeilStamps[i] = KRN_frameStamp;
+    KRN_frameFloorCeil[i] = floorCeilOf(x, y);
+  }
+  return KRN_frameFloorCeil[i];
+}
+
 // KRN_pixelFunc's colours for the whole view, shaded run by run.
 void KRN_renderWorld() {
   const GLK_Camera &camera = KRN_player.camera;
@@ -489,6 +542,8 @@ void KRN_renderWorld() {
   fillSkyFrameTables();
   fillFlatShades();
   keepFaceColumns();
-  GLK_renderComplexBound<KRN_WorldShader, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt>(
+  newFrameFloorCeil();
+  GLK_renderComplexBound<KRN_WorldShader, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
+                         KRN_frameFloorCeilAt>(
       camera, KRN_game.rayConstraints);
 }

@@ -80,6 +80,26 @@ inline int64_t _GLK_scaleByReciprocal(int64_t a, int64_t recip)
 // GLK_HitResult &), which answers whether the ray goes on: a renderer that
 // draws each hit as it comes stops its ray once the column is closed. The ray
 // also ends after maxHits hits (a maxHits of 0 acts as 1) or maxSteps squares.
+// GLK_len(v), the root rounded down, through the floating-point root, which
+// is exact after one correction for sums of squares below 2^52; beyond that
+// GLK_len itself. Once per ray, where the bit-by-bit root cost as much as
+// a dozen squares of the cast.
+inline GLK_Unit _GLK_rayLength(GLK_Vector2D v)
+{
+  const uint64_t ax = static_cast<uint64_t>(v.x < 0 ? -int64_t(v.x) : int64_t(v.x));
+  const uint64_t ay = static_cast<uint64_t>(v.y < 0 ? -int64_t(v.y) : int64_t(v.y));
+  constexpr uint64_t LIMIT = uint64_t(1) << 26;  // each square below 2^52, so their sum below 2^53
+  if (ax >= LIMIT || ay >= LIMIT)
+    return GLK_len(v);
+  const uint64_t sum = ax * ax + ay * ay;
+  uint64_t root = static_cast<uint64_t>(__builtin_sqrt(static_cast<double>(sum)));
+  while (root * root > sum)
+    --root;
+  while ((root + 1) * (root + 1) <= sum)
+    ++root;
+  return static_cast<GLK_Unit>(root);
+}
+
 template <typename ArrayF, typename TypeF, typename OnHit>
 inline __attribute__((always_inline)) void _GLK_castRayWith(GLK_Ray ray, const ArrayF &arrayFunc,
                                                             const TypeF &typeFunc,
@@ -97,7 +117,7 @@ inline __attribute__((always_inline)) void _GLK_castRayWith(GLK_Ray ray, const A
 
   // Step lengths along the ray per square crossed on each axis. Kept in 64
   // bits: exact for any direction, identical to 32 bits for the game's rays.
-  const int64_t length = int64_t(GLK_len(dir)) * GLK_SQUARE_UNITS;
+  const int64_t length = int64_t(_GLK_rayLength(dir)) * GLK_SQUARE_UNITS;
   const GLK_Unit dx = _GLK_nonZero(dir.x);
   const GLK_Unit dy = _GLK_nonZero(dir.y);
   int64_t deltaX = length / dx;
@@ -196,16 +216,13 @@ inline __attribute__((always_inline)) void _GLK_castRayWith(GLK_Ray ray, const A
     if (pass == maxSteps)
       break;
 
-    // Ties step along y.
-    if (nextX < nextY) {
-      nextX += deltaX;
-      squareX += stepX;
-      lastAlongX = true;
-    } else {
-      nextY += deltaY;
-      squareY += stepY;
-      lastAlongX = false;
-    }
+    // Ties step along y. Without branches: which axis comes next follows the
+    // ray's slope and would be mispredicted at every other square.
+    lastAlongX = nextX < nextY;
+    nextX += lastAlongX ? deltaX : 0;
+    nextY += lastAlongX ? 0 : deltaY;
+    squareX += lastAlongX ? stepX : 0;
+    squareY += lastAlongX ? 0 : stepY;
     previous = value;
   }
 }
@@ -649,12 +666,13 @@ inline __attribute__((always_inline, flatten)) GLK_Unit _GLK_boundFloorCeil(int1
 
 // One column of GLK_renderComplexBound: cast and drawn in one pass, each hit
 // drawn as the ray finds it; the ray stops once the column is closed.
-template <typename Shader, GLK_ArrayFunction Floor, GLK_ArrayFunction Ceil, GLK_ArrayFunction Type>
+template <typename Shader, GLK_ArrayFunction Floor, GLK_ArrayFunction Ceil, GLK_ArrayFunction Type,
+          GLK_ArrayFunction FloorCeil>
 inline __attribute__((always_inline)) void _GLK_castAndDrawColumn(uint16_t x, GLK_Ray ray,
                                                                   GLK_RayConstraints constraints)
 {
   _GLK_ComplexColumn<Shader, _GLK_BoundHeights<Floor, Ceil>> column(x);
-  _GLK_castRayWith(ray, _GLK_boundFloorCeil<Floor, Ceil>, Type, constraints,
+  _GLK_castRayWith(ray, FloorCeil, Type, constraints,
                    [&column](const GLK_HitResult &hit) __attribute__((always_inline)) {
                      column.hit(hit);
                      return !column.closed();
@@ -665,15 +683,19 @@ inline __attribute__((always_inline)) void _GLK_castAndDrawColumn(uint16_t x, GL
 
 // GLK_renderComplexShaded with the floor, ceiling and type functions bound
 // at compile time: every cast and every height lookup calls them directly,
-// so they can be expanded in place. Ceil and Type must not be null.
-template <typename Shader, GLK_ArrayFunction Floor, GLK_ArrayFunction Ceil, GLK_ArrayFunction Type>
+// so they can be expanded in place. Ceil and Type must not be null. The
+// casts step through squares with FloorCeil, which must answer what
+// _GLK_floorCeilFunction answers for Floor and Ceil: a caller that can
+// answer it more cheaply (from values it keeps for the frame) passes its own.
+template <typename Shader, GLK_ArrayFunction Floor, GLK_ArrayFunction Ceil, GLK_ArrayFunction Type,
+          GLK_ArrayFunction FloorCeil = _GLK_boundFloorCeil<Floor, Ceil>>
 __attribute__((flatten)) void GLK_renderComplexBound(GLK_Camera cam, GLK_RayConstraints constraints)
 {
   _GLK_setUpComplex(&cam, Floor, Ceil);
   if (constraints.maxHits > GLK_MAX_HITS)
     constraints.maxHits = GLK_MAX_HITS;
   _GLK_forEachColumnRay(cam, [constraints](uint16_t x, GLK_Ray ray) __attribute__((always_inline)) {
-    _GLK_castAndDrawColumn<Shader, Floor, Ceil, Type>(x, ray, constraints);
+    _GLK_castAndDrawColumn<Shader, Floor, Ceil, Type, FloorCeil>(x, ray, constraints);
   });
 }
 
