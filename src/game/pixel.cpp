@@ -181,11 +181,13 @@ void KRN_pixelFunc(GLK_PixelInfo *pixel) { shadePixel(pixel); }
 // as KRN_pixelFunc, with everything that is the same for a whole floor span
 // or face worked out once for it, and each kind of run drawn by its own loop
 // (below), two rows per iteration where the row parity picks the dither. The
-// colours of a band of 32 columns go column by column into KRN_viewBand, in
+// colours of a band of 16 columns go column by column into KRN_viewBand, in
 // the order the renderer makes them, and once the band is complete, to the
 // screen row by row: a column written straight to the screen would touch a
-// new cache line with every pixel.
-constexpr uint32_t KRN_BAND_COLUMNS = 32;
+// new cache line with every pixel. 16 columns keep the band in the first-level
+// cache while its rows go out (32 bytes of each screen row); a band of 32
+// columns and its 34 KB of screen rows did not fit and cost a tenth of a frame.
+constexpr uint32_t KRN_BAND_COLUMNS = 16;
 constexpr int32_t KRN_BAND_ROW = int32_t(KRN_BAND_COLUMNS);  // one row down in the band
 
 // Per-frame scratch of KRN_renderWorld, valid until its next call.
@@ -267,16 +269,15 @@ static inline __attribute__((always_inline)) void KRN_flatRun(uint8_t *out, cons
     const uint32_t fog = uint32_t(depth) >> 8;
     return FogClamp ? (fog < 255 ? fog : 255) : fog;
   };
+  constexpr int32_t ROW = Increment * KRN_BAND_ROW;
   int32_t at = y * KRN_BAND_ROW;
   int32_t depth = depthBefore;
   int32_t k = 0;
   for (; k + 1 < rows; k += 2) {
-    const int32_t d0 = depth + step;
-    const int32_t d1 = d0 + step;
-    depth = d1;
-    out[at] = first[entry(d0)];
-    out[at + Increment * KRN_BAND_ROW] = second[entry(d1)];
-    at += 2 * Increment * KRN_BAND_ROW;
+    out[at] = first[entry(depth + step)];
+    out[at + ROW] = second[entry(depth + 2 * step)];
+    depth += 2 * step;
+    at += 2 * ROW;
   }
   if (k < rows) out[at] = first[entry(depth + step)];
 }

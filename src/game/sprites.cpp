@@ -111,13 +111,23 @@ void KRN_drawScaledSprite(const uint8_t *image, int16_t centerX, int16_t centerY
   // buffer before this sprite, which it changes only in its own columns, and
   // only once they are done. Per column: its texel column, or 32 where a
   // nearer sprite already drew (an equal depth does not hide).
+  // Neighbouring columns with the same texel column (an enlarged sprite
+  // shows each on several) or hidden alike form one run, decided once per
+  // row: run r covers columns runStart[r] ... runStart[r + 1] - 1.
   constexpr uint8_t KRN_HIDDEN_COLUMN = 32;
-  uint8_t texelColumns[KRN_SCREEN_RESOLUTION_X];
-  uint8_t columnDrawn[KRN_SCREEN_RESOLUTION_X];
+  uint16_t runStart[KRN_SCREEN_RESOLUTION_X + 1];
+  uint8_t runTexel[KRN_SCREEN_RESOLUTION_X];
+  uint8_t runDrawn[KRN_SCREEN_RESOLUTION_X];
+  int32_t runs = 0;
   for (int32_t i = 0; i < width; ++i) {
-    texelColumns[i] = zDistance > zBuffer[x0 + i] ? KRN_HIDDEN_COLUMN : uint8_t(samplingPoints[i + u0] & 31);
-    columnDrawn[i] = 0;
+    const uint8_t texel = zDistance > zBuffer[x0 + i] ? KRN_HIDDEN_COLUMN : uint8_t(samplingPoints[i + u0] & 31);
+    if (runs > 0 && runTexel[runs - 1] == texel) continue;
+    runStart[runs] = uint16_t(i);
+    runTexel[runs] = texel;
+    runDrawn[runs] = 0;
+    ++runs;
   }
+  runStart[runs] = uint16_t(width);
   uint16_t rowColors[KRN_HIDDEN_COLUMN + 1];
   rowColors[KRN_HIDDEN_COLUMN] = 0x100;
   uint8_t rowColorsOf = 0xFF;  // the texel row rowColors holds
@@ -133,13 +143,14 @@ void KRN_drawScaledSprite(const uint8_t *image, int16_t centerX, int16_t centerY
         rowColors[u] = ((opaqueMask >> nibble) & 1) ? shaded[nibble] : 0x100;
       }
     }
-    for (int32_t i = 0; i < width; ++i) {
-      const uint16_t color = rowColors[texelColumns[i]];
+    for (int32_t r = 0; r < runs; ++r) {
+      const uint16_t color = rowColors[runTexel[r]];
       if (color & 0x100) continue;
-      columnDrawn[i] = 1;
-      KRN_setPixel(uint16_t(x0 + i), uint16_t(y), uint8_t(color));
+      runDrawn[r] = 1;
+      for (int32_t i = runStart[r]; i < runStart[r + 1]; ++i) KRN_setPixel(uint16_t(x0 + i), uint16_t(y), uint8_t(color));
     }
   }
-  for (int32_t i = 0; i < width; ++i)
-    if (columnDrawn[i]) zBuffer[x0 + i] = zDistance;
+  for (int32_t r = 0; r < runs; ++r)
+    if (runDrawn[r])
+      for (int32_t i = runStart[r]; i < runStart[r + 1]; ++i) zBuffer[x0 + i] = zDistance;
 }
