@@ -64,23 +64,42 @@ static inline uint8_t skyRow(uint32_t y, uint8_t i) {
   return uint8_t(KRN_game.backgroundScaleMap[(y + uint32_t(KRN_backgroundBlurOffsets[i + 1])) % KRN_SKY_PERIOD]);
 }
 
-// Per-frame scratch of KRN_renderWorld, valid until its next call, so that a
-// sky pixel costs three lookups: the sky texel column (times 32) of every
-// screen column and the texel row of every screen row at each of the seven
-// jitter steps, and the level's sky image unpacked, colour u * 32 + v.
+// Tables of KRN_renderWorld, so that a sky pixel costs three lookups: the
+// sky texel column (times 32) of every screen column and the texel row of
+// every screen row at each of the seven jitter steps, and the level's sky
+// image unpacked, colour u * 32 + v. Kept from frame to frame while the
+// scroll, the scale map and the sky image they were made from stay the same.
 static uint16_t KRN_skyFrameColumns[KRN_SCREEN_RESOLUTION_X][8];
 static uint8_t KRN_skyFrameRows[KRN_SCREEN_RESOLUTION_Y][8];
 static uint8_t KRN_skyFrameImage[KRN_TEXTURE_SIZE * KRN_TEXTURE_SIZE];
+static struct {
+  bool made;
+  uint16_t scroll;
+  int8_t scaleMap[KRN_SKY_PERIOD];
+  const uint8_t *image;
+} KRN_skyFrameTablesOf;
 
-static void fillSkyFrameTables() {
-  for (uint8_t i = 0; i < KRN_BLUR_CYCLE; ++i) {
-    for (uint32_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x)
-      KRN_skyFrameColumns[x][i] = uint16_t((skyColumn(x, i) & 31) * KRN_TEXTURE_SIZE);
-    for (uint32_t y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y) KRN_skyFrameRows[y][i] = uint8_t(skyRow(y, i) & 31);
+static void keepSkyFrameTables() {
+  auto &of = KRN_skyFrameTablesOf;
+  const bool sameMap = of.made && memcmp(of.scaleMap, KRN_game.backgroundScaleMap, sizeof(of.scaleMap)) == 0;
+  if (!sameMap || of.scroll != KRN_game.backgroundScroll) {
+    for (uint8_t i = 0; i < KRN_BLUR_CYCLE; ++i) {
+      for (uint32_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x)
+        KRN_skyFrameColumns[x][i] = uint16_t((skyColumn(x, i) & 31) * KRN_TEXTURE_SIZE);
+      if (!sameMap)
+        for (uint32_t y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y) KRN_skyFrameRows[y][i] = uint8_t(skyRow(y, i) & 31);
+    }
+    memcpy(of.scaleMap, KRN_game.backgroundScaleMap, sizeof(of.scaleMap));
+    of.scroll = KRN_game.backgroundScroll;
   }
   const uint8_t *sky = KRN_backgroundImages[KRN_currentLevel.backgroundImage % 3];
-  for (uint8_t u = 0; u < KRN_TEXTURE_SIZE; ++u)
-    for (uint8_t v = 0; v < KRN_TEXTURE_SIZE; ++v) KRN_skyFrameImage[u * KRN_TEXTURE_SIZE + v] = KRN_getTexel(sky, u, v);
+  if (!of.made || of.image != sky) {
+    for (uint8_t u = 0; u < KRN_TEXTURE_SIZE; ++u)
+      for (uint8_t v = 0; v < KRN_TEXTURE_SIZE; ++v)
+        KRN_skyFrameImage[u * KRN_TEXTURE_SIZE + v] = KRN_getTexel(sky, u, v);
+    of.image = sky;
+  }
+  of.made = true;
 }
 
 // The sky at (x, y): the level's background image through the scale map,
@@ -194,7 +213,7 @@ constexpr int32_t KRN_BAND_ROW = int32_t(KRN_BAND_COLUMNS);  // one row down in 
 static uint8_t KRN_viewBand[KRN_SCREEN_RESOLUTION_Y][KRN_BAND_COLUMNS];
 // Floor (0) and ceiling (1) colour of the level shaded by fog and dither,
 // for each place (y & 1) * 4 + (x & 3) in the dither cell a row of the 256
-// fog steps, so that a depth's entry is depth >> 8.
+// fog steps, so that a depth's entry is depth >> 8. Kept while the colours stay.
 static uint8_t KRN_flatShades[2][8][256];
 
 // Kept while the level's pictures stay the same: every texel column of the
@@ -210,8 +229,13 @@ static uint8_t KRN_faceColumns[KRN_FACE_TEXTURES][KRN_FACE_SHADES][KRN_TEXTURE_S
 static bool KRN_faceColumnOpaque[KRN_FACE_TEXTURES][KRN_TEXTURE_SIZE];
 static const uint8_t *KRN_faceColumnsImage[KRN_FACE_TEXTURES];  // what they were made from
 
-static void fillFlatShades() {
+// Made anew when the level's floor or ceiling colour is another one.
+static void keepFlatShades() {
+  static uint16_t colorsOf = 0xFFFF;  // none yet
   const uint8_t colors[2] = {KRN_currentLevel.floorColor, KRN_currentLevel.ceilingColor};
+  const uint16_t key = uint16_t(colors[0] | (colors[1] << 8));
+  if (key == colorsOf) return;
+  colorsOf = key;
   for (uint32_t k = 0; k < 2; ++k)
     for (uint32_t cell = 0; cell < 8; ++cell)
       for (uint32_t fog = 0; fog < 256; ++fog)
@@ -540,8 +564,8 @@ void KRN_renderWorld() {
                                   KRN_game.rayConstraints);
     return;
   }
-  fillSkyFrameTables();
-  fillFlatShades();
+  keepSkyFrameTables();
+  keepFlatShades();
   keepFaceColumns();
   newFrameFloorCeil();
   GLK_renderComplexBound<KRN_WorldShader, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,

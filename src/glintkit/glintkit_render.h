@@ -45,6 +45,14 @@ constexpr int64_t _GLK_absDiff(GLK_Unit a, GLK_Unit b)
   int64_t d = int64_t(a) - b;
   return d < 0 ? -d : d;
 }
+// a / b truncating: in 32 bits when both fit and b is positive, which is
+// the game's every case and cheaper than the 64-bit division.
+inline int64_t _GLK_divByPositive(int64_t a, int64_t b)
+{
+  if (a == static_cast<int32_t>(a) && b > 0 && b <= INT32_MAX)
+    return static_cast<int32_t>(a) / static_cast<int32_t>(b);
+  return a / b;
+}
 // GLK_clamp inline for the renderers' spans (valueMin tested first).
 constexpr int32_t _GLK_clampRow(int32_t value, int32_t valueMin, int32_t valueMax)
 {
@@ -120,10 +128,9 @@ inline __attribute__((always_inline)) void _GLK_castRayWith(GLK_Ray ray, const A
   const int64_t length = int64_t(_GLK_rayLength(dir)) * GLK_SQUARE_UNITS;
   const GLK_Unit dx = _GLK_nonZero(dir.x);
   const GLK_Unit dy = _GLK_nonZero(dir.y);
-  int64_t deltaX = length / dx;
-  int64_t deltaY = length / dy;
-  deltaX = deltaX < 0 ? -deltaX : deltaX;
-  deltaY = deltaY < 0 ? -deltaY : deltaY;
+  // |length / d|, the length being positive.
+  const int64_t deltaX = _GLK_divByPositive(length, dx < 0 ? -int64_t(dx) : int64_t(dx));
+  const int64_t deltaY = _GLK_divByPositive(length, dy < 0 ? -int64_t(dy) : int64_t(dy));
 
   int32_t stepX, stepY;
   int64_t nextX, nextY;
@@ -240,6 +247,33 @@ inline __attribute__((always_inline)) void _GLK_castRayMultiHitWith(
   *hitResultsLen = count;
 }
 
+// (i * step) / n, truncating, for i = 0, 1, 2, ... (n > 0) without a
+// division per i: |i * step| kept as whole * n + part.
+struct _GLK_RunningQuotient {
+  const bool negative;
+  const int64_t n;
+  const int64_t wholeStep;
+  const int64_t partStep;
+  int64_t whole = 0;
+  int64_t part = 0;
+
+  _GLK_RunningQuotient(GLK_Unit step, GLK_Unit divisor)
+      : negative(step < 0), n(divisor), wholeStep((step < 0 ? -int64_t(step) : int64_t(step)) / divisor),
+        partStep((step < 0 ? -int64_t(step) : int64_t(step)) % divisor)
+  {
+  }
+  GLK_Unit value() const { return static_cast<GLK_Unit>(negative ? -whole : whole); }
+  void next()
+  {
+    whole += wholeStep;
+    part += partStep;
+    if (part >= n) {
+      part -= n;
+      ++whole;
+    }
+  }
+};
+
 // Calls perColumn(uint16_t x, GLK_Ray ray) for the camera's columns 0 ...
 // resolution.x - 1 in order, each with its ray.
 template <typename PerColumn>
@@ -258,16 +292,18 @@ inline __attribute__((always_inline)) void _GLK_forEachColumnRay(const GLK_Camer
   const GLK_Unit dY = dir2.y - dir1.y;
 
   const GLK_Unit columns = cam.resolution.x;
+  if (columns <= 0)
+    return;
   GLK_Ray ray;
   ray.start = cam.position;
-  int64_t sumX = 0;  // i * dX and i * dY as running sums
-  int64_t sumY = 0;
+  _GLK_RunningQuotient offsetX(dX, columns);
+  _GLK_RunningQuotient offsetY(dY, columns);
   for (GLK_Unit i = 0; i < columns; ++i) {
-    ray.direction.x = dir1.x + static_cast<GLK_Unit>(sumX / columns);
-    ray.direction.y = dir1.y + static_cast<GLK_Unit>(sumY / columns);
+    ray.direction.x = dir1.x + offsetX.value();
+    ray.direction.y = dir1.y + offsetY.value();
     perColumn(static_cast<uint16_t>(i), ray);
-    sumX += dX;
-    sumY += dY;
+    offsetX.next();
+    offsetY.next();
   }
 }
 
@@ -408,14 +444,6 @@ constexpr GLK_Unit _GLK_heightDepth(GLK_Unit height)
   return static_cast<GLK_Unit>(d < _GLK_HEIGHT_DEPTH_MAX ? d : _GLK_HEIGHT_DEPTH_MAX);
 }
 
-// a / b truncating: in 32 bits when both fit and b is positive, which is
-// the game's every case and cheaper than the 64-bit division.
-inline int64_t _GLK_divByPositive(int64_t a, int64_t b)
-{
-  if (a == static_cast<int32_t>(a) && b > 0 && b <= INT32_MAX)
-    return static_cast<int32_t>(a) / static_cast<int32_t>(b);
-  return a / b;
-}
 
 // The divisor of GLK_perspectiveScaleVertical for a distance (>= 1): the
 // same for every row projected at one hit, so worked out once per hit.
