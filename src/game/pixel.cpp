@@ -66,11 +66,12 @@ static inline uint8_t skyRow(uint32_t y, uint8_t i) {
 
 // Tables of KRN_renderWorld, so that a sky pixel costs three lookups: the
 // sky texel column (times 32) of every screen column and the texel row of
-// every screen row at each of the seven jitter steps, and the level's sky
+// every screen row (a row of them per jitter step) at each of the seven
+// jitter steps, and the level's sky
 // image unpacked, colour u * 32 + v. Kept from frame to frame while the
 // scroll, the scale map and the sky image they were made from stay the same.
 static uint16_t KRN_skyFrameColumns[KRN_SCREEN_RESOLUTION_X][8];
-static uint8_t KRN_skyFrameRows[KRN_SCREEN_RESOLUTION_Y][8];
+static uint8_t KRN_skyFrameRows[8][KRN_SCREEN_RESOLUTION_Y];
 static uint8_t KRN_skyFrameImage[KRN_TEXTURE_SIZE * KRN_TEXTURE_SIZE];
 static struct {
   bool made;
@@ -87,7 +88,7 @@ static void keepSkyFrameTables() {
       for (uint32_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x)
         KRN_skyFrameColumns[x][i] = uint16_t((skyColumn(x, i) & 31) * KRN_TEXTURE_SIZE);
       if (!sameMap)
-        for (uint32_t y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y) KRN_skyFrameRows[y][i] = uint8_t(skyRow(y, i) & 31);
+        for (uint32_t y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y) KRN_skyFrameRows[i][y] = uint8_t(skyRow(y, i) & 31);
     }
     memcpy(of.scaleMap, KRN_game.backgroundScaleMap, sizeof(of.scaleMap));
     of.scroll = KRN_game.backgroundScroll;
@@ -336,34 +337,21 @@ static inline __attribute__((always_inline)) void KRN_faceRun(uint8_t *out, cons
 }
 
 // A run of sky: the column's texel columns at the seven jitter steps and the
-// rows' texel rows, the jitter advancing by one per pixel. Seven pixels per
-// iteration, so that each knows its jitter step from the run's first one and
-// none waits for the one before. Returns the jitter step after the run.
+// rows' texel rows, the jitter advancing by one per pixel. The pixels of one
+// jitter step, every seventh, are drawn together from one texel column of
+// the sky image, so that none waits for the jitter step of the one before.
+// Returns the jitter step after the run.
 template <int Increment>
 static inline __attribute__((always_inline)) uint8_t KRN_skyRun(uint8_t *out, const uint16_t *columns, int32_t y,
                                                                 int32_t rows, uint8_t blur) {
   constexpr int32_t CYCLE = KRN_BLUR_CYCLE;
-  // Pixel j of each seven: its texel column, and its texel row's offset in
-  // KRN_skyFrameRows from the seven's first row.
-  uint16_t column[CYCLE];
-  int32_t rowOffset[CYCLE];
-  for (int32_t j = 0; j < CYCLE; ++j) {
-    const int32_t jitter = (blur + j) % CYCLE;
-    column[j] = columns[jitter];
-    rowOffset[j] = j * Increment * 8 + jitter;
+  for (int32_t j = 0; j < CYCLE && j < rows; ++j) {
+    const uint32_t jitter = uint32_t(blur + j) % CYCLE;
+    const uint8_t *texels = KRN_skyFrameImage + columns[jitter];
+    const uint8_t *rowTexels = KRN_skyFrameRows[jitter];
+    for (int32_t k = j, row = y + j * Increment; k < rows; k += CYCLE, row += CYCLE * Increment)
+      out[row * KRN_BAND_ROW] = texels[rowTexels[row]];
   }
-  const uint8_t *rowTexels = &KRN_skyFrameRows[0][0];
-  int32_t at = y * KRN_BAND_ROW;
-  int32_t row = y * 8;
-  int32_t k = 0;
-  for (; k + CYCLE <= rows; k += CYCLE) {
-    for (int32_t j = 0; j < CYCLE; ++j)
-      out[at + j * Increment * KRN_BAND_ROW] = KRN_skyFrameImage[column[j] + rowTexels[row + rowOffset[j]]];
-    at += CYCLE * Increment * KRN_BAND_ROW;
-    row += CYCLE * Increment * 8;
-  }
-  for (int32_t j = 0; k + j < rows; ++j)
-    out[at + j * Increment * KRN_BAND_ROW] = KRN_skyFrameImage[column[j] + rowTexels[row + rowOffset[j]]];
   return uint8_t((blur + rows) % CYCLE);
 }
 
@@ -405,7 +393,7 @@ struct KRN_WorldShader {
   }
 
   inline __attribute__((always_inline)) void skyPixel(int32_t y) {
-    const uint32_t texel = KRN_skyFrameColumns[x][blur] + KRN_skyFrameRows[y][blur];
+    const uint32_t texel = KRN_skyFrameColumns[x][blur] + KRN_skyFrameRows[blur][y];
     blur = blur + 1 == KRN_BLUR_CYCLE ? 0 : uint8_t(blur + 1);
     out[y * KRN_BAND_ROW] = KRN_skyFrameImage[texel];
   }
@@ -530,14 +518,17 @@ struct KRN_WorldShader {
 // inside the map that a ray crosses: many rays cross the same squares.
 // Per-frame scratch of KRN_renderWorld: a square's value holds while its
 // stamp is the frame's.
-static GLK_Unit KRN_frameFloorCeil[KRN_MAP_SQUARES];
-static uint32_t KRN_frameFloorCeilStamps[KRN_MAP_SQUARES];
+struct KRN_FrameFloorCeil {
+  uint32_t stamp;
+  GLK_Unit value;
+};
+static KRN_FrameFloorCeil KRN_frameFloorCeil[KRN_MAP_SQUARES];
 static uint32_t KRN_frameStamp = 0;
 
 static void newFrameFloorCeil() {
   if (++KRN_frameStamp != 0) return;
   // After 2^32 frames: no square may look asked already.
-  memset(KRN_frameFloorCeilStamps, 0, sizeof(KRN_frameFloorCeilStamps));
+  memset(KRN_frameFloorCeil, 0, sizeof(KRN_frameFloorCeil));
   KRN_frameStamp = 1;
 }
 
@@ -547,12 +538,12 @@ static inline GLK_Unit floorCeilOf(int16_t x, int16_t y) {
 
 static GLK_Unit KRN_frameFloorCeilAt(int16_t x, int16_t y) {
   if (uint16_t(x) >= KRN_MAP_SIZE || uint16_t(y) >= KRN_MAP_SIZE) return floorCeilOf(x, y);
-  const uint32_t i = uint32_t(y) * KRN_MAP_SIZE + uint32_t(x);
-  if (KRN_frameFloorCeilStamps[i] != KRN_frameStamp) {
-    KRN_frameFloorCeilStamps[i] = KRN_frameStamp;
-    KRN_frameFloorCeil[i] = floorCeilOf(x, y);
+  KRN_FrameFloorCeil &square = KRN_frameFloorCeil[uint32_t(y) * KRN_MAP_SIZE + uint32_t(x)];
+  if (square.stamp != KRN_frameStamp) {
+    square.stamp = KRN_frameStamp;
+    square.value = floorCeilOf(x, y);
   }
-  return KRN_frameFloorCeil[i];
+  return square.value;
 }
 
 // KRN_pixelFunc's colours for the whole view, shaded run by run.
