@@ -21,12 +21,14 @@
 // The engine's own tests bind procedures that record or count what they get.
 //
 // A faster binding for a game that shades whole runs of pixels: a shader type
-// (see _GLK_PixelFunctionShader in glintkit_render.h for the shape) is asked
-// once per span which variant of its pixel loop fits the run, and its
-// pixel<Variant>() is then called for every pixel of that run. With
-// GLK_renderComplexBound the floor, ceiling and type functions are template
-// arguments too, so the ray casting calls them directly as well. Both give
-// exactly the pixels of the plain procedure binding.
+// (see "shaders" in glintkit_render.h for the shape) is handed each floor or
+// ceiling span and each face whole, as a GLK_FlatRun or GLK_FaceRun that says
+// what every pixel's record would be, and draws the run with loops of its
+// own. With GLK_renderComplexBound the floor, ceiling and type functions are
+// template arguments too, so the ray casting calls them directly, and each
+// column is drawn hit by hit as its ray is cast, the ray stopping once the
+// column is closed. Both give exactly the pixels of the plain procedure
+// binding.
 //
 // Arithmetic: integers only. Every division truncates toward zero unless a
 // function says otherwise. Products that the game keeps inside 32 bits are

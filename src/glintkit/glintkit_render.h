@@ -84,10 +84,6 @@ inline int64_t _GLK_scaleByReciprocal(int64_t a, int64_t recip)
   return q * recip + (r * recip) / GLK_RECIPROCAL_SCALE;
 }
 
-// Casts one ray and hands every hit, nearest first, to onHit(const
-// GLK_HitResult &), which answers whether the ray goes on: a renderer that
-// draws each hit as it comes stops its ray once the column is closed. The ray
-// also ends after maxHits hits (a maxHits of 0 acts as 1) or maxSteps squares.
 // GLK_len(v), the root rounded down, through the floating-point root, which
 // is exact after one correction for sums of squares below 2^52; beyond that
 // GLK_len itself. Once per ray, where the bit-by-bit root cost as much as
@@ -108,6 +104,10 @@ inline GLK_Unit _GLK_rayLength(GLK_Vector2D v)
   return static_cast<GLK_Unit>(root);
 }
 
+// Casts one ray and hands every hit, nearest first, to onHit(const
+// GLK_HitResult &), which answers whether the ray goes on: a renderer that
+// draws each hit as it comes stops its ray once the column is closed. The ray
+// also ends after maxHits hits (a maxHits of 0 acts as 1) or maxSteps squares.
 template <typename ArrayF, typename TypeF, typename OnHit>
 inline __attribute__((always_inline)) void _GLK_castRayWith(GLK_Ray ray, const ArrayF &arrayFunc,
                                                             const TypeF &typeFunc,
@@ -223,13 +223,16 @@ inline __attribute__((always_inline)) void _GLK_castRayWith(GLK_Ray ray, const A
     if (pass == maxSteps)
       break;
 
-    // Ties step along y. Without branches: which axis comes next follows the
-    // ray's slope and would be mispredicted at every other square.
-    lastAlongX = nextX < nextY;
-    nextX += lastAlongX ? deltaX : 0;
-    nextY += lastAlongX ? 0 : deltaY;
-    squareX += lastAlongX ? stepX : 0;
-    squareY += lastAlongX ? 0 : stepY;
+    // Ties step along y.
+    if (nextX < nextY) {
+      nextX += deltaX;
+      squareX += stepX;
+      lastAlongX = true;
+    } else {
+      nextY += deltaY;
+      squareY += stepY;
+      lastAlongX = false;
+    }
     previous = value;
   }
 }
