@@ -1,11 +1,22 @@
 // Fuzzes the front end's command line: the bytes, split at every zero byte,
-// are the arguments after the program name. The options read must agree with
-// the arguments, and every argument that is not an option must be reported.
+// are the arguments after the program name. Checked as properties of the
+// result, not against a second copy of the parsing:
+//   - every line printed is "SDL: unknown argument", one for each argument
+//     that is not one of the strings "-h", "-w", "-f";
+//   - help, window and fullscreen are set exactly when their string occurs,
+//     and fullscreen is wanted exactly for "-f" without "-w", whatever else
+//     is there and in whatever order;
+//   - an unknown argument more adds one line and changes no option;
+//   - with KRN_FUZZ_PROGRAM naming the game (the replay of kept inputs), the
+//     real program given the arguments and "-h" prints those lines, then the
+//     help, opens no window and ends with status 0.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 #include "main_sdl/input.h"
 
@@ -13,59 +24,119 @@ namespace {
 
 constexpr int MAX_ARGUMENTS = 256;
 char text[4096 + 1];
-const char *arguments[MAX_ARGUMENTS + 2];
+const char *arguments[MAX_ARGUMENTS + 3];
+
+[[noreturn]] void broken(const char *what) {
+  fprintf(stderr, "arguments misread: %s\n", what);
+  abort();
+}
+
+// Parses argv[0 .. argc) and counts the lines it printed; any other line is
+// a fault.
+FrontEndOptions parseCounting(int argc, const char *const *argv, long *lines) {
+  fflush(stdout);
+  FILE *out = tmpfile();
+  if (out == nullptr) abort();
+  const int saved = dup(fileno(stdout));
+  dup2(fileno(out), fileno(stdout));
+  const FrontEndOptions o = parseArguments(argc, argv);
+  fflush(stdout);
+  dup2(saved, fileno(stdout));
+  close(saved);
+  rewind(out);
+  *lines = 0;
+  char line[64];
+  while (fgets(line, sizeof line, out)) {
+    if (strcmp(line, "SDL: unknown argument\n") != 0) broken("a line other than \"SDL: unknown argument\"");
+    ++*lines;
+  }
+  fclose(out);
+  return o;
+}
+
+bool occurs(int argc, const char *const *argv, const char *option) {
+  for (int i = 1; i < argc; ++i)
+    if (strcmp(argv[i], option) == 0) return true;
+  return false;
+}
+
+// The real program with the arguments and "-h": the unknown lines, then the
+// help, status 0, no window.
+void checkProgram(const char *program, int argc, long unknown) {
+  arguments[0] = program;
+  arguments[argc] = "-h";
+  arguments[argc + 1] = nullptr;
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) abort();
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(pipeEnds[1], 1);
+    close(pipeEnds[0]);
+    execv(program, const_cast<char *const *>(arguments));
+    _exit(127);
+  }
+  close(pipeEnds[1]);
+  FILE *in = fdopen(pipeEnds[0], "r");
+  char line[256];
+  long lines = 0;
+  bool help = false, window = false;
+  while (fgets(line, sizeof line, in)) {
+    if (!help && strcmp(line, "SDL: unknown argument\n") == 0) ++lines;
+    else if (strncmp(line, "KRONDAL", 7) == 0) help = true;
+    if (strncmp(line, "SDL: starting", 13) == 0) window = true;
+  }
+  fclose(in);
+  int status = 0;
+  waitpid(child, &status, 0);
+  arguments[0] = "krondal";
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) broken("the program with -h did not end with status 0");
+  if (!help || window) broken("the program with -h did not print the help alone");
+  if (lines != unknown) broken("the program printed another count of unknown-argument lines");
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  if (size > sizeof(text) - 1) size = sizeof(text) - 1;
+  if (size > sizeof(text) - 2) size = sizeof(text) - 2;
   memcpy(text, data, size);
   text[size] = 0;
 
   int argc = 0;
   arguments[argc++] = "krondal";
-  uint8_t help = 0, window = 0, fullscreen = 0;
-  long unknown = 0;
-  for (size_t start = 0; start <= size && argc <= MAX_ARGUMENTS;) {
-    const char *a = text + start;
-    const size_t length = strlen(a);
-    arguments[argc++] = a;
-    if (length == 2 && a[0] == '-' && a[1] == 'h')
-      help = 1;
-    else if (length == 2 && a[0] == '-' && a[1] == 'w')
-      window = 1;
-    else if (length == 2 && a[0] == '-' && a[1] == 'f')
-      fullscreen = 1;
-    else
-      unknown++;
-    start += length + 1;
-  }
+  for (size_t start = 0; start <= size && argc <= MAX_ARGUMENTS; start += strlen(text + start) + 1)
+    arguments[argc++] = text + start;
   arguments[argc] = nullptr;
 
-  // Count the "SDL: unknown argument" lines through a temporary file.
-  fflush(stdout);
-  FILE *out = tmpfile();
-  if (out == nullptr) return 0;
-  const int saved = dup(fileno(stdout));
-  dup2(fileno(out), fileno(stdout));
-  const FrontEndOptions o = parseArguments(argc, arguments);
-  const bool fullscreenWanted = wantsFullscreen(o);
-  fflush(stdout);
-  dup2(saved, fileno(stdout));
-  close(saved);
-
-  rewind(out);
   long lines = 0;
-  char line[64];
-  while (fgets(line, sizeof line, out))
-    if (strcmp(line, "SDL: unknown argument\n") == 0) lines++;
-  fclose(out);
+  const FrontEndOptions o = parseCounting(argc, arguments, &lines);
+  const bool h = occurs(argc, arguments, "-h"), w = occurs(argc, arguments, "-w"), f = occurs(argc, arguments, "-f");
+  long options = 0;
+  for (int i = 1; i < argc; ++i)
+    options += strcmp(arguments[i], "-h") == 0 || strcmp(arguments[i], "-w") == 0 || strcmp(arguments[i], "-f") == 0;
+  if (lines != argc - 1 - options) broken("unknown-argument lines miscounted");
+  if (bool(o.help) != h || bool(o.window) != w || bool(o.fullscreen) != f) broken("an option set without its argument");
+  if (wantsFullscreen(o) != (f && !w)) broken("fullscreen not from -f and -w alone");
 
-  if (o.help != help || o.window != window || o.fullscreen != fullscreen ||
-      fullscreenWanted != (fullscreen && !window) || lines != unknown) {
-    fprintf(stderr, "arguments misread: help %u/%u window %u/%u fullscreen %u/%u unknown %ld/%ld\n", o.help,
-            help, o.window, window, o.fullscreen, fullscreen, lines, unknown);
-    abort();
+  // The same arguments in the opposite order read the same.
+  const char *reversed[MAX_ARGUMENTS + 2];
+  reversed[0] = arguments[0];
+  for (int i = 1; i < argc; ++i) reversed[i] = arguments[argc - i];
+  long reversedLines = 0;
+  const FrontEndOptions r = parseCounting(argc, reversed, &reversedLines);
+  if (r.help != o.help || r.window != o.window || r.fullscreen != o.fullscreen || reversedLines != lines)
+    broken("the order of the arguments changed what was read");
+
+  // One unknown argument more: one line more, the same options.
+  if (argc <= MAX_ARGUMENTS) {
+    arguments[argc] = "-x";
+    long moreLines = 0;
+    const FrontEndOptions m = parseCounting(argc + 1, arguments, &moreLines);
+    arguments[argc] = nullptr;
+    if (m.help != o.help || m.window != o.window || m.fullscreen != o.fullscreen || moreLines != lines + 1)
+      broken("an unknown argument changed the options");
   }
+
+  const char *program = getenv("KRN_FUZZ_PROGRAM");
+  if (program && *program) checkProgram(program, argc, lines);
   return 0;
 }

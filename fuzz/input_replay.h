@@ -12,7 +12,8 @@
 //     byte 2     mouse x, byte 3 mouse y: signed, times 8; -128 and 127 are
 //                the extremes -32768 and 32767
 //     byte 4     bits 0-2 wheel notches added (signed, -4 ... 3); bits 3-5
-//                the clock's advance from FUZZ_CLOCK_STEPS_MS.
+//                the clock's advance from FUZZ_CLOCK_STEPS_MS; bit 6: the
+//                clock goes back by FUZZ_CLOCK_BACK_MS instead.
 // A short record at the end is ignored.
 #pragma once
 #include <cstddef>
@@ -24,10 +25,14 @@
 constexpr size_t FUZZ_HEADER_BYTES = 8;
 constexpr size_t FUZZ_RECORD_BYTES = 5;
 constexpr uint32_t FUZZ_MAX_ITERATIONS = 1200;
-constexpr uint32_t FUZZ_MAX_DRAWN = 2;  // drawing is slow under the fuzzer: two frames per input
-// Mostly single steps; also a clock that stands still, half a step, a step
-// and a bit, and a stall of five steps.
-constexpr uint32_t FUZZ_CLOCK_STEPS_MS[8] = {16, 16, 16, 16, 0, 8, 33, 80};
+// Drawing is the slow part under the fuzzer: eight frames per input, in
+// whatever states the input reaches.
+constexpr uint32_t FUZZ_MAX_DRAWN = 8;
+// Mostly single steps; also a clock that stands still, half a step, a slow
+// frame of two and a half steps, a stall just past what one iteration
+// catches up, and a leap of a day (a machine resumed).
+constexpr uint32_t FUZZ_CLOCK_STEPS_MS[8] = {16, 16, 16, 0, 8, 40, 17 * KRN_MS_PER_FRAME, 86400000u};
+constexpr uint32_t FUZZ_CLOCK_BACK_MS = 1000;
 
 inline SoakDriver fuzzDriver;
 
@@ -60,7 +65,7 @@ inline bool fuzzReplayInput(const uint8_t *data, size_t size) {
     HL_mouseY = fuzzMouse(r[3]);
     const int8_t notches = int8_t(int8_t(uint8_t(r[4] << 5)) >> 5);  // bits 0-2, signed
     HL_wheel = int8_t(uint8_t(HL_wheel) + uint8_t(notches));
-    const uint32_t advance = FUZZ_CLOCK_STEPS_MS[(r[4] >> 3) & 7];
+    const uint32_t advance = (r[4] & 0x40) ? 0u - FUZZ_CLOCK_BACK_MS : FUZZ_CLOCK_STEPS_MS[(r[4] >> 3) & 7];
 
     // The main loop as the front end runs it: due steps, then a frame.
     const bool draw = (keys & 0x8000) && drawn < FUZZ_MAX_DRAWN;

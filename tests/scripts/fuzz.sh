@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # A bounded fuzz run: builds the fuzz targets with clang and libFuzzer in a
-# build folder of their own, replays every kept finding (fuzz/regressions),
-# then fuzzes each target for FUZZ_SECONDS (default 60) from its corpus. A
-# new crashing input is copied into fuzz/regressions/<target>/ and fails the
-# run. Skips (status 0) where clang or libFuzzer is missing.
-# Usage: fuzz.sh [path to krondal, unused] ; FUZZ_SECONDS=n to change the time.
+# build folder of their own, replays every kept input (fuzz/regressions: the
+# findings and the most covering inputs of the corpus; the command lines also
+# through the real program), then fuzzes each target for FUZZ_SECONDS
+# (default 60) from its corpus. A new crashing input is copied into
+# fuzz/regressions/<target>/ and fails the run. Skips (status 77) where clang
+# or libFuzzer is missing.
+# Usage: fuzz.sh [path to krondal] ; FUZZ_SECONDS=n to change the time.
 set -u
+game=${1:-}
 here=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${FUZZ_SECONDS:-60}
 build=${FUZZ_BUILD_DIR:-$here/build/fuzz}
@@ -42,11 +45,11 @@ for t in $targets; do
   seeds="$here/fuzz/corpus/$t"
   kept="$here/fuzz/regressions/$t"
   mkdir -p "$kept"
-  # Kept findings first: each must pass now.
+  # Kept inputs first: each must pass now.
   findings=$(find "$kept" -type f ! -name '*.md' ! -name '*.txt' | sort)
   if [ -n "$findings" ]; then
     # shellcheck disable=SC2086
-    if ! "$bin" -runs=0 $findings >"$probe/replay_$t.log" 2>&1; then
+    if ! KRN_FUZZ_PROGRAM=$game "$bin" -runs=0 $findings >"$probe/replay_$t.log" 2>&1; then
       tail -n 40 "$probe/replay_$t.log"
       echo "FAIL: fuzz_$t: a kept finding breaks again"
       status=1

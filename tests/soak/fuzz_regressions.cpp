@@ -1,6 +1,7 @@
-// Every input the core fuzzer ever broke the game with (fuzz/regressions/input)
-// and its starting corpus (fuzz/corpus/input), replayed through the same code
-// as the fuzzer: each must now play through with every record sound.
+// The kept inputs of the core fuzzer (fuzz/regressions/input: every input it
+// ever broke the game with, and the most covering inputs of its corpus) and
+// its starting corpus (fuzz/corpus/input), replayed through the same code as
+// the fuzzer: each must play through with every record sound.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,7 +43,7 @@ void replayFolder(const fs::path &folder, bool mustHaveInputs) {
   }
 }
 
-TEST(FuzzRegressions, EveryKeptInputPlaysThrough) { replayFolder(fuzzFolder() / "regressions" / "input", false); }
+TEST(FuzzRegressions, EveryKeptInputPlaysThrough) { replayFolder(fuzzFolder() / "regressions" / "input", true); }
 
 TEST(FuzzRegressions, TheStartingCorpusPlaysThrough) { replayFolder(fuzzFolder() / "corpus" / "input", true); }
 
