@@ -214,6 +214,7 @@ GLK_Unit GLK_adjustDistance(GLK_Unit distance, GLK_Camera *camera, GLK_Ray *ray)
 extern GLK_Camera _GLK_camera;                  // copy of the camera (rows limited to 0 ... 32767)
 extern GLK_ArrayFunction _GLK_floorFunction;    // floor height function
 extern GLK_ArrayFunction _GLK_ceilFunction;     // ceiling height function or null
+extern GLK_ArrayFunction _GLK_typeFunction;     // complex: type function or null
 extern GLK_Unit _GLK_camResYLimit;              // resolution.y - 1
 extern GLK_Unit _GLK_middleRow;                 // horizon row (complex: with the shear)
 extern GLK_Unit _GLK_fHorizontalDepthStart;     // middle row + half the rows
@@ -225,6 +226,13 @@ extern GLK_Unit _GLK_startCeil_Height;          // ceiling there - eye height, o
 // Array function of the complex renderer's cast: floor << 16 | (ceiling & 0xFFFF)
 // with a ceiling function, else the floor.
 GLK_Unit _GLK_floorCeilFunction(int16_t x, int16_t y);
+// Its value from a floor and a ceiling height: only the low 16 bits of the
+// ceiling take part, so that squares differing in either make a hit.
+constexpr GLK_Unit _GLK_packFloorCeil(GLK_Unit floor, GLK_Unit ceiling)
+{
+  return static_cast<GLK_Unit>((static_cast<uint32_t>(floor) << 16) |
+                               (static_cast<uint32_t>(ceiling) & 0xFFFF));
+}
 // Array function of the simple renderer's cast: 0 for a floor of 0, else a
 // non-zero identifier of the square ((y & 0xFF) << 8 | (x & 0xFF)).
 GLK_Unit _floorHeightNotZeroFunction(int16_t x, int16_t y);

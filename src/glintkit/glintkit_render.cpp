@@ -6,6 +6,7 @@
 GLK_Camera _GLK_camera = {};
 GLK_ArrayFunction _GLK_floorFunction = nullptr;
 GLK_ArrayFunction _GLK_ceilFunction = nullptr;
+GLK_ArrayFunction _GLK_typeFunction = nullptr;
 GLK_Unit _GLK_camResYLimit = 0;
 GLK_Unit _GLK_middleRow = 0;
 GLK_Unit _GLK_fHorizontalDepthStart = 0;
@@ -24,11 +25,12 @@ static GLK_Camera _GLK_copyCamera(const GLK_Camera *cam)
 }
 
 void _GLK_setUpComplex(const GLK_Camera *cam, GLK_ArrayFunction floorHeightFunc,
-                       GLK_ArrayFunction ceilingHeightFunc)
+                       GLK_ArrayFunction ceilingHeightFunc, GLK_ArrayFunction typeFunction)
 {
   _GLK_camera = _GLK_copyCamera(cam);
   _GLK_floorFunction = floorHeightFunc;
   _GLK_ceilFunction = ceilingHeightFunc;
+  _GLK_typeFunction = typeFunction;
   const GLK_Unit resY = _GLK_camera.resolution.y;
   const uint16_t halfResY = static_cast<uint16_t>(resY / 2);
   _GLK_camResYLimit = resY - 1;
@@ -62,9 +64,7 @@ GLK_Unit _GLK_floorCeilFunction(int16_t x, int16_t y)
   const GLK_Unit f = _GLK_floorFunction(x, y);
   if (_GLK_ceilFunction == nullptr)
     return f;
-  // Only the low 16 bits of each height take part in the comparison.
-  const uint32_t c = static_cast<uint32_t>(_GLK_ceilFunction(x, y)) & 0xFFFF;
-  return static_cast<GLK_Unit>((static_cast<uint32_t>(f) << 16) | c);
+  return _GLK_packFloorCeil(f, _GLK_ceilFunction(x, y));
 }
 
 GLK_Unit _floorHeightNotZeroFunction(int16_t x, int16_t y)

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <type_traits>
 
+// The renderers' inner loops are small named templates; this makes sure each
+// is expanded where it is used (functions: "inline GLK_ALWAYS_INLINE").
+#define GLK_ALWAYS_INLINE __attribute__((always_inline))
+
 // ---------------------------------------------------------------- integer helpers
 // Explicit 32-bit wrap-around (two's complement), for values the engine forms
 // in 32 bits that may leave the range with extreme arguments.
@@ -109,7 +113,7 @@ inline GLK_Unit _GLK_rayLength(GLK_Vector2D v)
 // draws each hit as it comes stops its ray once the column is closed. The ray
 // also ends after maxHits hits (a maxHits of 0 acts as 1) or maxSteps squares.
 template <typename ArrayF, typename TypeF, typename OnHit>
-inline __attribute__((always_inline)) void _GLK_castRayWith(GLK_Ray ray, const ArrayF &arrayFunc,
+inline GLK_ALWAYS_INLINE void _GLK_castRayWith(GLK_Ray ray, const ArrayF &arrayFunc,
                                                             const TypeF &typeFunc,
                                                             GLK_RayConstraints constraints,
                                                             OnHit &&onHit)
@@ -238,7 +242,7 @@ inline __attribute__((always_inline)) void _GLK_castRayWith(GLK_Ray ray, const A
 }
 
 template <typename ArrayF, typename TypeF>
-inline __attribute__((always_inline)) void _GLK_castRayMultiHitWith(
+inline GLK_ALWAYS_INLINE void _GLK_castRayMultiHitWith(
     GLK_Ray ray, const ArrayF &arrayFunc, const TypeF &typeFunc, GLK_HitResult *hitResults,
     uint16_t *hitResultsLen, GLK_RayConstraints constraints)
 {
@@ -280,7 +284,7 @@ struct _GLK_RunningQuotient {
 // Calls perColumn(uint16_t x, GLK_Ray ray) for the camera's columns 0 ...
 // resolution.x - 1 in order, each with its ray.
 template <typename PerColumn>
-inline __attribute__((always_inline)) void _GLK_forEachColumnRay(const GLK_Camera &cam,
+inline GLK_ALWAYS_INLINE void _GLK_forEachColumnRay(const GLK_Camera &cam,
                                                                  PerColumn &&perColumn)
 {
   // The edge directions, scaled so that their component along the view is
@@ -376,7 +380,7 @@ constexpr uint64_t GLK_faceRunLastCoord(const GLK_FaceRun &run)
 
 // The pixels of a flat run one by one: record filled in, pixel(record) called.
 template <int Increment, bool Clamp, typename PixelF>
-inline __attribute__((always_inline)) void _GLK_eachFlatPixel(GLK_PixelInfo *pixelInfo,
+inline GLK_ALWAYS_INLINE void _GLK_eachFlatPixel(GLK_PixelInfo *pixelInfo,
                                                               const GLK_FlatRun &run,
                                                               PixelF &&pixel)
 {
@@ -392,7 +396,7 @@ inline __attribute__((always_inline)) void _GLK_eachFlatPixel(GLK_PixelInfo *pix
 
 // The pixels of a face run one by one, likewise.
 template <int Increment, bool Plain, typename PixelF>
-inline __attribute__((always_inline)) void _GLK_eachFacePixel(GLK_PixelInfo *pixelInfo,
+inline GLK_ALWAYS_INLINE void _GLK_eachFacePixel(GLK_PixelInfo *pixelInfo,
                                                               const GLK_FaceRun &run,
                                                               PixelF &&pixel)
 {
@@ -410,7 +414,7 @@ inline __attribute__((always_inline)) void _GLK_eachFacePixel(GLK_PixelInfo *pix
 template <GLK_PixelFunction PixelFunc>
 struct _GLK_PixelFunctionShader {
   template <int Increment>
-  inline __attribute__((always_inline)) void flat(GLK_PixelInfo *pixelInfo, const GLK_FlatRun &run)
+  inline GLK_ALWAYS_INLINE void flat(GLK_PixelInfo *pixelInfo, const GLK_FlatRun &run)
   {
     if (run.clamp)
       _GLK_eachFlatPixel<Increment, true>(pixelInfo, run, PixelFunc);
@@ -418,7 +422,7 @@ struct _GLK_PixelFunctionShader {
       _GLK_eachFlatPixel<Increment, false>(pixelInfo, run, PixelFunc);
   }
   template <int Increment>
-  inline __attribute__((always_inline)) void face(GLK_PixelInfo *pixelInfo, const GLK_FaceRun &run)
+  inline GLK_ALWAYS_INLINE void face(GLK_PixelInfo *pixelInfo, const GLK_FaceRun &run)
   {
     if (run.plain)
       _GLK_eachFacePixel<Increment, true>(pixelInfo, run, PixelFunc);
@@ -431,7 +435,8 @@ struct _GLK_PixelFunctionShader {
 
 // Writes the complex and the simple renderer's scratch globals for one call.
 void _GLK_setUpComplex(const GLK_Camera *cam, GLK_ArrayFunction floorHeightFunc,
-                       GLK_ArrayFunction ceilingHeightFunc);
+                       GLK_ArrayFunction ceilingHeightFunc,
+                       GLK_ArrayFunction typeFunction = nullptr);
 void _GLK_setUpSimple(const GLK_Camera *cam, GLK_ArrayFunction floorHeightFunc,
                       GLK_ArrayFunction rollFunc);
 
@@ -473,7 +478,7 @@ inline int32_t _GLK_heightRow(GLK_Unit h, int64_t divisor, GLK_Unit resY, GLK_Un
 // floor texture coordinates are off in this build.) The depth stays inside 32
 // bits: the row term is below 2^29, the height term at most 2^30.
 template <typename Shader, int Increment, int DepthMultiplier = 1>
-inline __attribute__((always_inline)) int32_t _GLK_drawHorizontalColumn(
+inline GLK_ALWAYS_INLINE int32_t _GLK_drawHorizontalColumn(
     Shader &shader, int32_t yCurrent, int32_t yTo, int32_t limit1, int32_t limit2,
     GLK_Unit verticalOffset, GLK_Unit depthStart, GLK_PixelInfo *pixelInfo)
 {
@@ -499,7 +504,7 @@ inline __attribute__((always_inline)) int32_t _GLK_drawHorizontalColumn(
 // its start is exact whenever a row is drawn (the drawn part lies within the
 // face) and wraps harmlessly otherwise.
 template <typename Shader, int Increment>
-inline __attribute__((always_inline)) int32_t _GLK_drawWall(Shader &shader, int32_t yCurrent,
+inline GLK_ALWAYS_INLINE int32_t _GLK_drawWall(Shader &shader, int32_t yCurrent,
                                                             int32_t yFrom, int32_t yTo,
                                                             int32_t limit1, int32_t limit2,
                                                             int64_t height,
@@ -529,18 +534,30 @@ inline __attribute__((always_inline)) int32_t _GLK_drawWall(Shader &shader, int3
 
 // ---------------------------------------------------------------- complex renderer
 
-// The height functions of a renderer call: those it was given at run time ...
-struct _GLK_CallHeights {
+// The world a complex render sees, as static functions: floor, ceiling and
+// type of a square, hasCeiling(), and floorCeil, the array function its casts
+// step with (what _GLK_floorCeilFunction answers for that floor and ceiling).
+// _GLK_CallWorld is the functions a call was given at run time ...
+struct _GLK_CallWorld {
   static GLK_Unit floor(int16_t x, int16_t y) { return _GLK_floorFunction(x, y); }
   static GLK_Unit ceiling(int16_t x, int16_t y) { return _GLK_ceilFunction(x, y); }
   static bool hasCeiling() { return _GLK_ceilFunction != nullptr; }
+  static GLK_Unit floorCeil(int16_t x, int16_t y) { return _GLK_floorCeilFunction(x, y); }
+  static GLK_Unit type(int16_t x, int16_t y)
+  {
+    return _GLK_typeFunction != nullptr ? _GLK_typeFunction(x, y) : 0;
+  }
 };
-// ... or the two bound at compile time, called directly.
-template <GLK_ArrayFunction Floor, GLK_ArrayFunction Ceil>
-struct _GLK_BoundHeights {
-  static inline __attribute__((always_inline)) GLK_Unit floor(int16_t x, int16_t y) { return Floor(x, y); }
-  static inline __attribute__((always_inline)) GLK_Unit ceiling(int16_t x, int16_t y) { return Ceil(x, y); }
+
+// ... _GLK_BoundWorld the ones bound at compile time, called directly.
+template <GLK_ArrayFunction Floor, GLK_ArrayFunction Ceil, GLK_ArrayFunction Type,
+          GLK_ArrayFunction FloorCeil>
+struct _GLK_BoundWorld {
+  GLK_ALWAYS_INLINE static GLK_Unit floor(int16_t x, int16_t y) { return Floor(x, y); }
+  GLK_ALWAYS_INLINE static GLK_Unit ceiling(int16_t x, int16_t y) { return Ceil(x, y); }
   static constexpr bool hasCeiling() { return true; }
+  GLK_ALWAYS_INLINE static GLK_Unit floorCeil(int16_t x, int16_t y) { return FloorCeil(x, y); }
+  GLK_ALWAYS_INLINE static GLK_Unit type(int16_t x, int16_t y) { return Type(x, y); }
 };
 
 // One column of the complex renderer, drawn hit by hit, near to far: per hit
@@ -549,7 +566,7 @@ struct _GLK_BoundHeights {
 // between the two sides, so each row is handed to the shader exactly once.
 // Once the two sides meet (closed), no later hit nor the horizon pass can
 // draw a pixel: a ray cast for the column can stop there.
-template <typename Shader, typename Heights>
+template <typename Shader, typename World>
 struct _GLK_ComplexColumn {
   Shader shader;
   GLK_PixelInfo p;
@@ -574,7 +591,7 @@ struct _GLK_ComplexColumn {
 
   // The floor span up to row fZ1Screen and, with a ceiling (or beyond the
   // last hit), the ceiling span down to row cZ1Screen.
-  inline __attribute__((always_inline)) void flatSpans(int32_t fZ1Screen, int32_t cZ1Screen,
+  inline GLK_ALWAYS_INLINE void flatSpans(int32_t fZ1Screen, int32_t cZ1Screen,
                                                        bool horizon)
   {
     p.isWall = 0;
@@ -587,7 +604,7 @@ struct _GLK_ComplexColumn {
         (_GLK_fHorizontalDepthStart - fPosY) * step, &p);
     if (limit < fPosY)
       fPosY = limit;
-    if (Heights::hasCeiling() || horizon) {
+    if (World::hasCeiling() || horizon) {
       p.isFloor = 0;
       p.height = _GLK_add32(cZ1World, camHeight);
       limit = _GLK_drawHorizontalColumn<Shader, 1>(shader, cPosY, cZ1Screen, -1, fPosY - 1, cZ1World,
@@ -599,21 +616,21 @@ struct _GLK_ComplexColumn {
 
   // The stretch of the ray that ends at hit, and the faces of the height
   // changes there.
-  inline __attribute__((always_inline)) void hit(const GLK_HitResult &hit)
+  inline GLK_ALWAYS_INLINE void hit(const GLK_HitResult &hit)
   {
     p.hit = hit;
     const GLK_Unit distance = _GLK_nonZero(hit.distance);
     const int64_t divisor = _GLK_perspectiveDivisor(distance);
     const int16_t sx = static_cast<int16_t>(hit.square.x);
     const int16_t sy = static_cast<int16_t>(hit.square.y);
-    const GLK_Unit fWallHeight = Heights::floor(sx, sy);
+    const GLK_Unit fWallHeight = World::floor(sx, sy);
     const GLK_Unit fZ2World = _GLK_sub32(fWallHeight, camHeight);
     const int32_t fZ1Screen = _GLK_heightRow(fZ1World, divisor, resY, middleRow);
     const int32_t fZ2Screen = _GLK_heightRow(fZ2World, divisor, resY, middleRow);
     GLK_Unit cWallHeight = 0, cZ2World = 0;
     int32_t cZ1Screen = 0, cZ2Screen = 0;
-    if (Heights::hasCeiling()) {
-      cWallHeight = Heights::ceiling(sx, sy);
+    if (World::hasCeiling()) {
+      cWallHeight = World::ceiling(sx, sy);
       cZ2World = _GLK_sub32(cWallHeight, camHeight);
       cZ1Screen = _GLK_heightRow(cZ1World, divisor, resY, middleRow);
       cZ2Screen = _GLK_heightRow(cZ2World, divisor, resY, middleRow);
@@ -635,7 +652,7 @@ struct _GLK_ComplexColumn {
     }
     fZ1World = fZ2World;
 
-    if (Heights::hasCeiling()) {
+    if (World::hasCeiling()) {
       if (cPosY < _GLK_camResYLimit) {
         p.isFloor = 0;
         p.height = _GLK_add32(cZ1World, camHeight);
@@ -650,19 +667,19 @@ struct _GLK_ComplexColumn {
   }
 
   // Beyond the last hit: the floor up to the horizon row, the ceiling down to the row after it.
-  inline __attribute__((always_inline)) void horizon(GLK_Ray ray)
+  inline GLK_ALWAYS_INLINE void horizon(GLK_Ray ray)
   {
     _GLK_makeInfiniteHit(&p.hit, &ray);
     flatSpans(middleRow, middleRow + 1, true);
   }
 };
 
-// Draws column x from its hits.
-template <typename Shader, typename Heights = _GLK_CallHeights>
+// Draws column x from hits cast beforehand (tests draw columns this way).
+template <typename Shader, typename World = _GLK_CallWorld>
 void _GLK_columnFunctionComplexShaded(GLK_HitResult *hits, uint16_t hitCount, uint16_t x,
                                       GLK_Ray ray)
 {
-  _GLK_ComplexColumn<Shader, Heights> column(x);
+  _GLK_ComplexColumn<Shader, World> column(x);
   for (uint32_t j = 0; j < hitCount && !column.closed(); ++j)
     column.hit(hits[j]);
   if (!column.closed())
@@ -675,6 +692,33 @@ void _GLK_columnFunctionComplex(GLK_HitResult *hits, uint16_t hitCount, uint16_t
   _GLK_columnFunctionComplexShaded<_GLK_PixelFunctionShader<PixelFunc>>(hits, hitCount, x, ray);
 }
 
+// One column, cast and drawn in one pass: each hit drawn as the ray finds
+// it, the ray stopped once the column is closed.
+template <typename Shader, typename World>
+inline GLK_ALWAYS_INLINE void _GLK_castAndDrawColumn(uint16_t x, GLK_Ray ray, GLK_RayConstraints constraints)
+{
+  _GLK_ComplexColumn<Shader, World> column(x);
+  _GLK_castRayWith(ray, World::floorCeil, World::type, constraints,
+                   [&column](const GLK_HitResult &hit) GLK_ALWAYS_INLINE {
+                     column.hit(hit);
+                     return !column.closed();
+                   });
+  if (!column.closed())
+    column.horizon(ray);
+}
+
+// The complex renderer, once for every binding: the set-up is done, World
+// (see _GLK_CallWorld) supplies the heights and types.
+template <typename Shader, typename World>
+__attribute__((flatten)) void _GLK_renderComplexWith(GLK_Camera cam, GLK_RayConstraints constraints)
+{
+  if (constraints.maxHits > GLK_MAX_HITS)
+    constraints.maxHits = GLK_MAX_HITS;
+  _GLK_forEachColumnRay(cam, [constraints](uint16_t x, GLK_Ray ray) GLK_ALWAYS_INLINE {
+    _GLK_castAndDrawColumn<Shader, World>(x, ray, constraints);
+  });
+}
+
 // GLK_renderComplex with a shader (see "shaders" above) in place of a plain
 // pixel procedure: the same pixels in the same order.
 template <typename Shader>
@@ -682,34 +726,15 @@ void GLK_renderComplexShaded(GLK_Camera cam, GLK_ArrayFunction floorHeightFunc,
                              GLK_ArrayFunction ceilingHeightFunc, GLK_ArrayFunction typeFunction,
                              GLK_RayConstraints constraints)
 {
-  _GLK_setUpComplex(&cam, floorHeightFunc, ceilingHeightFunc);
-  GLK_castRaysMultiHit(cam, _GLK_floorCeilFunction, typeFunction,
-                       _GLK_columnFunctionComplexShaded<Shader>, constraints);
+  _GLK_setUpComplex(&cam, floorHeightFunc, ceilingHeightFunc, typeFunction);
+  _GLK_renderComplexWith<Shader, _GLK_CallWorld>(cam, constraints);
 }
 
 // _GLK_floorCeilFunction with the two height functions bound.
 template <GLK_ArrayFunction Floor, GLK_ArrayFunction Ceil>
-inline __attribute__((always_inline, flatten)) GLK_Unit _GLK_boundFloorCeil(int16_t sx, int16_t sy)
+inline GLK_ALWAYS_INLINE GLK_Unit _GLK_boundFloorCeil(int16_t sx, int16_t sy)
 {
-  const uint32_t c = static_cast<uint32_t>(Ceil(sx, sy)) & 0xFFFF;
-  return static_cast<GLK_Unit>((static_cast<uint32_t>(Floor(sx, sy)) << 16) | c);
-}
-
-// One column of GLK_renderComplexBound: cast and drawn in one pass, each hit
-// drawn as the ray finds it; the ray stops once the column is closed.
-template <typename Shader, GLK_ArrayFunction Floor, GLK_ArrayFunction Ceil, GLK_ArrayFunction Type,
-          GLK_ArrayFunction FloorCeil>
-inline __attribute__((always_inline)) void _GLK_castAndDrawColumn(uint16_t x, GLK_Ray ray,
-                                                                  GLK_RayConstraints constraints)
-{
-  _GLK_ComplexColumn<Shader, _GLK_BoundHeights<Floor, Ceil>> column(x);
-  _GLK_castRayWith(ray, FloorCeil, Type, constraints,
-                   [&column](const GLK_HitResult &hit) __attribute__((always_inline)) {
-                     column.hit(hit);
-                     return !column.closed();
-                   });
-  if (!column.closed())
-    column.horizon(ray);
+  return _GLK_packFloorCeil(Floor(sx, sy), Ceil(sx, sy));
 }
 
 // GLK_renderComplexShaded with the floor, ceiling and type functions bound
@@ -720,14 +745,10 @@ inline __attribute__((always_inline)) void _GLK_castAndDrawColumn(uint16_t x, GL
 // answer it more cheaply (from values it keeps for the frame) passes its own.
 template <typename Shader, GLK_ArrayFunction Floor, GLK_ArrayFunction Ceil, GLK_ArrayFunction Type,
           GLK_ArrayFunction FloorCeil = _GLK_boundFloorCeil<Floor, Ceil>>
-__attribute__((flatten)) void GLK_renderComplexBound(GLK_Camera cam, GLK_RayConstraints constraints)
+void GLK_renderComplexBound(GLK_Camera cam, GLK_RayConstraints constraints)
 {
-  _GLK_setUpComplex(&cam, Floor, Ceil);
-  if (constraints.maxHits > GLK_MAX_HITS)
-    constraints.maxHits = GLK_MAX_HITS;
-  _GLK_forEachColumnRay(cam, [constraints](uint16_t x, GLK_Ray ray) __attribute__((always_inline)) {
-    _GLK_castAndDrawColumn<Shader, Floor, Ceil, Type, FloorCeil>(x, ray, constraints);
-  });
+  _GLK_setUpComplex(&cam, Floor, Ceil, Type);
+  _GLK_renderComplexWith<Shader, _GLK_BoundWorld<Floor, Ceil, Type, FloorCeil>>(cam, constraints);
 }
 
 template <GLK_PixelFunction PixelFunc>
