@@ -2,6 +2,7 @@
 // side shadow, distance fog with an ordered dither, and the sky. The complex
 // renderer is instantiated here with KRN_pixelFunc bound at compile time, so
 // the shading is expanded inline into its column loops.
+#include <cstdio>
 #include <cstring>
 
 #include "content/constants.h"
@@ -355,22 +356,29 @@ static inline __attribute__((always_inline)) uint8_t KRN_skyRun(uint8_t *out, co
   return uint8_t((blur + rows) % CYCLE);
 }
 
+// Size of the view being drawn: set by KRN_renderWorld, inside the screen.
+static uint32_t KRN_viewColumns = 0;
+static uint32_t KRN_viewRows = 0;
+
 struct KRN_WorldShader {
-  uint8_t blur = KRN_backgroundBlurIndex;  // held here for the column, stored back after it
-  uint8_t *out = nullptr;                  // the column in KRN_viewBand
-  int32_t x = -1;                          // its screen column, once the first run has started
+  uint8_t blur = 0;        // held here for the column, stored back after it
+  uint8_t *out = nullptr;  // the column in KRN_viewBand
+  int32_t x = 0;           // its screen column
+
+  inline __attribute__((always_inline)) void beginColumn(uint16_t column) {
+    blur = KRN_backgroundBlurIndex;
+    x = column;
+    out = &KRN_viewBand[0][uint32_t(x) % KRN_BAND_COLUMNS];
+  }
 
   // The column is done: the band goes to the screen when this was its last column.
-  inline __attribute__((always_inline)) ~KRN_WorldShader() {
+  inline __attribute__((always_inline)) void endColumn() {
     KRN_backgroundBlurIndex = blur;
-    if (x < 0) return;
-    // KRN_renderWorld keeps the view inside the screen.
     const uint32_t column = uint32_t(x) % KRN_SCREEN_RESOLUTION_X;
-    const uint32_t columns = uint32_t(_GLK_camera.resolution.x);
-    if (column % KRN_BAND_COLUMNS == KRN_BAND_COLUMNS - 1 || column + 1 == columns) {
+    if (column % KRN_BAND_COLUMNS == KRN_BAND_COLUMNS - 1 || column + 1 == KRN_viewColumns) {
       const uint32_t x0 = column - column % KRN_BAND_COLUMNS;
       const uint32_t width = column - x0 + 1;
-      const uint32_t rows = uint32_t(_GLK_camera.resolution.y) % (KRN_SCREEN_RESOLUTION_Y + 1);
+      const uint32_t rows = KRN_viewRows;
       if (width == KRN_BAND_COLUMNS) {
         // A whole band: its rows read eight colours at a time.
         for (uint32_t y = 0; y < rows; ++y)
@@ -385,11 +393,6 @@ struct KRN_WorldShader {
           for (uint32_t i = 0; i < width; ++i) KRN_setPixel(uint16_t(x0 + i), uint16_t(y), KRN_viewBand[y][i]);
       }
     }
-  }
-
-  inline __attribute__((always_inline)) void startRun(const GLK_PixelInfo *p) {
-    x = p->position.x;
-    out = &KRN_viewBand[0][uint32_t(x) % KRN_BAND_COLUMNS];
   }
 
   inline __attribute__((always_inline)) void skyPixel(int32_t y) {
@@ -422,7 +425,6 @@ struct KRN_WorldShader {
 
   template <int Increment>
   inline __attribute__((always_inline)) void flat(GLK_PixelInfo *p, const GLK_FlatRun &run) {
-    startRun(p);
     uint8_t color;
     uint32_t which;
     if (p->isFloor) {
@@ -456,7 +458,6 @@ struct KRN_WorldShader {
 
   template <int Increment>
   inline __attribute__((always_inline)) void face(GLK_PixelInfo *p, const GLK_FaceRun &run) {
-    startRun(p);
     const GLK_Unit type = p->hit.type;
     const GLK_Unit property = type & KRN_TILE_PROPERTY_MASK;
     const uint32_t texture = uint32_t(p->isFloor ? (type & 7) : ((type >> 3) & 7));
@@ -549,12 +550,19 @@ static GLK_Unit KRN_frameFloorCeilAt(int16_t x, int16_t y) {
 // KRN_pixelFunc's colours for the whole view, shaded run by run.
 void KRN_renderWorld() {
   const GLK_Camera &camera = KRN_player.camera;
-  if (camera.resolution.x > KRN_SCREEN_RESOLUTION_X || camera.resolution.y > KRN_SCREEN_RESOLUTION_Y) {
-    // Larger than the screen tables: shade pixel by pixel without them.
-    GLK_renderComplex<shadePixel>(camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
-                                  KRN_game.rayConstraints);
+  // The band and the sky tables are sized for the screen; the game's view is
+  // 800 x 535 (KRN_initPlayer).
+  if (camera.resolution.x < 0 || camera.resolution.x > KRN_SCREEN_RESOLUTION_X ||
+      camera.resolution.y < 0 || camera.resolution.y > KRN_SCREEN_RESOLUTION_Y) {
+    static bool warned = false;
+    if (!warned)
+      printf("warning: view of %d x %d does not fit the screen, not drawn\n",
+             int(camera.resolution.x), int(camera.resolution.y));
+    warned = true;
     return;
   }
+  KRN_viewColumns = uint32_t(camera.resolution.x);
+  KRN_viewRows = uint32_t(camera.resolution.y);
   keepSkyFrameTables();
   keepFlatShades();
   keepFaceColumns();

@@ -342,7 +342,11 @@ inline void _GLK_castRaysMultiHitWith(GLK_Camera cam, const ArrayF &arrayFunc,
 // colour each pixel's record; how it does so is its business. A plain pixel
 // procedure is the shader _GLK_PixelFunctionShader, which fills in the record
 // pixel by pixel and calls the procedure. A shader's members live in the
-// column procedure's locals for the column.
+// column procedure's locals for the column. The shader's shape:
+//   void beginColumn(uint16_t x);   before the first run of screen column x
+//   template <int Increment> void flat(GLK_PixelInfo *, const GLK_FlatRun &);
+//   template <int Increment> void face(GLK_PixelInfo *, const GLK_FaceRun &);
+//   void endColumn();               after the column's last run
 
 // A floor or ceiling run: pixel k (0 ... rows - 1) is row y + k * Increment
 // at depth depthBefore + (k + 1) * step, made 0 where negative (clamp is set
@@ -413,6 +417,8 @@ inline GLK_ALWAYS_INLINE void _GLK_eachFacePixel(GLK_PixelInfo *pixelInfo,
 
 template <GLK_PixelFunction PixelFunc>
 struct _GLK_PixelFunctionShader {
+  void beginColumn(uint16_t) {}
+  void endColumn() {}
   template <int Increment>
   inline GLK_ALWAYS_INLINE void flat(GLK_PixelInfo *pixelInfo, const GLK_FlatRun &run)
   {
@@ -581,6 +587,7 @@ struct _GLK_ComplexColumn {
 
   explicit _GLK_ComplexColumn(uint16_t x)
   {
+    shader.beginColumn(x);
     p.position.x = x;
     p.height = 0;
     p.wallHeight = 0;
@@ -684,6 +691,7 @@ void _GLK_columnFunctionComplexShaded(GLK_HitResult *hits, uint16_t hitCount, ui
     column.hit(hits[j]);
   if (!column.closed())
     column.horizon(ray);
+  column.shader.endColumn();
 }
 
 template <GLK_PixelFunction PixelFunc>
@@ -705,6 +713,7 @@ inline GLK_ALWAYS_INLINE void _GLK_castAndDrawColumn(uint16_t x, GLK_Ray ray, GL
                    });
   if (!column.closed())
     column.horizon(ray);
+  column.shader.endColumn();
 }
 
 // The complex renderer, once for every binding: the set-up is done, World
