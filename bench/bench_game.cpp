@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "glintkit/glintkit_render.h"
 #include "../tests/perf/views.h"
 #include "bench_floor.h"
 

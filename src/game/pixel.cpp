@@ -14,6 +14,7 @@
 #include "game/game.h"
 #include "game/level_records.h"
 #include "game/world.h"
+#include "glintkit/glintkit_render.h"
 
 uint8_t KRN_backgroundBlurIndex = 0;
 

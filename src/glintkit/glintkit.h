@@ -21,7 +21,7 @@
 // The engine's own tests bind procedures that record or count what they get.
 //
 // A faster binding for a game that shades whole runs of pixels: a shader type
-// (see "shaders" in glintkit_render.h for the shape) is handed each floor or
+// (its shape is under "shaders" in glintkit_render.h) is handed each floor or
 // ceiling span and each face whole, as a GLK_FlatRun or GLK_FaceRun that says
 // what every pixel's record would be, and draws the run with loops of its
 // own. With GLK_renderComplexBound the floor, ceiling and type functions are
@@ -182,10 +182,6 @@ GLK_Unit GLK_perspectiveScaleHorizontalInverse(GLK_Unit originalSize, GLK_Unit s
 
 // ---------------------------------------------------------------- ray casting
 
-// Optional roll function (doors rolled aside); none at start. Only
-// GLK_renderSimple sets it; every later hit of every cast reads it.
-extern GLK_ArrayFunction _GLK_rollFunction;
-
 // Position (0, 0), direction 0, resolution 20 x 15, shear 0, height 1024.
 void GLK_initCamera(GLK_Camera *camera);
 // maxHits 1, maxSteps 20.
@@ -209,36 +205,9 @@ void GLK_castRaysMultiHit(GLK_Camera cam, GLK_ArrayFunction arrayFunc,
 GLK_Unit GLK_adjustDistance(GLK_Unit distance, GLK_Camera *camera, GLK_Ray *ray);
 
 // ---------------------------------------------------------------- renderers
-// Per-frame scratch of the renderer calls: written at the start of every
-// GLK_renderComplex / GLK_renderSimple call and valid until the next call.
-extern GLK_Camera _GLK_camera;                  // copy of the camera (rows limited to 0 ... 32767)
-extern GLK_ArrayFunction _GLK_floorFunction;    // floor height function
-extern GLK_ArrayFunction _GLK_ceilFunction;     // ceiling height function or null
-extern GLK_ArrayFunction _GLK_typeFunction;     // complex: type function or null
-extern GLK_Unit _GLK_camResYLimit;              // resolution.y - 1
-extern GLK_Unit _GLK_middleRow;                 // horizon row (complex: with the shear)
-extern GLK_Unit _GLK_fHorizontalDepthStart;     // middle row + half the rows
-extern GLK_Unit _GLK_cHorizontalDepthStart;     // middle row - half the rows (the shear)
-extern GLK_Unit _GLK_horizontalDepthStep;       // 11264 / resolution.y
-extern GLK_Unit _GLK_startFloorHeight;          // floor of the camera's square - eye height
-extern GLK_Unit _GLK_startCeil_Height;          // ceiling there - eye height, or GLK_FAR_VALUE
-
-// Array function of the complex renderer's cast: floor << 16 | (ceiling & 0xFFFF)
-// with a ceiling function, else the floor.
-GLK_Unit _GLK_floorCeilFunction(int16_t x, int16_t y);
-// Its value from a floor and a ceiling height: only the low 16 bits of the
-// ceiling take part, so that squares differing in either make a hit.
-constexpr GLK_Unit _GLK_packFloorCeil(GLK_Unit floor, GLK_Unit ceiling)
-{
-  return static_cast<GLK_Unit>((static_cast<uint32_t>(floor) << 16) |
-                               (static_cast<uint32_t>(ceiling) & 0xFFFF));
-}
-// Array function of the simple renderer's cast: 0 for a floor of 0, else a
-// non-zero identifier of the square ((y & 0xFF) << 8 | (x & 0xFF)).
-GLK_Unit _floorHeightNotZeroFunction(int16_t x, int16_t y);
-// Fills in the made-up hit at infinity beyond a column's last hit.
-void _GLK_makeInfiniteHit(GLK_HitResult *hit, GLK_Ray *ray);
-
+// The renderers' bodies are in glintkit/glintkit_render.h: include it in the
+// one file that instantiates a renderer (binds it to its pixel procedure or
+// shader); everything else needs only this header.
 // Draws one frame of the 3D view of a world with per-square floor and
 // (optional, may be null) ceiling heights through PixelFunc, every row of every
 // column exactly once. typeFunction (may be null) fills the hits' type.
@@ -283,4 +252,3 @@ GLK_Unit GLK_castRay3D(GLK_Vector2D pos1, GLK_Unit height1, GLK_Vector2D pos2,
                        GLK_Unit height2, GLK_ArrayFunction floorHeightFunc,
                        GLK_ArrayFunction ceilingHeightFunc, GLK_RayConstraints constraints);
 
-#include "glintkit/glintkit_render.h"

@@ -2,6 +2,7 @@
 // cosine and what derives from it, the exact square root, lengths and the
 // perspective scaling. All pure.
 #include "glintkit/glintkit.h"
+#include "glintkit/glintkit_fixed.h"
 
 GLK_Unit GLK_clamp(GLK_Unit value, GLK_Unit valueMin, GLK_Unit valueMax)
 {

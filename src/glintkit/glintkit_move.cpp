@@ -2,6 +2,7 @@
 // along their sides, climbing steps and fitting the eye height between floors
 // and ceilings.
 #include "glintkit/glintkit.h"
+#include "glintkit/glintkit_fixed.h"
 
 namespace {
 

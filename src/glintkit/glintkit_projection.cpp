@@ -1,6 +1,7 @@
 // Placing things outside the grid into the view: projecting a world point onto
 // the screen, and the line of sight between two points in space.
 #include "glintkit/glintkit.h"
+#include "glintkit/glintkit_fixed.h"
 
 GLK_PixelInfo GLK_mapToScreen(GLK_Vector2D worldPosition, GLK_Unit height, GLK_Camera camera)
 {

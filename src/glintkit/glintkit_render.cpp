@@ -1,6 +1,6 @@
 // The renderers' per-call scratch globals and the non-template pieces of the
 // two renderers: their set-up, their array functions and the infinite hit.
-#include "glintkit/glintkit.h"
+#include "glintkit/glintkit_render.h"
 
 // Per-frame scratch of the renderer calls, valid until the next call.
 GLK_Camera _GLK_camera = {};

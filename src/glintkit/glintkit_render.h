@@ -1,67 +1,53 @@
-// Integer helpers of the engine and the bodies of the two renderers, which are
-// instantiated with the pixel procedure they are bound to. Included at the end
-// of glintkit.h; not meant to be included on its own.
+// The bodies of the ray casts and of the two renderers, which are
+// instantiated with the pixel procedure or shader they are bound to. Included
+// only by the files that instantiate them (see glintkit.h).
 #pragma once
 #include <cstdint>
 #include <type_traits>
+
+#include "glintkit/glintkit.h"
+#include "glintkit/glintkit_fixed.h"
+
+// ---------------------------------------------------------------- scratch
+// Optional roll function (doors rolled aside); none at start. Only
+// GLK_renderSimple sets it; every later hit of every cast reads it.
+extern GLK_ArrayFunction _GLK_rollFunction;
+
+// Per-frame scratch of the renderer calls: written at the start of every
+// GLK_renderComplex / GLK_renderSimple call and valid until the next call.
+extern GLK_Camera _GLK_camera;                  // copy of the camera (rows limited to 0 ... 32767)
+extern GLK_ArrayFunction _GLK_floorFunction;    // floor height function
+extern GLK_ArrayFunction _GLK_ceilFunction;     // ceiling height function or null
+extern GLK_ArrayFunction _GLK_typeFunction;     // complex: type function or null
+extern GLK_Unit _GLK_camResYLimit;              // resolution.y - 1
+extern GLK_Unit _GLK_middleRow;                 // horizon row (complex: with the shear)
+extern GLK_Unit _GLK_fHorizontalDepthStart;     // middle row + half the rows
+extern GLK_Unit _GLK_cHorizontalDepthStart;     // middle row - half the rows (the shear)
+extern GLK_Unit _GLK_horizontalDepthStep;       // 11264 / resolution.y
+extern GLK_Unit _GLK_startFloorHeight;          // floor of the camera's square - eye height
+extern GLK_Unit _GLK_startCeil_Height;          // ceiling there - eye height, or GLK_FAR_VALUE
+
+// Array function of the complex renderer's cast: floor << 16 | (ceiling & 0xFFFF)
+// with a ceiling function, else the floor.
+GLK_Unit _GLK_floorCeilFunction(int16_t x, int16_t y);
+// Its value from a floor and a ceiling height: only the low 16 bits of the
+// ceiling take part, so that squares differing in either make a hit.
+constexpr GLK_Unit _GLK_packFloorCeil(GLK_Unit floor, GLK_Unit ceiling)
+{
+  return static_cast<GLK_Unit>((static_cast<uint32_t>(floor) << 16) |
+                               (static_cast<uint32_t>(ceiling) & 0xFFFF));
+}
+// Array function of the simple renderer's cast: 0 for a floor of 0, else a
+// non-zero identifier of the square ((y & 0xFF) << 8 | (x & 0xFF)).
+GLK_Unit _floorHeightNotZeroFunction(int16_t x, int16_t y);
+// Fills in the made-up hit at infinity beyond a column's last hit.
+void _GLK_makeInfiniteHit(GLK_HitResult *hit, GLK_Ray *ray);
+
 
 // The renderers' inner loops are small named templates; this makes sure each
 // is expanded where it is used (functions: "inline GLK_ALWAYS_INLINE").
 #define GLK_ALWAYS_INLINE __attribute__((always_inline))
 
-// ---------------------------------------------------------------- integer helpers
-// Explicit 32-bit wrap-around (two's complement), for values the engine forms
-// in 32 bits that may leave the range with extreme arguments.
-constexpr GLK_Unit _GLK_add32(GLK_Unit a, GLK_Unit b)
-{
-  return static_cast<GLK_Unit>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-constexpr GLK_Unit _GLK_sub32(GLK_Unit a, GLK_Unit b)
-{
-  return static_cast<GLK_Unit>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-constexpr GLK_Unit _GLK_mul32(GLK_Unit a, GLK_Unit b)
-{
-  return static_cast<GLK_Unit>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
-constexpr GLK_Unit _GLK_neg32(GLK_Unit a)
-{
-  return static_cast<GLK_Unit>(0u - static_cast<uint32_t>(a));
-}
-// A wider result limited to the 32-bit range.
-constexpr GLK_Unit _GLK_sat32(int64_t v)
-{
-  return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : static_cast<GLK_Unit>(v));
-}
-// "Made non-zero": 0 becomes 1, every other value stays.
-constexpr GLK_Unit _GLK_nonZero(GLK_Unit v)
-{
-  return v == 0 ? 1 : v;
-}
-// GLK_wrap(value, 1024) inline, with its rule for negative values.
-constexpr GLK_Unit _GLK_wrap1024(GLK_Unit value)
-{
-  return value >= 0 ? (value & 1023) : 1023 + value % 1024;
-}
-// |a - b| without wrap-around.
-constexpr int64_t _GLK_absDiff(GLK_Unit a, GLK_Unit b)
-{
-  int64_t d = int64_t(a) - b;
-  return d < 0 ? -d : d;
-}
-// a / b truncating: in 32 bits when both fit and b is positive, which is
-// the game's every case and cheaper than the 64-bit division.
-inline int64_t _GLK_divByPositive(int64_t a, int64_t b)
-{
-  if (a == static_cast<int32_t>(a) && b > 0 && b <= INT32_MAX)
-    return static_cast<int32_t>(a) / static_cast<int32_t>(b);
-  return a / b;
-}
-// GLK_clamp inline for the renderers' spans (valueMin tested first).
-constexpr int32_t _GLK_clampRow(int32_t value, int32_t valueMin, int32_t valueMax)
-{
-  return value < valueMin ? valueMin : (value > valueMax ? valueMax : value);
-}
 // ---------------------------------------------------------------- ray casting
 // The bodies of GLK_castRayMultiHit and GLK_castRaysMultiHit, written
 // against any callables: with function pointers they are those functions;
@@ -480,9 +466,8 @@ inline int32_t _GLK_heightRow(GLK_Unit h, int64_t divisor, GLK_Unit resY, GLK_Un
 // Draws one floor or ceiling span: rows from yCurrent + Increment to
 // limit = clamp(yTo, limit1, limit2) inclusive. The depth starts at
 // depthStart + 2 |verticalOffset| and moves by DepthMultiplier x step before
-// every pixel; it is clamped at zero. Returns limit. (Depth is always on and
-// floor texture coordinates are off in this build.) The depth stays inside 32
-// bits: the row term is below 2^29, the height term at most 2^30.
+// every pixel; it is clamped at zero. Returns limit. The depth stays inside
+// 32 bits: the row term is below 2^29, the height term at most 2^30.
 template <typename Shader, int Increment, int DepthMultiplier = 1>
 inline GLK_ALWAYS_INLINE int32_t _GLK_drawHorizontalColumn(
     Shader &shader, int32_t yCurrent, int32_t yTo, int32_t limit1, int32_t limit2,

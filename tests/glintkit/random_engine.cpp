@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "glintkit/glintkit.h"
+#include "glintkit/glintkit_render.h"
 
 namespace {
 

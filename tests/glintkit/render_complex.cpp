@@ -2,6 +2,7 @@
 // known columns.
 #include <gtest/gtest.h>
 
+#include "glintkit/glintkit_render.h"
 #include "glintkit/fixture.h"
 
 using namespace glkt;

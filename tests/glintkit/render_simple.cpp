@@ -2,6 +2,7 @@
 // function it leaves installed for later casts.
 #include <gtest/gtest.h>
 
+#include "glintkit/glintkit_render.h"
 #include "glintkit/fixture.h"
 
 using namespace glkt;

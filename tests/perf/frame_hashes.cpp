@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "glintkit/glintkit_render.h"
 #include "perf/views.h"
 
 namespace {
