@@ -107,7 +107,7 @@ static void keepSkyFrameTables() {
 
 // The sky at (x, y): the level's background image through the scale map,
 // jittered by the blur cycle; no fog, no shadow, no transparency.
-static inline __attribute__((always_inline)) void drawSky(uint16_t x, uint16_t y) {
+static inline GLK_ALWAYS_INLINE void drawSky(uint16_t x, uint16_t y) {
   const uint8_t i = KRN_backgroundBlurIndex;
   const uint8_t color = KRN_getTexel(KRN_backgroundImages[KRN_currentLevel.backgroundImage % 3], skyColumn(x, i),
                                      skyRow(y, i));
@@ -145,7 +145,7 @@ static inline uint32_t fogShadowOf(GLK_Unit depth) {
 
 // Colour index of a pixel of the view, or KRN_SHOWS_SKY: everything the
 // shading does but the sky itself.
-static inline __attribute__((always_inline)) uint16_t worldColor(const GLK_PixelInfo *pixel) {
+static inline GLK_ALWAYS_INLINE uint16_t worldColor(const GLK_PixelInfo *pixel) {
   const uint16_t x = uint16_t(pixel->position.x);
   const uint16_t y = uint16_t(pixel->position.y);
   if (pixel->isHorizon && pixel->depth > KRN_SKY_DEPTH) return KRN_SHOWS_SKY;
@@ -189,7 +189,7 @@ static inline __attribute__((always_inline)) uint16_t worldColor(const GLK_Pixel
 }
 
 // The shading of one pixel, straight to the screen.
-static inline __attribute__((always_inline)) void shadePixel(GLK_PixelInfo *pixel) {
+static inline GLK_ALWAYS_INLINE void shadePixel(GLK_PixelInfo *pixel) {
   const uint16_t color = worldColor(pixel);
   if (color == KRN_SHOWS_SKY) return drawSky(uint16_t(pixel->position.x), uint16_t(pixel->position.y));
   KRN_setPixel(uint16_t(pixel->position.x), uint16_t(pixel->position.y), uint8_t(color));
@@ -288,11 +288,11 @@ static inline uint32_t faceTexelRow(GLK_Unit v) { return uint32_t(uint8_t(v / 32
 // dither cell (even rows: shades[0], odd rows: shades[1]). FogClamp: a depth
 // may reach 65536, which stays black.
 template <int Increment, bool FogClamp>
-static inline __attribute__((always_inline)) void KRN_flatRun(uint8_t *out, const uint8_t *const shades[2], int32_t y,
+static inline GLK_ALWAYS_INLINE void KRN_flatRun(uint8_t *out, const uint8_t *const shades[2], int32_t y,
                                                               int32_t rows, int32_t depthBefore, int32_t step) {
   const uint8_t *first = shades[y & 1];
   const uint8_t *second = shades[~y & 1];
-  const auto entry = [](int32_t depth) __attribute__((always_inline)) {
+  const auto entry = [](int32_t depth) GLK_ALWAYS_INLINE {
     const uint32_t fog = uint32_t(depth) >> 8;
     return FogClamp ? (fog < 255 ? fog : 255) : fog;
   };
@@ -313,7 +313,7 @@ static inline __attribute__((always_inline)) void KRN_flatRun(uint8_t *out, cons
 // k shows texel row (coord_k >> 15) & 31. Opaque: no texel of the column is
 // transparent; otherwise sky(y) draws the sky where one is.
 template <int Increment, bool Opaque, typename Sky>
-static inline __attribute__((always_inline)) void KRN_faceRun(uint8_t *out, const uint8_t *even, const uint8_t *odd,
+static inline GLK_ALWAYS_INLINE void KRN_faceRun(uint8_t *out, const uint8_t *even, const uint8_t *odd,
                                                               int32_t y, int32_t rows, uint64_t coord,
                                                               uint64_t coordStep, Sky &&sky) {
   const uint8_t *first = (y & 1) ? odd : even;
@@ -322,7 +322,7 @@ static inline __attribute__((always_inline)) void KRN_faceRun(uint8_t *out, cons
   // top of 32 bits, where the sums wrap without changing them.
   uint32_t high = uint32_t(coord << 12);
   const uint32_t step = uint32_t((Increment < 0 ? 0 - coordStep : coordStep) << 12);
-  const auto put = [&](int32_t row, uint8_t color) __attribute__((always_inline)) {
+  const auto put = [&](int32_t row, uint8_t color) GLK_ALWAYS_INLINE {
     if (!Opaque && color == KRN_TRANSPARENT_COLOR) return sky(row);
     out[row * KRN_BAND_ROW] = color;
   };
@@ -344,7 +344,7 @@ static inline __attribute__((always_inline)) void KRN_faceRun(uint8_t *out, cons
 // the sky image, so that none waits for the jitter step of the one before.
 // Returns the jitter step after the run.
 template <int Increment>
-static inline __attribute__((always_inline)) uint8_t KRN_skyRun(uint8_t *out, const uint16_t *columns, int32_t y,
+static inline GLK_ALWAYS_INLINE uint8_t KRN_skyRun(uint8_t *out, const uint16_t *columns, int32_t y,
                                                                 int32_t rows, uint8_t blur) {
   constexpr int32_t CYCLE = KRN_BLUR_CYCLE;
   for (int32_t j = 0; j < CYCLE && j < rows; ++j) {
@@ -366,14 +366,14 @@ struct KRN_WorldShader {
   uint8_t *out = nullptr;  // the column in KRN_viewBand
   int32_t x = 0;           // its screen column
 
-  inline __attribute__((always_inline)) void beginColumn(uint16_t column) {
+  inline GLK_ALWAYS_INLINE void beginColumn(uint16_t column) {
     blur = KRN_backgroundBlurIndex;
     x = column;
     out = &KRN_viewBand[0][uint32_t(x) % KRN_BAND_COLUMNS];
   }
 
   // The column is done: the band goes to the screen when this was its last column.
-  inline __attribute__((always_inline)) void endColumn() {
+  inline GLK_ALWAYS_INLINE void endColumn() {
     KRN_backgroundBlurIndex = blur;
     const uint32_t column = uint32_t(x) % KRN_SCREEN_RESOLUTION_X;
     if (column % KRN_BAND_COLUMNS == KRN_BAND_COLUMNS - 1 || column + 1 == KRN_viewColumns) {
@@ -396,18 +396,18 @@ struct KRN_WorldShader {
     }
   }
 
-  inline __attribute__((always_inline)) void skyPixel(int32_t y) {
+  inline GLK_ALWAYS_INLINE void skyPixel(int32_t y) {
     const uint32_t texel = KRN_skyFrameColumns[x][blur] + KRN_skyFrameRows[blur][y];
     blur = blur + 1 == KRN_BLUR_CYCLE ? 0 : uint8_t(blur + 1);
     out[y * KRN_BAND_ROW] = KRN_skyFrameImage[texel];
   }
   template <int Increment>
-  inline __attribute__((always_inline)) void sky(int32_t y, int32_t rows) {
+  inline GLK_ALWAYS_INLINE void sky(int32_t y, int32_t rows) {
     blur = KRN_skyRun<Increment>(out, KRN_skyFrameColumns[x], y, rows, blur);
   }
 
   // Any pixel as KRN_pixelFunc shades it, for the rare runs without a loop of their own.
-  inline __attribute__((always_inline)) void anyPixel(const GLK_PixelInfo *p) {
+  inline GLK_ALWAYS_INLINE void anyPixel(const GLK_PixelInfo *p) {
     const uint16_t color = worldColor(p);
     if (color == KRN_SHOWS_SKY) return skyPixel(p->position.y);
     out[p->position.y * KRN_BAND_ROW] = uint8_t(color);
@@ -425,7 +425,7 @@ struct KRN_WorldShader {
   }
 
   template <int Increment>
-  inline __attribute__((always_inline)) void flat(GLK_PixelInfo *p, const GLK_FlatRun &run) {
+  inline GLK_ALWAYS_INLINE void flat(GLK_PixelInfo *p, const GLK_FlatRun &run) {
     uint8_t color;
     uint32_t which;
     if (p->isFloor) {
@@ -458,7 +458,7 @@ struct KRN_WorldShader {
   }
 
   template <int Increment>
-  inline __attribute__((always_inline)) void face(GLK_PixelInfo *p, const GLK_FaceRun &run) {
+  inline GLK_ALWAYS_INLINE void face(GLK_PixelInfo *p, const GLK_FaceRun &run) {
     const GLK_Unit type = p->hit.type;
     const GLK_Unit property = type & KRN_TILE_PROPERTY_MASK;
     const uint32_t texture = uint32_t(p->isFloor ? (type & 7) : ((type >> 3) & 7));
@@ -481,7 +481,7 @@ struct KRN_WorldShader {
     const uint64_t coord = run.coord + (uint64_t(vAdd) << 10);
     const uint8_t *even = KRN_faceColumns[texture][evenShade][u];
     const uint8_t *odd = KRN_faceColumns[texture][oddShade][u];
-    const auto skyAt = [this](int32_t y) __attribute__((always_inline)) { skyPixel(y); };
+    const auto skyAt = [this](int32_t y) GLK_ALWAYS_INLINE { skyPixel(y); };
     if (KRN_faceColumnOpaque[texture][u])
       KRN_faceRun<Increment, true>(out, even, odd, run.y, run.rows, coord, run.coordStep, skyAt);
     else
