@@ -70,11 +70,12 @@ bench: deps
 	  [ -x "$$b" ] || continue; \
 	  case "$$b" in \
 	    *bench_frontend_present*) \
-	      if [ -n "$$DISPLAY" ]; then SDL_RENDER_DRIVER=software "$$b" $(BENCH_ARGS); \
-	      else SDL_RENDER_DRIVER=software xvfb-run -a -s "-screen 0 1024x768x24" "$$b" $(BENCH_ARGS); fi ;; \
+	      if [ -n "$$DISPLAY" ]; then "$$b" $(BENCH_ARGS); \
+	      else xvfb-run -a -s "-screen 0 1024x768x24" "$$b" $(BENCH_ARGS); fi ;; \
 	    *) "$$b" $(BENCH_ARGS) 2>/dev/null ;; \
 	  esac; \
 	done
+	bash bench/cpu_usage.sh build/bench/krondal 20
 
 # The long soak: every level for 200 000 steps under ASan + UBSan.
 soak: deps

@@ -9,14 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "content/palette.h"
 #include "game/frontend.h"
 #include "game/game.h"
 #include "main_sdl/gamepad.h"
 #include "main_sdl/input.h"
 #include "main_sdl/mouse_look.h"
 
-uint16_t screen[KRN_SCREEN_PIXELS];
 SDL_Window *window = nullptr;
 SDL_Renderer *renderer = nullptr;
 SDL_Texture *texture = nullptr;
@@ -57,7 +55,7 @@ bool videoDriverRequested(const char *list, const char *driver) {
 }
 
 void KRN_setPixel(uint16_t x, uint16_t y, uint8_t colorIndex) {
-  screen[uint32_t(y) * KRN_SCREEN_RESOLUTION_X + x] = paletteRGB565[colorIndex];
+  screen[uint32_t(y) * KRN_SCREEN_RESOLUTION_X + x] = screenPalette[colorIndex];
 }
 
 uint32_t KRN_getTimeMs() { return SDL_GetTicks(); }
@@ -97,14 +95,14 @@ bool createWindow(bool fullscreen) {
     printf("SDL: could not create window: %s\n", SDL_GetError());
     return false;
   }
-  renderer = SDL_CreateRenderer(window, -1, 0);
+  char rendererLine[256];
+  renderer = createWindowRenderer(window, rendererLine, sizeof rendererLine);
   if (!renderer) {
     printf("SDL: could not create renderer: %s\n", SDL_GetError());
     destroyWindow();
     return false;
   }
-  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STATIC, KRN_SCREEN_RESOLUTION_X,
-                              KRN_SCREEN_RESOLUTION_Y);
+  texture = createScreenTexture(renderer, window);
   if (!texture) {
     printf("SDL: could not create texture: %s\n", SDL_GetError());
     destroyWindow();
@@ -117,6 +115,7 @@ bool createWindow(bool fullscreen) {
     puts("SDL: setting fullscreen");
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
+  puts(rendererLine);
   return true;
 }
 
@@ -157,14 +156,10 @@ void mainLoopIteration() {
   KRN_mainLoopBody();
   if (KRN_quitRequested) running = 0;
 
-  // The picture is uploaded and presented only when the core drew a new one
-  // (it draws only after running steps). The window keeps showing the last
-  // one meanwhile; presenting it again would cost SDL a full conversion of
-  // the texture to the window's format in every one of the four or five
-  // iterations that only sleep, more than the game itself spends.
+  // The picture is presented only when the core drew a new one (it draws
+  // only after running steps). The window keeps showing the last one
+  // meanwhile; presenting it again in every one of the four or five
+  // iterations that only sleep would cost more than the game itself spends.
   if (KRN_game.frame == framesBefore) return;
-  SDL_UpdateTexture(texture, nullptr, screen, KRN_SCREEN_RESOLUTION_X * int(sizeof(uint16_t)));
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-  SDL_RenderPresent(renderer);
+  presentScreen(renderer, texture);
 }

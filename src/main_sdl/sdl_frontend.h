@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "content/constants.h"
+#include "main_sdl/present.h"  // screen, the picture
 
-extern uint16_t screen[KRN_SCREEN_PIXELS];  // the picture, RGB565, index y * 800 + x
 extern SDL_Window *window;
 extern SDL_Renderer *renderer;
 extern SDL_Texture *texture;
@@ -22,7 +22,8 @@ void mainLoopIteration();
 // program shuts down normally.
 void requestQuit(int signalNumber);
 
-// Creates the window, renderer and texture (fullscreen on request). On failure
+// Creates the window, renderer and texture (fullscreen on request) and prints
+// the line naming the renderer. On failure
 // prints "SDL: could not create <what>: <reason>", releases what it made and
 // returns false. SDL's video drivers without a screen (offscreen, dummy) count
 // as no display unless SDL_VIDEODRIVER asks for them: a game nobody sees could

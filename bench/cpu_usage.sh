@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# How much of one core the whole game uses while it is played: starts
+# `krondal -w` under a virtual X server of its own, as a player would start
+# it (no renderer variables), walks through level 5 with a fixed key script
+# for 20 s after a 3 s warm-up, and prints the CPU time of all its threads
+# (from /proc) as a percentage of one core. Then the same with
+# SDL_RENDER_DRIVER=software. Sound goes to SDL's dummy device, which asks
+# for it at the real rate, so the mixing and the music count too.
+# Usage: cpu_usage.sh <path to krondal> [seconds]
+set -u
+game=${1:?usage: cpu_usage.sh <path to krondal> [seconds]}
+seconds=${2:-20}
+warmup=3
+for tool in Xvfb xdotool; do
+  command -v $tool >/dev/null || { echo "cpu_usage: $tool missing"; exit 1; }
+done
+
+. "$(dirname "$0")/../tests/scripts/lib/xvfb.sh"
+start_xvfb 1024x768x24
+trap 'kill $xvfb 2>/dev/null' EXIT
+
+ticks=$(getconf CLK_TCK)
+
+# User plus system time of a process and its threads, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# Walks, turns and strafes around the start of level 5, over and over.
+walk() {
+  local end=$((SECONDS + $1))
+  while [ $SECONDS -lt $end ]; do
+    for step in "Up 1.5" "Left 0.6" "Up 1.0" "d 0.8" "Right 1.2" "Down 0.8" "a 0.8" "Right 0.6"; do
+      set -- $step
+      xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"
+      [ $SECONDS -lt $end ] || break
+    done
+  done
+}
+
+# Prints the percentage for one start of the game; the arguments are
+# environment settings for it.
+measure() {
+  local label=$1
+  shift
+  env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY "$@" SDL_AUDIODRIVER=dummy "$game" -w >/tmp/krondal_cpu_$$.log 2>&1 &
+  local pid=$!
+  local win
+  win=$(timeout 30 xdotool search --sync --name raycasting | head -n 1)
+  if [ -z "$win" ]; then
+    echo "cpu_usage: no window"
+    kill $pid 2>/dev/null
+    return 1
+  fi
+  xdotool windowfocus --sync "$win" 2>/dev/null
+  walk $warmup
+  local before after
+  before=$(cpu_ticks $pid)
+  walk "$seconds"
+  after=$(cpu_ticks $pid)
+  local renderer
+  renderer=$(grep -m1 '^SDL: renderer' /tmp/krondal_cpu_$$.log)
+  xdotool keydown Escape; sleep 0.5; xdotool keyup Escape
+  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  kill $pid 2>/dev/null
+  wait $pid
+  rm -f /tmp/krondal_cpu_$$.log
+  awk -v t=$((after - before)) -v hz="$ticks" -v s="$seconds" -v l="$label" -v r="$renderer" \
+    'BEGIN { printf "%-40s %5.1f %% of one core   (%s)\n", l, 100 * t / hz / s, r }'
+}
+
+echo "whole game, level 5 walked for $seconds s under Xvfb:"
+measure "as started by a player (krondal -w)" DISPLAY="$DISPLAY"
+measure "SDL_RENDER_DRIVER=software" DISPLAY="$DISPLAY" SDL_RENDER_DRIVER=software

@@ -1,0 +1,129 @@
+// The window's picture: renderer, texture format, palette and present.
+#include "main_sdl/present.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "content/palette.h"
+
+uint32_t screen[KRN_SCREEN_PIXELS];
+uint32_t screenPalette[256];
+
+namespace {
+
+// The names by which Mesa's software rasterisers call themselves in the GL
+// renderer string: OpenGL through them emulates a GPU on the CPU, with a
+// dozen threads, for a picture SDL's software renderer copies in one.
+constexpr const char *SOFTWARE_RASTERISERS[] = {"llvmpipe", "softpipe", "swrast"};
+
+constexpr uint32_t GL_RENDERER_STRING = 0x1F01;  // GL_RENDERER
+
+// The GL renderer string of an OpenGL or OpenGL ES renderer just made (its
+// context is current), else null.
+const char *glRendererOf(SDL_Renderer *renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || strncmp(info.name, "opengl", 6) != 0) return nullptr;
+  using GetString = const unsigned char *(*)(uint32_t);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  return getString ? reinterpret_cast<const char *>(getString(GL_RENDERER_STRING)) : nullptr;
+}
+
+bool isSoftwareRasteriser(const char *glRenderer) {
+  if (!glRenderer) return false;
+  for (const char *name : SOFTWARE_RASTERISERS)
+    if (strstr(glRenderer, name)) return true;
+  return false;
+}
+
+const char *nameOf(SDL_Renderer *renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "?";
+}
+
+// A packed 32-bit RGB format without colour indices or YUV planes.
+bool isPacked32(uint32_t format) {
+  return !SDL_ISPIXELFORMAT_FOURCC(format) && SDL_ISPIXELFORMAT_PACKED(format) && SDL_BYTESPERPIXEL(format) == 4;
+}
+
+uint32_t textureFormatFor(SDL_Renderer *renderer, SDL_Window *window) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return SDL_PIXELFORMAT_ARGB8888;
+  const uint32_t windowFormat = SDL_GetWindowPixelFormat(window);
+  for (uint32_t i = 0; i < info.num_texture_formats; ++i)
+    if (info.texture_formats[i] == windowFormat && isPacked32(windowFormat)) return windowFormat;
+  for (uint32_t i = 0; i < info.num_texture_formats; ++i)
+    if (isPacked32(info.texture_formats[i])) return info.texture_formats[i];
+  return SDL_PIXELFORMAT_ARGB8888;  // SDL converts it if it must
+}
+
+}  // namespace
+
+SDL_Renderer *createWindowRenderer(SDL_Window *window, char *description, size_t size) {
+  // SDL's software renderer draws into the window's surface; without this
+  // SDL would keep that surface as a texture of an OpenGL renderer, on the
+  // software rasteriser too. An SDL_FRAMEBUFFER_ACCELERATION set by the user wins.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const char *asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool userChoice = asked && *asked;
+  SDL_Renderer *renderer = SDL_CreateRenderer(window, -1, 0);
+  if (!renderer) return nullptr;
+  const char *gl = glRendererOf(renderer);
+  if (userChoice || !isSoftwareRasteriser(gl)) {
+    snprintf(description, size, "SDL: renderer %s%s%s%s", nameOf(renderer), gl ? " on " : "", gl ? gl : "",
+             userChoice ? ", as SDL_RENDER_DRIVER asks" : "");
+    return renderer;
+  }
+  char replaced[160];
+  snprintf(replaced, sizeof replaced, "%s on %s", nameOf(renderer), gl);
+  SDL_DestroyRenderer(renderer);
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) return nullptr;
+  snprintf(description, size, "SDL: renderer %s, in place of %s", nameOf(renderer), replaced);
+  return renderer;
+}
+
+SDL_Texture *createScreenTexture(SDL_Renderer *renderer, SDL_Window *window) {
+  const uint32_t format = textureFormatFor(renderer, window);
+  SDL_Texture *texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, KRN_SCREEN_RESOLUTION_X,
+                                           KRN_SCREEN_RESOLUTION_Y);
+  if (!texture) return nullptr;
+  // The picture is opaque: no blending, which a format with alpha would get.
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  // The palette as a picture of 256 RGB565 pixels, converted by SDL itself
+  // into the texture's format: each entry exactly as SDL showed it from an
+  // RGB565 texture.
+  if (SDL_ConvertPixels(256, 1, SDL_PIXELFORMAT_RGB565, paletteRGB565, int(sizeof(paletteRGB565)), format,
+                        screenPalette, int(sizeof(screenPalette))) != 0) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  return texture;
+}
+
+void drawScreen(SDL_Renderer *renderer, SDL_Texture *texture) {
+  void *pixels = nullptr;
+  int pitch = 0;
+  constexpr int ROW_BYTES = KRN_SCREEN_RESOLUTION_X * int(sizeof(uint32_t));
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+    if (pitch == ROW_BYTES) {
+      memcpy(pixels, screen, sizeof(screen));
+    } else {
+      for (int y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y)
+        memcpy(static_cast<uint8_t *>(pixels) + size_t(y) * size_t(pitch), &screen[y * KRN_SCREEN_RESOLUTION_X],
+               ROW_BYTES);
+    }
+    SDL_UnlockTexture(texture);
+  }
+  // The picture keeps its 4 : 3 shape: an output of another shape has bars
+  // beside or above it, which the clear keeps black. One of the same shape
+  // is covered whole, and the clear would only be overwritten.
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  if (int64_t(width) * KRN_SCREEN_RESOLUTION_Y != int64_t(height) * KRN_SCREEN_RESOLUTION_X) SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+}
+
+void presentScreen(SDL_Renderer *renderer, SDL_Texture *texture) {
+  drawScreen(renderer, texture);
+  SDL_RenderPresent(renderer);
+}
