@@ -23,16 +23,8 @@ namespace {
 class MouseAndWheel : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (system("command -v Xvfb >/dev/null 2>&1") != 0) return;
-    // The display number and the server's process, from the shared snippet.
-    FILE *p = popen("bash -c '" KRN_START_XVFB "echo $D $X'", "r");
-    if (!p) return;
-    char display[32] = {};
-    if (fscanf(p, "%31s %d", display, &xvfb) != 2) xvfb = 0;
-    pclose(p);
-    if (xvfb <= 0 || display[0] != ':') return;
-    setenv("DISPLAY", display, 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    xvfb = startVirtualDisplay();
+    if (xvfb <= 0) return;
     setenv("SDL_RENDER_DRIVER", "software", 1);  // no GL driver on the virtual server
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !createWindow(false)) return;
     sdlKeyboardState = SDL_GetKeyboardState(nullptr);

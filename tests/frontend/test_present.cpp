@@ -27,15 +27,7 @@ int xvfb = 0;
 class Present : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (system("command -v Xvfb >/dev/null 2>&1") != 0) return;
-    FILE *p = popen("bash -c '" KRN_START_XVFB "echo $D $X'", "r");
-    if (!p) return;
-    char display[32] = {};
-    if (fscanf(p, "%31s %d", display, &xvfb) != 2) xvfb = 0;
-    pclose(p);
-    if (xvfb <= 0 || display[0] != ':') return;
-    setenv("DISPLAY", display, 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    xvfb = startVirtualDisplay();
   }
   static void TearDownTestSuite() {
     // No SDL_Quit: it unloads the X libraries, and what they keep to the end
