@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <vector>
 #include <cstdint>
+#include <vector>
 
 #include "content/constants.h"
 #include "game/frontend.h"
@@ -19,7 +19,8 @@
 // alone moved by a third between two placements.
 __attribute__((noinline, aligned(64))) inline void benchWriteAllPixels(uint8_t shift) {
   for (uint16_t y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y)
-    for (uint16_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x) KRN_setPixel(x, y, uint8_t(x + y + shift));
+    for (uint16_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x)
+      KRN_setPixel(x, y, uint8_t(x + y + shift));
 }
 
 inline void BM_Floor(benchmark::State &state) {
@@ -51,7 +52,8 @@ enum class BenchFloor {
 // "x_floor", the median ratio, and "floor_us", the median floor; returns the
 // median time of body() in nanoseconds.
 template <typename Setup, typename Body>
-double benchTimed(benchmark::State &state, Setup setup, Body body, BenchFloor floorKind = BenchFloor::HOT) {
+double benchTimed(benchmark::State &state, Setup setup, Body body,
+                  BenchFloor floorKind = BenchFloor::HOT) {
   std::vector<double> ratios, floors, times;
   uint8_t shift = 0;
   double floorNs = 0, sinceFloorNs = 0;

@@ -24,12 +24,14 @@ uint16_t screen565[KRN_SCREEN_PIXELS];
 void BM_PresentNewFrame(benchmark::State &state) {
   if (!windowReady) return state.SkipWithError("no window (run under a display, e.g. xvfb-run)");
   uint8_t shift = 0;
-  benchTimed(state, [&] { benchWriteAllPixels(shift++); }, [] { presentScreen(renderer, texture); });
+  benchTimed(
+      state, [&] { benchWriteAllPixels(shift++); }, [] { presentScreen(renderer, texture); });
 }
 
 // The same before: the RGB565 screen uploaded, the output cleared, copied, presented.
 void BM_PresentNewFrameRGB565(benchmark::State &state) {
-  if (!windowReady || !rgb565Texture) return state.SkipWithError("no window (run under a display, e.g. xvfb-run)");
+  if (!windowReady || !rgb565Texture)
+    return state.SkipWithError("no window (run under a display, e.g. xvfb-run)");
   uint8_t shift = 0;
   benchTimed(
       state,
@@ -39,7 +41,8 @@ void BM_PresentNewFrameRGB565(benchmark::State &state) {
         for (uint32_t i = 0; i < KRN_SCREEN_PIXELS; ++i) screen565[i] = uint16_t(screen[i]);
       },
       [] {
-        SDL_UpdateTexture(rgb565Texture, nullptr, screen565, KRN_SCREEN_RESOLUTION_X * int(sizeof(uint16_t)));
+        SDL_UpdateTexture(rgb565Texture, nullptr, screen565,
+                          KRN_SCREEN_RESOLUTION_X * int(sizeof(uint16_t)));
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, rgb565Texture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
@@ -70,7 +73,8 @@ int main(int argc, char **argv) {
     SDL_QueryTexture(texture, &textureFormat, nullptr, nullptr, nullptr);
     benchmark::AddCustomContext("renderer", info.name);
     benchmark::AddCustomContext("native texture formats", formatNames(info));
-    benchmark::AddCustomContext("window format", SDL_GetPixelFormatName(SDL_GetWindowPixelFormat(window)));
+    benchmark::AddCustomContext("window format",
+                                SDL_GetPixelFormatName(SDL_GetWindowPixelFormat(window)));
     benchmark::AddCustomContext("screen texture format", SDL_GetPixelFormatName(textureFormat));
     rgb565Texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STATIC,
                                       KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y);

@@ -7,16 +7,17 @@
 
 #include <cstring>
 
-#include "glintkit/glintkit_render.h"
 #include "../tests/perf/views.h"
 #include "bench_floor.h"
+#include "glintkit/glintkit_render.h"
 
 namespace {
 
 // Draws the frame of the state as it stands, again and again: hot frames,
 // each right after the last, with the caches full of the frame's tables.
 void drawFrames(benchmark::State &state) {
-  benchTimed(state, [] {}, [] { KRN_draw(); });
+  benchTimed(
+      state, [] {}, [] { KRN_draw(); });
   if (HL_outOfBoundsWrites != 0) state.SkipWithError("pixels written outside the screen");
 }
 
@@ -24,7 +25,8 @@ void drawFrames(benchmark::State &state) {
 // main loop does between frames, with whatever the machine did meanwhile in
 // the caches. Compared with the floor after the same sleep.
 void drawFramesAfterSleep(benchmark::State &state) {
-  benchTimed(state, [] { usleep(15000); }, [] { KRN_draw(); }, BenchFloor::AFTER_SETUP);
+  benchTimed(
+      state, [] { usleep(15000); }, [] { KRN_draw(); }, BenchFloor::AFTER_SETUP);
   if (HL_outOfBoundsWrites != 0) state.SkipWithError("pixels written outside the screen");
 }
 
@@ -74,34 +76,42 @@ void BM_FrameNearWallAfterSleep(benchmark::State &state) {
 // column, each from the bottom up. The gap to the floor is that order's cost.
 void BM_PixelsInColumnOrder(benchmark::State &state) {
   uint8_t shift = 0;
-  benchTimed(state, [] {}, [&] {
-    for (uint16_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x)
-      for (int32_t y = KRN_SCREEN_RESOLUTION_Y - 1; y >= 0; --y) KRN_setPixel(x, uint16_t(y), uint8_t(x + y + shift));
-    ++shift;
-  });
+  benchTimed(
+      state, [] {},
+      [&] {
+        for (uint16_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x)
+          for (int32_t y = KRN_SCREEN_RESOLUTION_Y - 1; y >= 0; --y)
+            KRN_setPixel(x, uint16_t(y), uint8_t(x + y + shift));
+        ++shift;
+      });
 }
 
 // The level 5 view through a pixel procedure that only writes its depth:
 // the ray casting and the renderer's loops without any shading.
 void depthPixel(GLK_PixelInfo *pixel) {
-  KRN_setPixel(uint16_t(pixel->position.x), uint16_t(pixel->position.y), uint8_t(pixel->depth >> 8));
+  KRN_setPixel(uint16_t(pixel->position.x), uint16_t(pixel->position.y),
+               uint8_t(pixel->depth >> 8));
 }
 
 void BM_WorldUnshadedLevel5(benchmark::State &state) {
   perfViewLevel5Start();
-  benchTimed(state, [] {}, [] {
-    GLK_renderComplex<depthPixel>(KRN_player.camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
-                                  KRN_game.rayConstraints);
-  });
+  benchTimed(
+      state, [] {},
+      [] {
+        GLK_renderComplex<depthPixel>(KRN_player.camera, KRN_floorHeightAt, KRN_ceilingHeightAt,
+                                      KRN_texturesAt, KRN_game.rayConstraints);
+      });
 }
 
 // The level 5 view shaded by the game, without sprites, weapon or bar.
 void BM_WorldLevel5(benchmark::State &state) {
   perfViewLevel5Start();
-  benchTimed(state, [] {}, [] {
-    KRN_backgroundBlurIndex = 0;
-    KRN_renderWorld();
-  });
+  benchTimed(
+      state, [] {},
+      [] {
+        KRN_backgroundBlurIndex = 0;
+        KRN_renderWorld();
+      });
 }
 
 void BM_Menu(benchmark::State &state) {
@@ -149,7 +159,8 @@ void restore() {
 
 // Runs until the next step is one on which the monsters think.
 void untilMonsterStep() {
-  while ((KRN_game.frame - KRN_currentLevel.frameStart) % KRN_AI_UPDATE_FRAME_INTERVAL != 0) HL_step(false);
+  while ((KRN_game.frame - KRN_currentLevel.frameStart) % KRN_AI_UPDATE_FRAME_INTERVAL != 0)
+    HL_step(false);
 }
 
 void stepFromSaved(benchmark::State &state) {
@@ -161,7 +172,8 @@ void stepFromSaved(benchmark::State &state) {
 int activeMonsters() {
   int n = 0;
   for (uint8_t i = 0; i < KRN_currentLevel.monsterRecordCount; ++i)
-    n += (KRN_currentLevel.monsterRecords[i].stateType & KRN_MONSTER_STATE_MASK) != KRN_MONSTER_STATE_INACTIVE;
+    n += (KRN_currentLevel.monsterRecords[i].stateType & KRN_MONSTER_STATE_MASK) !=
+         KRN_MONSTER_STATE_INACTIVE;
   return n;
 }
 
@@ -178,7 +190,8 @@ void BM_StepAllMonstersLevel0(benchmark::State &state) {
   }
   untilMonsterStep();
   const int active = activeMonsters();
-  if (active != KRN_currentLevel.monsterRecordCount) state.SkipWithError("not every monster is active");
+  if (active != KRN_currentLevel.monsterRecordCount)
+    state.SkipWithError("not every monster is active");
   stepFromSaved(state);
   state.counters["monsters"] = active;
 }
@@ -188,10 +201,11 @@ void BM_StepTwelveProjectiles(benchmark::State &state) {
   perfStartGame(0, 61, 4, 512, 20);
   for (int i = 0; i < KRN_MAX_PROJECTILES; ++i) {
     const GLK_Vector2D direction = GLK_angleToDirection(512 - 12 + 2 * i);
-    KRN_launchProjectile(KRN_PROJECTILE_PLASMA, KRN_player.camera.position, KRN_player.camera.height, direction, 0,
-                         512 + 96 * i);
+    KRN_launchProjectile(KRN_PROJECTILE_PLASMA, KRN_player.camera.position,
+                         KRN_player.camera.height, direction, 0, 512 + 96 * i);
   }
-  if (KRN_currentLevel.projectileRecordCount != KRN_MAX_PROJECTILES) state.SkipWithError("not twelve projectiles");
+  if (KRN_currentLevel.projectileRecordCount != KRN_MAX_PROJECTILES)
+    state.SkipWithError("not twelve projectiles");
   stepFromSaved(state);
   state.counters["projectiles"] = KRN_currentLevel.projectileRecordCount;
 }
@@ -202,9 +216,18 @@ BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLevel5Start)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_FrameSpriteCrowdLevel0)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_FrameNearWall)->Unit(benchmark::kMicrosecond)->UseManualTime();
-BENCHMARK(BM_FrameLevel5StartAfterSleep)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(200);
-BENCHMARK(BM_FrameSpriteCrowdLevel0AfterSleep)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(200);
-BENCHMARK(BM_FrameNearWallAfterSleep)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(200);
+BENCHMARK(BM_FrameLevel5StartAfterSleep)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(200);
+BENCHMARK(BM_FrameSpriteCrowdLevel0AfterSleep)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(200);
+BENCHMARK(BM_FrameNearWallAfterSleep)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(200);
 BENCHMARK(BM_PixelsInColumnOrder)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_WorldUnshadedLevel5)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_WorldLevel5)->Unit(benchmark::kMicrosecond)->UseManualTime();

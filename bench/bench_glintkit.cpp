@@ -21,8 +21,7 @@ Fixture fixture;
 
 // Rooms of different floor levels joined by steps, pillars and raised
 // blocks, low and high ceilings: deterministic, no content of the game.
-void buildFixture()
-{
+void buildFixture() {
   uint32_t seed = 12345;
   auto next = [&seed]() {
     seed = seed * 1103515245u + 12345u;
@@ -31,48 +30,36 @@ void buildFixture()
   for (int y = 0; y < MAP; ++y)
     for (int x = 0; x < MAP; ++x) {
       const int room = (x / 8) + (y / 8) * 8;
-      GLK_Unit f = ((room * 5) % 7) * 128;        // each room its own floor
+      GLK_Unit f = ((room * 5) % 7) * 128;  // each room its own floor
       GLK_Unit c = f + 2048 + ((room * 3) % 5) * 512;
       const uint32_t r = next();
-      if (x % 8 == 0 || y % 8 == 0)
-        f = (r % 4 == 0) ? f : 4096;              // walls with openings
-      else if (r % 13 == 0)
-        f += 2048;                                // pillars
-      else if (r % 9 == 0)
-        f += 256;                                 // low steps
-      if (x == 0 || y == 0 || x == MAP - 1 || y == MAP - 1)
-        f = 4096;
+      if (x % 8 == 0 || y % 8 == 0) f = (r % 4 == 0) ? f : 4096;  // walls with openings
+      else if (r % 13 == 0) f += 2048;                            // pillars
+      else if (r % 9 == 0) f += 256;                              // low steps
+      if (x == 0 || y == 0 || x == MAP - 1 || y == MAP - 1) f = 4096;
       fixture.floor[y][x] = f;
       fixture.ceiling[y][x] = c > f + 1024 ? c : f + 1024;
       fixture.type[y][x] = static_cast<GLK_Unit>(r & 0x3F);
     }
 }
 
-inline bool inMap(int16_t x, int16_t y)
-{
-  return x >= 0 && y >= 0 && x < MAP && y < MAP;
-}
+inline bool inMap(int16_t x, int16_t y) { return x >= 0 && y >= 0 && x < MAP && y < MAP; }
 GLK_Unit floorAt(int16_t x, int16_t y) { return inMap(x, y) ? fixture.floor[y][x] : 7936; }
 GLK_Unit ceilingAt(int16_t x, int16_t y) { return inMap(x, y) ? fixture.ceiling[y][x] : 7936; }
 GLK_Unit typeAt(int16_t x, int16_t y) { return inMap(x, y) ? fixture.type[y][x] : 63; }
 
 uint8_t frame[VIEW_X * VIEW_Y];
 
-inline void storeIndex(GLK_PixelInfo *p)
-{
+inline void storeIndex(GLK_PixelInfo *p) {
   frame[p->position.y * VIEW_X + p->position.x] =
       static_cast<uint8_t>(p->isWall ? p->texCoords.y : p->depth >> 6);
 }
 
 uint32_t hitsSeen;
-void countHits(GLK_HitResult *, uint16_t hitCount, uint16_t, GLK_Ray)
-{
-  hitsSeen += hitCount;
-}
+void countHits(GLK_HitResult *, uint16_t hitCount, uint16_t, GLK_Ray) { hitsSeen += hitCount; }
 
 // Sixteen views from points spread over the map, cycled through.
-GLK_Camera viewCamera(int64_t i)
-{
+GLK_Camera viewCamera(int64_t i) {
   GLK_Camera cam;
   GLK_initCamera(&cam);
   const int k = static_cast<int>(i & 15);
@@ -80,15 +67,15 @@ GLK_Camera viewCamera(int64_t i)
   cam.direction = k * 64 + 13;
   cam.resolution = GLK_Vector2D{VIEW_X, VIEW_Y};
   cam.height = floorAt(static_cast<int16_t>(cam.position.x / 1024),
-                       static_cast<int16_t>(cam.position.y / 1024)) + 800;
+                       static_cast<int16_t>(cam.position.y / 1024)) +
+               800;
   cam.shear = static_cast<int16_t>((k % 3) * 40 - 40);
   return cam;
 }
 
 const GLK_RayConstraints gameConstraints{10, 30};
 
-void BM_renderComplex(benchmark::State &state)
-{
+void BM_renderComplex(benchmark::State &state) {
   buildFixture();
   int64_t i = 0;
   for (auto _ : state) {
@@ -101,8 +88,7 @@ void BM_renderComplex(benchmark::State &state)
 }
 BENCHMARK(BM_renderComplex)->Unit(benchmark::kMillisecond);
 
-void BM_castRaysMultiHit(benchmark::State &state)
-{
+void BM_castRaysMultiHit(benchmark::State &state) {
   buildFixture();
   hitsSeen = 0;
   int64_t i = 0;
@@ -118,8 +104,7 @@ void BM_castRaysMultiHit(benchmark::State &state)
 }
 BENCHMARK(BM_castRaysMultiHit)->Unit(benchmark::kMillisecond);
 
-void BM_renderSimple(benchmark::State &state)
-{
+void BM_renderSimple(benchmark::State &state) {
   buildFixture();
   int64_t i = 0;
   for (auto _ : state) {

@@ -47,7 +47,8 @@ FrontEndOptions parseCounting(int argc, const char *const *argv, long *lines) {
   *lines = 0;
   char line[64];
   while (fgets(line, sizeof line, out)) {
-    if (strcmp(line, "SDL: unknown argument\n") != 0) broken("a line other than \"SDL: unknown argument\"");
+    if (strcmp(line, "SDL: unknown argument\n") != 0)
+      broken("a line other than \"SDL: unknown argument\"");
     ++*lines;
   }
   fclose(out);
@@ -89,7 +90,8 @@ void checkProgram(const char *program, int argc, long unknown) {
   int status = 0;
   waitpid(child, &status, 0);
   arguments[0] = "krondal";
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) broken("the program with -h did not end with status 0");
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    broken("the program with -h did not end with status 0");
   if (!help || window) broken("the program with -h did not print the help alone");
   if (lines != unknown) broken("the program printed another count of unknown-argument lines");
 }
@@ -109,12 +111,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   long lines = 0;
   const FrontEndOptions o = parseCounting(argc, arguments, &lines);
-  const bool h = occurs(argc, arguments, "-h"), w = occurs(argc, arguments, "-w"), f = occurs(argc, arguments, "-f");
+  const bool h = occurs(argc, arguments, "-h"), w = occurs(argc, arguments, "-w"),
+             f = occurs(argc, arguments, "-f");
   long options = 0;
   for (int i = 1; i < argc; ++i)
-    options += strcmp(arguments[i], "-h") == 0 || strcmp(arguments[i], "-w") == 0 || strcmp(arguments[i], "-f") == 0;
+    options += strcmp(arguments[i], "-h") == 0 || strcmp(arguments[i], "-w") == 0 ||
+               strcmp(arguments[i], "-f") == 0;
   if (lines != argc - 1 - options) broken("unknown-argument lines miscounted");
-  if (bool(o.help) != h || bool(o.window) != w || bool(o.fullscreen) != f) broken("an option set without its argument");
+  if (bool(o.help) != h || bool(o.window) != w || bool(o.fullscreen) != f)
+    broken("an option set without its argument");
   if (wantsFullscreen(o) != (f && !w)) broken("fullscreen not from -f and -w alone");
 
   // The same arguments in the opposite order read the same.
@@ -123,7 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   for (int i = 1; i < argc; ++i) reversed[i] = arguments[argc - i];
   long reversedLines = 0;
   const FrontEndOptions r = parseCounting(argc, reversed, &reversedLines);
-  if (r.help != o.help || r.window != o.window || r.fullscreen != o.fullscreen || reversedLines != lines)
+  if (r.help != o.help || r.window != o.window || r.fullscreen != o.fullscreen ||
+      reversedLines != lines)
     broken("the order of the arguments changed what was read");
 
   // One unknown argument more: one line more, the same options.
@@ -132,7 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     long moreLines = 0;
     const FrontEndOptions m = parseCounting(argc + 1, arguments, &moreLines);
     arguments[argc] = nullptr;
-    if (m.help != o.help || m.window != o.window || m.fullscreen != o.fullscreen || moreLines != lines + 1)
+    if (m.help != o.help || m.window != o.window || m.fullscreen != o.fullscreen ||
+        moreLines != lines + 1)
       broken("an unknown argument changed the options");
   }
 

@@ -88,7 +88,8 @@ int main(int argc, char **argv) {
   uint32_t next = 0;
   for (uint32_t pos = 0; pos < std::size(output); pos += REQUEST) {
     // The game plays sounds between device requests, as on the main thread.
-    while (next < std::size(schedule) && schedule[next].timeMs * (KRN_SFX_SAMPLE_RATE / 1000) <= pos) {
+    while (next < std::size(schedule) &&
+           schedule[next].timeMs * (KRN_SFX_SAMPLE_RATE / 1000) <= pos) {
       KRN_playSound(schedule[next].soundIndex, schedule[next].volume);
       next++;
     }
@@ -98,7 +99,8 @@ int main(int argc, char **argv) {
   printf("wrote %s: %u s of music and effects\n", mixPath, SECONDS);
 
   if (effectsDir) {
-    static const char *names[KRN_SOUND_COUNT] = {"shot", "door", "explosion", "click", "plasma", "monster"};
+    static const char *names[KRN_SOUND_COUNT] = {"shot",  "door",   "explosion",
+                                                 "click", "plasma", "monster"};
     for (uint8_t s = 0; s < KRN_SOUND_COUNT; s++) {
       resetOutput(0);
       KRN_playSound(s, 255);

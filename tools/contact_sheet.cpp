@@ -32,9 +32,9 @@ struct Table {
 };
 
 constexpr Table TABLES[] = {
-    {"WALL", &KRN_wallTextures[0][0], 16},       {"ITEM", &KRN_itemSprites[0][0], 13},
-    {"SKY", &KRN_backgroundImages[0][0], 3},     {"WEAPON", &KRN_weaponImages[0][0], 6},
-    {"EFFECT", &KRN_effectSprites[0][0], 4},     {"MONSTER", &KRN_monsterSprites[0][0], 19},
+    {"WALL", &KRN_wallTextures[0][0], 16},   {"ITEM", &KRN_itemSprites[0][0], 13},
+    {"SKY", &KRN_backgroundImages[0][0], 3}, {"WEAPON", &KRN_weaponImages[0][0], 6},
+    {"EFFECT", &KRN_effectSprites[0][0], 4}, {"MONSTER", &KRN_monsterSprites[0][0], 19},
     {"LOGO", &KRN_logoImage[0], 1},
 };
 
@@ -45,14 +45,17 @@ struct Glyph {
 };
 
 const Glyph FONT[] = {
-    {'0', ".#. #.# #.# #.# .#."}, {'1', ".#. ##. .#. .#. ###"}, {'2', "##. ..# .#. #.. ###"}, {'3', "##. ..# .#. ..# ##."},
-    {'4', "#.# #.# ### ..# ..#"}, {'5', "### #.. ##. ..# ##."}, {'6', ".## #.. ### #.# ###"}, {'7', "### ..# .#. .#. .#."},
-    {'8', "### #.# ### #.# ###"}, {'9', "### #.# ### ..# ##."}, {'A', ".#. #.# ### #.# #.#"}, {'B', "##. #.# ##. #.# ##."},
-    {'C', ".## #.. #.. #.. .##"}, {'D', "##. #.# #.# #.# ##."}, {'E', "### #.. ##. #.. ###"}, {'F', "### #.. ##. #.. #.."},
-    {'G', ".## #.. #.# #.# .##"}, {'H', "#.# #.# ### #.# #.#"}, {'I', "### .#. .#. .#. ###"}, {'K', "#.# #.# ##. #.# #.#"},
-    {'L', "#.. #.. #.. #.. ###"}, {'M', "#.# ### ### #.# #.#"}, {'N', "##. #.# #.# #.# #.#"}, {'O', ".#. #.# #.# #.# .#."},
-    {'P', "##. #.# ##. #.. #.."}, {'R', "##. #.# ##. #.# #.#"}, {'S', ".## #.. .#. ..# ##."}, {'T', "### .#. .#. .#. .#."},
-    {'W', "#.# #.# ### ### #.#"}, {'X', "#.# #.# .#. #.# #.#"}, {'Y', "#.# #.# .#. .#. .#."},
+    {'0', ".#. #.# #.# #.# .#."}, {'1', ".#. ##. .#. .#. ###"}, {'2', "##. ..# .#. #.. ###"},
+    {'3', "##. ..# .#. ..# ##."}, {'4', "#.# #.# ### ..# ..#"}, {'5', "### #.. ##. ..# ##."},
+    {'6', ".## #.. ### #.# ###"}, {'7', "### ..# .#. .#. .#."}, {'8', "### #.# ### #.# ###"},
+    {'9', "### #.# ### ..# ##."}, {'A', ".#. #.# ### #.# #.#"}, {'B', "##. #.# ##. #.# ##."},
+    {'C', ".## #.. #.. #.. .##"}, {'D', "##. #.# #.# #.# ##."}, {'E', "### #.. ##. #.. ###"},
+    {'F', "### #.. ##. #.. #.."}, {'G', ".## #.. #.# #.# .##"}, {'H', "#.# #.# ### #.# #.#"},
+    {'I', "### .#. .#. .#. ###"}, {'K', "#.# #.# ##. #.# #.#"}, {'L', "#.. #.. #.. #.. ###"},
+    {'M', "#.# ### ### #.# #.#"}, {'N', "##. #.# #.# #.# #.#"}, {'O', ".#. #.# #.# #.# .#."},
+    {'P', "##. #.# ##. #.. #.."}, {'R', "##. #.# ##. #.# #.#"}, {'S', ".## #.. .#. ..# ##."},
+    {'T', "### .#. .#. .#. .#."}, {'W', "#.# #.# ### ### #.#"}, {'X', "#.# #.# .#. #.# #.#"},
+    {'Y', "#.# #.# .#. .#. .#."},
 };
 
 constexpr int SHEET_WIDTH = 2 * MARGIN + COLUMNS * CELL_WIDTH;
@@ -103,7 +106,8 @@ void drawLabel(int x, int y, const char *text) {
 }
 
 // Draws an image tilesX x tilesY times, each texel scale x scale pixels.
-void drawImage(int x0, int y0, const uint8_t *image, int scale, uint8_t fog, int tilesX, int tilesY) {
+void drawImage(int x0, int y0, const uint8_t *image, int scale, uint8_t fog, int tilesX,
+               int tilesY) {
   for (int y = 0; y < KRN_TEXTURE_SIZE * tilesY; ++y)
     for (int x = 0; x < KRN_TEXTURE_SIZE * tilesX; ++x) {
       const uint8_t color = KRN_getTexel(image, uint8_t(x), uint8_t(y));
@@ -121,10 +125,8 @@ void drawImage(int x0, int y0, const uint8_t *image, int scale, uint8_t fog, int
 }
 
 void formatLabel(char *out, const char *name, int number, bool numbered) {
-  if (numbered)
-    std::snprintf(out, 24, "%s %d", name, number);
-  else
-    std::snprintf(out, 24, "%s", name);
+  if (numbered) std::snprintf(out, 24, "%s %d", name, number);
+  else std::snprintf(out, 24, "%s", name);
 }
 
 }  // namespace

@@ -18,11 +18,11 @@
 #include <initializer_list>
 
 #include "content/level_format.h"
-#include "shared/level_reach.h"
 #include "game/game.h"
 #include "game/level_records.h"
 #include "game/world.h"
 #include "headless/headless.h"
+#include "shared/level_reach.h"
 
 namespace {
 
@@ -151,7 +151,8 @@ void drawLevel(const KRN_Level &level, const LR_Search &reach) {
     if (e.type == KRN_LEVEL_ELEMENT_NONE || KRN_isLockElement(e.type)) continue;
     drawMark(e.coords[0] * CELL + CELL / 2, e.coords[1] * CELL + CELL / 2, markOf(e.type));
   }
-  const int sx = level.playerStart[0] * CELL + CELL / 2, sy = level.playerStart[1] * CELL + CELL / 2;
+  const int sx = level.playerStart[0] * CELL + CELL / 2,
+            sy = level.playerStart[1] * CELL + CELL / 2;
   drawMark(sx, sy, {{255, 255, 255}, 2, 12});
   drawMark(sx, sy, {{255, 255, 255}, 2, 10});
 }

@@ -21,9 +21,10 @@
 #include "headless/headless.h"
 
 static int usage() {
-  fputs("usage: screenshot OUT.png [level L] [at X Y ANGLE] [steps N] [weapon W] [health H]\n"
-        "                  [play | menu [MS] | map [MS] | story MS | win MS | lose MS]\n",
-        stderr);
+  fputs(
+      "usage: screenshot OUT.png [level L] [at X Y ANGLE] [steps N] [weapon W] [health H]\n"
+      "                  [play | menu [MS] | map [MS] | story MS | win MS | lose MS]\n",
+      stderr);
   return 2;
 }
 
@@ -52,15 +53,19 @@ int main(int argc, char **argv) {
     else if (!strcmp(a, "play")) state = KRN_GAME_STATE_PLAYING;
     else if (!strcmp(a, "menu") || !strcmp(a, "map")) {
       state = a[1] == 'e' ? KRN_GAME_STATE_MENU : KRN_GAME_STATE_MAP;
-      if (more && argv[i + 1][0] >= '0' && argv[i + 1][0] <= '9') stateMs = uint32_t(atoi(argv[++i]));
-    }
-    else if (!strcmp(a, "story") && more) state = KRN_GAME_STATE_INTRO, stateMs = uint32_t(atoi(argv[++i]));
-    else if (!strcmp(a, "win") && more) state = KRN_GAME_STATE_WIN, stateMs = uint32_t(atoi(argv[++i]));
-    else if (!strcmp(a, "lose") && more) state = KRN_GAME_STATE_LOSE, stateMs = uint32_t(atoi(argv[++i]));
+      if (more && argv[i + 1][0] >= '0' && argv[i + 1][0] <= '9')
+        stateMs = uint32_t(atoi(argv[++i]));
+    } else if (!strcmp(a, "story") && more)
+      state = KRN_GAME_STATE_INTRO, stateMs = uint32_t(atoi(argv[++i]));
+    else if (!strcmp(a, "win") && more)
+      state = KRN_GAME_STATE_WIN, stateMs = uint32_t(atoi(argv[++i]));
+    else if (!strcmp(a, "lose") && more)
+      state = KRN_GAME_STATE_LOSE, stateMs = uint32_t(atoi(argv[++i]));
     else return usage();
   }
   if (level >= KRN_LEVEL_COUNT || squareX > 63 || squareY > 63 || steps < 0) {
-    fprintf(stderr, "screenshot: level must be 0 ... %d and squares 0 ... 63\n", KRN_LEVEL_COUNT - 1);
+    fprintf(stderr, "screenshot: level must be 0 ... %d and squares 0 ... 63\n",
+            KRN_LEVEL_COUNT - 1);
     return 2;
   }
 
@@ -75,7 +80,8 @@ int main(int argc, char **argv) {
   }
   // One more frame of the state as it stands now.
   KRN_draw();
-  if (HL_outOfBoundsWrites != 0) fprintf(stderr, "screenshot: %u pixels outside the screen\n", HL_outOfBoundsWrites);
+  if (HL_outOfBoundsWrites != 0)
+    fprintf(stderr, "screenshot: %u pixels outside the screen\n", HL_outOfBoundsWrites);
   if (!HL_writePNG(out)) {
     fprintf(stderr, "screenshot: cannot write %s\n", out);
     return 1;

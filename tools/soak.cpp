@@ -60,7 +60,8 @@ static bool playOn(uint8_t level, uint32_t steps, uint64_t seed, uint32_t drawEv
 
 // A run that prints the player and the keys after every step from step
 // `from` on (SOAK_TRACE=from), to see how a failure came about.
-static bool tracedRun(uint8_t level, uint32_t steps, uint64_t seed, uint32_t drawEvery, uint32_t from) {
+static bool tracedRun(uint8_t level, uint32_t steps, uint64_t seed, uint32_t drawEvery,
+                      uint32_t from) {
   soakStart(&driver, level, seed, drawEvery);
   soakRouteOnly(&driver, routeOnly);
   for (uint32_t i = 0; i < steps; ++i) {
@@ -69,13 +70,14 @@ static bool tracedRun(uint8_t level, uint32_t steps, uint64_t seed, uint32_t dra
       const KRN_Player &p = KRN_player;
       unsigned keys = 0;
       for (uint8_t k = 0; k < KRN_KEY_COUNT; ++k) keys |= unsigned(HL_keys[k] != 0) << k;
-      fprintf(stderr,
-              "step %u: state %u mode %u keys %04x mouse %d,%d | pos %d,%d height %d dir %d shear %d "
-              "vs %d/%d health %u weapon %u tele %u projectiles %u\n",
-              i + 1, KRN_game.state, driver.mode, keys, HL_mouseX, HL_mouseY, p.camera.position.x,
-              p.camera.position.y, p.camera.height, p.camera.direction, p.camera.shear, p.verticalSpeed,
-              p.previousVerticalSpeed, p.health, p.weapon, p.justTeleported,
-              KRN_currentLevel.projectileRecordCount);
+      fprintf(
+          stderr,
+          "step %u: state %u mode %u keys %04x mouse %d,%d | pos %d,%d height %d dir %d shear %d "
+          "vs %d/%d health %u weapon %u tele %u projectiles %u\n",
+          i + 1, KRN_game.state, driver.mode, keys, HL_mouseX, HL_mouseY, p.camera.position.x,
+          p.camera.position.y, p.camera.height, p.camera.direction, p.camera.shear, p.verticalSpeed,
+          p.previousVerticalSpeed, p.health, p.weapon, p.justTeleported,
+          KRN_currentLevel.projectileRecordCount);
     }
     if (!ok) return false;
   }
@@ -91,15 +93,18 @@ int main(int argc, char **argv) {
   const unsigned long long seed = argc > 3 ? strtoull(argv[3], nullptr, 10) : 1;
   const unsigned long drawEvery = argc > 4 ? strtoul(argv[4], nullptr, 10) : 1;
   routeOnly = argc > 5 && strcmp(argv[5], "route") == 0;
-  if (levelCount <= 0 || steps == 0 || steps > 0xFFFFFFF0ul || drawEvery == 0 || (argc > 5 && !routeOnly)) {
-    fprintf(stderr, "usage: soak [all | level,level,...] [steps per level] [seed] [draw every Nth step] [route]\n");
+  if (levelCount <= 0 || steps == 0 || steps > 0xFFFFFFF0ul || drawEvery == 0 ||
+      (argc > 5 && !routeOnly)) {
+    fprintf(stderr,
+            "usage: soak [all | level,level,...] [steps per level] [seed] [draw every Nth step] "
+            "[route]\n");
     return 2;
   }
   // The game talks on standard output at every level start; keep it quiet.
   if (!freopen("/dev/null", "w", stdout)) return 2;
 
-  fprintf(stderr, "soak: %d level(s), %lu steps each, seed %llu, drawing every %lu step(s)%s\n", levelCount,
-          steps, seed, drawEvery, routeOnly ? ", only along the route" : "");
+  fprintf(stderr, "soak: %d level(s), %lu steps each, seed %llu, drawing every %lu step(s)%s\n",
+          levelCount, steps, seed, drawEvery, routeOnly ? ", only along the route" : "");
   const double start = seconds();
   int failed = 0;
   uint64_t totalSteps = 0;
@@ -109,23 +114,30 @@ int main(int argc, char **argv) {
     const double t0 = seconds();
     uint64_t hashes[2] = {0, 0};
     for (int run = 0; run < 2; ++run) {
-      const bool ok = run == 0 && traceFrom >= 0
-                          ? tracedRun(level, uint32_t(steps), levelSeed, uint32_t(drawEvery), uint32_t(traceFrom))
-                          : playOn(level, uint32_t(steps), levelSeed, uint32_t(drawEvery), run == 0);
+      const bool ok =
+          run == 0 && traceFrom >= 0
+              ? tracedRun(level, uint32_t(steps), levelSeed, uint32_t(drawEvery),
+                          uint32_t(traceFrom))
+              : playOn(level, uint32_t(steps), levelSeed, uint32_t(drawEvery), run == 0);
       hashes[run] = soakStateHash();
       totalSteps += driver.counts.steps;
       if (!ok) failed = 1;
     }
     const SoakCounts &c = driver.counts;
     fprintf(stderr,
-            "soak: level %u: %u steps (%u on the level), %u drawn, %u level starts, %u deaths, %u wins, "
-            "%u menus, %u map, %u exits, %u kills, %u cards, %u teleports, %u steps on lifts, %u steps on the route, "
-            "lowest health %u, most projectiles %u; states menu %u play %u win %u lose %u intro %u map %u; "
+            "soak: level %u: %u steps (%u on the level), %u drawn, %u level starts, %u deaths, %u "
+            "wins, "
+            "%u menus, %u map, %u exits, %u kills, %u cards, %u teleports, %u steps on lifts, %u "
+            "steps on the route, "
+            "lowest health %u, most projectiles %u; states menu %u play %u win %u lose %u intro %u "
+            "map %u; "
             "hash %016llx %016llx %s; %.1f s\n",
-            level, c.steps, c.stepsOnLevel, c.drawn, c.levelStarts, c.deaths, c.wins, c.menus, c.maps,
-            c.quits, c.kills, c.cards, c.teleports, c.liftSteps, c.routeSteps, c.minHealth, c.maxProjectiles, c.stateSteps[0], c.stateSteps[1], c.stateSteps[2], c.stateSteps[3], c.stateSteps[4],
-            c.stateSteps[6], (unsigned long long)hashes[0], (unsigned long long)hashes[1],
-            hashes[0] == hashes[1] ? "same" : "DIFFERENT", seconds() - t0);
+            level, c.steps, c.stepsOnLevel, c.drawn, c.levelStarts, c.deaths, c.wins, c.menus,
+            c.maps, c.quits, c.kills, c.cards, c.teleports, c.liftSteps, c.routeSteps, c.minHealth,
+            c.maxProjectiles, c.stateSteps[0], c.stateSteps[1], c.stateSteps[2], c.stateSteps[3],
+            c.stateSteps[4], c.stateSteps[6], (unsigned long long)hashes[0],
+            (unsigned long long)hashes[1], hashes[0] == hashes[1] ? "same" : "DIFFERENT",
+            seconds() - t0);
     if (!failed && hashes[0] != hashes[1]) {
       fprintf(stderr, "soak: FAIL level %u: the same seed gave different final states\n", level);
       failed = 1;

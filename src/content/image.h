@@ -6,9 +6,9 @@
 #pragma once
 #include <cstdint>
 
-constexpr uint8_t KRN_TEXTURE_SIZE = 32;       // side of every image in pixels
-constexpr uint16_t KRN_IMAGE_SIZE = 528;       // bytes of one image
-constexpr uint8_t KRN_TRANSPARENT_COLOR = 175; // palette index of "no pixel"
+constexpr uint8_t KRN_TEXTURE_SIZE = 32;        // side of every image in pixels
+constexpr uint16_t KRN_IMAGE_SIZE = 528;        // bytes of one image
+constexpr uint8_t KRN_TRANSPARENT_COLOR = 175;  // palette index of "no pixel"
 
 // Palette index of pixel (x mod 32, y mod 32) of a 528-byte image. The
 // hottest read of the renderer: no branches, one table load, one pixel load.
@@ -25,4 +25,4 @@ extern const uint8_t KRN_backgroundImages[3][528];
 extern const uint8_t KRN_weaponImages[6][528];
 extern const uint8_t KRN_effectSprites[4][528];
 extern const uint8_t KRN_monsterSprites[19][528];
-extern uint8_t KRN_logoImage[528]; // plain array; nothing writes it
+extern uint8_t KRN_logoImage[528];  // plain array; nothing writes it

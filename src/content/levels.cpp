@@ -13,27 +13,20 @@
 
 namespace {
 
-constexpr KRN_Level KRN_level0 =
-    KRN_packLevel(KRN_level0Header, KRN_level0Tiles, KRN_level0Legend, KRN_level0Map,
-                  KRN_level0Elements);
-constexpr KRN_Level KRN_level6 =
-    KRN_packLevel(KRN_level6Header, KRN_level0Tiles, KRN_level0Legend, KRN_level0Map,
-                  KRN_level6Elements);
-constexpr KRN_Level KRN_level1 =
-    KRN_packLevel(KRN_level1Header, KRN_level1Tiles, KRN_level1Legend, KRN_level1Map,
-                  KRN_noElements);
-constexpr KRN_Level KRN_level2 =
-    KRN_packLevel(KRN_level2Header, KRN_level2Tiles, KRN_level2Legend, KRN_level2Map,
-                  KRN_noElements);
-constexpr KRN_Level KRN_level3 =
-    KRN_packLevel(KRN_level3Header, KRN_level3Tiles, KRN_level3Legend, KRN_level3Map,
-                  KRN_noElements);
-constexpr KRN_Level KRN_level4 =
-    KRN_packLevel(KRN_level4Header, KRN_level4Tiles, KRN_level4Legend, KRN_level4Map,
-                  KRN_level4Elements);
-constexpr KRN_Level KRN_level5 =
-    KRN_packLevel(KRN_level5Header, KRN_level5Tiles, KRN_level5Legend, KRN_level5Map,
-                  KRN_level5Elements);
+constexpr KRN_Level KRN_level0 = KRN_packLevel(KRN_level0Header, KRN_level0Tiles, KRN_level0Legend,
+                                               KRN_level0Map, KRN_level0Elements);
+constexpr KRN_Level KRN_level6 = KRN_packLevel(KRN_level6Header, KRN_level0Tiles, KRN_level0Legend,
+                                               KRN_level0Map, KRN_level6Elements);
+constexpr KRN_Level KRN_level1 = KRN_packLevel(KRN_level1Header, KRN_level1Tiles, KRN_level1Legend,
+                                               KRN_level1Map, KRN_noElements);
+constexpr KRN_Level KRN_level2 = KRN_packLevel(KRN_level2Header, KRN_level2Tiles, KRN_level2Legend,
+                                               KRN_level2Map, KRN_noElements);
+constexpr KRN_Level KRN_level3 = KRN_packLevel(KRN_level3Header, KRN_level3Tiles, KRN_level3Legend,
+                                               KRN_level3Map, KRN_noElements);
+constexpr KRN_Level KRN_level4 = KRN_packLevel(KRN_level4Header, KRN_level4Tiles, KRN_level4Legend,
+                                               KRN_level4Map, KRN_level4Elements);
+constexpr KRN_Level KRN_level5 = KRN_packLevel(KRN_level5Header, KRN_level5Tiles, KRN_level5Legend,
+                                               KRN_level5Map, KRN_level5Elements);
 
 // What the rest of the game counts on, proved at compile time.
 constexpr bool KRN_sameMap(const KRN_Level &a, const KRN_Level &b) {

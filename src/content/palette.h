@@ -11,7 +11,8 @@ struct KRN_RGB8 {
   uint8_t r, g, b;
 };
 constexpr KRN_RGB8 KRN_rgb565ToRGB8(uint16_t v) {
-  return {uint8_t(((v >> 11) & 31) * 255 / 31), uint8_t(((v >> 5) & 63) * 255 / 63), uint8_t((v & 31) * 255 / 31)};
+  return {uint8_t(((v >> 11) & 31) * 255 / 31), uint8_t(((v >> 5) & 63) * 255 / 63),
+          uint8_t((v & 31) * 255 / 31)};
 }
 
 // Darkens a colour by whole shades without leaving its group; black (0) once

@@ -117,8 +117,8 @@ constexpr void synthDoor(Wave &w) {
     const double ratchet = 0.55 * square(notch * 8.0) * expOf(-notch * 25.0);
     const double slide = (hum + scrape + ratchet) * rampUp(t, 0.0, 0.01) * rampDown(t, 0.16, 0.02);
     const double tc = t - 0.175;  // the stop
-    const double clunk = tc < 0.0 ? 0.0
-        : (sine(2.0 * PI * 65.0 * tc) + 0.5 * noise.next()) * expOf(-tc / 0.015);
+    const double clunk =
+        tc < 0.0 ? 0.0 : (sine(2.0 * PI * 65.0 * tc) + 0.5 * noise.next()) * expOf(-tc / 0.015);
     w[i] = FULL * (slide + 1.1 * clunk) * rampDown(t, 0.22, 0.02);
   }
 }
@@ -145,9 +145,11 @@ constexpr void synthClick(Wave &w) {
   for (int i = 0; i < KRN_SFX_SAMPLE_COUNT; i++) {
     const double t = i / RATE;
     const double tick = noise.next() * expOf(-t / 0.0015);
-    const double tock = (0.8 * square(t * 1400.0) + 0.6 * sine(2.0 * PI * 700.0 * t)) * expOf(-t / 0.012);
+    const double tock =
+        (0.8 * square(t * 1400.0) + 0.6 * sine(2.0 * PI * 700.0 * t)) * expOf(-t / 0.012);
     const double tc = t - 0.026;  // the catch
-    const double second = tc < 0.0 ? 0.0 : (0.7 * noise.next() + 0.6 * square(tc * 2100.0)) * expOf(-tc / 0.004);
+    const double second =
+        tc < 0.0 ? 0.0 : (0.7 * noise.next() + 0.6 * square(tc * 2100.0)) * expOf(-tc / 0.004);
     w[i] = FULL * (1.2 * tick + tock + second) * rampDown(t, 0.05, 0.01);
   }
 }
@@ -160,7 +162,7 @@ constexpr void synthPlasma(Wave &w) {
     const double t = i / RATE;
     const double rise = clamp01(t / 0.2);
     phase += 250.0 * (1.0 + rise * (1.0 + rise * 6.0)) / RATE;  // 250 Hz up to 2000 Hz
-    if (i % 6 == 0) crackle = noise.next();  // sample-and-hold sparks
+    if (i % 6 == 0) crackle = noise.next();                     // sample-and-hold sparks
     const double buzz = 0.7 + 0.3 * square(t * 55.0);
     const double zap = (0.85 * square(phase) + 0.35 * crackle) * buzz;
     w[i] = FULL * zap * rampUp(t, 0.0, 0.004) * rampDown(t, 0.19, 0.04);
@@ -173,7 +175,8 @@ constexpr void synthMonster(Wave &w) {
   double phase = 0.0;
   for (int i = 0; i < KRN_SFX_SAMPLE_COUNT; i++) {
     const double t = i / RATE;
-    const double pitch = (82.0 + 9.0 * sine(2.0 * PI * 7.0 * t)) * (1.0 - 0.35 * clamp01((t - 0.12) / 0.1));
+    const double pitch =
+        (82.0 + 9.0 * sine(2.0 * PI * 7.0 * t)) * (1.0 - 0.35 * clamp01((t - 0.12) / 0.1));
     phase += pitch / RATE;
     const double voice = saw(phase) + 0.35 * square(phase * 3.0);
     const double chop = 0.55 + 0.45 * square(t * 28.0);
@@ -266,9 +269,7 @@ uint8_t KRN_getNextMusicSample() {
       r = t & shl(3, shl(a, t >> 6) ^ a);
       break;
     }
-    case 2:
-      r = ~(((shr(t, t >> 2) | shr(t, t >> 5)) << 1) & 0x24) | (t >> 11);
-      break;
+    case 2: r = ~(((shr(t, t >> 2) | shr(t, t >> 5)) << 1) & 0x24) | (t >> 11); break;
     case 3: {
       const uint32_t mask = (t & 0xA000) ? 0xF0 : 0x30;
       r = (((shr(t, t >> 2) + shr(t, t >> 7)) & 63) | (t >> 5) | (t >> 11)) & mask;

@@ -21,26 +21,27 @@ struct KeySources {
 };
 
 constexpr KeySources keyTable[KRN_KEY_COUNT] = {
-    {{{82, "ArrowUp"}, {26, "KeyW"}, {96, "Numpad8"}}, 0},                       // 0 up
-    {{{79, "ArrowRight"}, {8, "KeyE"}, {94, "Numpad6"}}, 0},                     // 1 right
-    {{{81, "ArrowDown"}, {22, "KeyS"}, {93, "Numpad5"}, {90, "Numpad2"}}, 0},    // 2 down
-    {{{80, "ArrowLeft"}, {20, "KeyQ"}, {92, "Numpad4"}}, 0},                     // 3 left
-    {{{10, "KeyG"}, {40, "Enter"}, {88, "NumpadEnter"}}, 0},                     // 4 action
-    {{{11, "KeyH"}}, MOUSE_BUTTON_LEFT},                                         // 5 fire
-    {{{13, "KeyJ"}}, 0},                                                         // 6 switch
-    {{{44, "Space"}}, 0},                                                        // 7 jump
-    {{{4, "KeyA"}, {95, "Numpad7"}}, 0},                                         // 8 strafe left
-    {{{7, "KeyD"}, {97, "Numpad9"}}, 0},                                         // 9 strafe right
-    {{{43, "Tab"}}, 0},                                                          // 10 map
-    {{}, MOUSE_BUTTON_RIGHT},                                                    // 11 free look
-    {{}, 0},                                                                     // 12 next weapon (wheel up)
-    {{}, 0},                                                                     // 13 previous weapon (wheel down)
-    {{{27, "KeyX"}}, 0},                                                         // 14 menu
+    {{{82, "ArrowUp"}, {26, "KeyW"}, {96, "Numpad8"}}, 0},                     // 0 up
+    {{{79, "ArrowRight"}, {8, "KeyE"}, {94, "Numpad6"}}, 0},                   // 1 right
+    {{{81, "ArrowDown"}, {22, "KeyS"}, {93, "Numpad5"}, {90, "Numpad2"}}, 0},  // 2 down
+    {{{80, "ArrowLeft"}, {20, "KeyQ"}, {92, "Numpad4"}}, 0},                   // 3 left
+    {{{10, "KeyG"}, {40, "Enter"}, {88, "NumpadEnter"}}, 0},                   // 4 action
+    {{{11, "KeyH"}}, MOUSE_BUTTON_LEFT},                                       // 5 fire
+    {{{13, "KeyJ"}}, 0},                                                       // 6 switch
+    {{{44, "Space"}}, 0},                                                      // 7 jump
+    {{{4, "KeyA"}, {95, "Numpad7"}}, 0},                                       // 8 strafe left
+    {{{7, "KeyD"}, {97, "Numpad9"}}, 0},                                       // 9 strafe right
+    {{{43, "Tab"}}, 0},                                                        // 10 map
+    {{}, MOUSE_BUTTON_RIGHT},                                                  // 11 free look
+    {{}, 0},              // 12 next weapon (wheel up)
+    {{}, 0},              // 13 previous weapon (wheel down)
+    {{{27, "KeyX"}}, 0},  // 14 menu
 };
 
 }  // namespace
 
-int8_t mapAbstractKey(const uint8_t *keyboardState, uint8_t mouseButtons, int8_t *wheel, uint8_t key) {
+int8_t mapAbstractKey(const uint8_t *keyboardState, uint8_t mouseButtons, int8_t *wheel,
+                      uint8_t key) {
   if (key >= KRN_KEY_COUNT) return 0;
 
   if (key == KRN_KEY_NEXT_WEAPON) {

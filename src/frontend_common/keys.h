@@ -15,7 +15,8 @@ constexpr uint8_t MOUSE_BUTTON_RIGHT = 0x04;  // bit 2
 // mouse button mask and the pending wheel notches. A nonzero answer for a
 // wheel key consumes one notch from *wheel; mouse buttons answer with their
 // bit. Keys above 14: 0.
-int8_t mapAbstractKey(const uint8_t *keyboardState, uint8_t mouseButtons, int8_t *wheel, uint8_t key);
+int8_t mapAbstractKey(const uint8_t *keyboardState, uint8_t mouseButtons, int8_t *wheel,
+                      uint8_t key);
 
 // The wheel count after one wheel event with vertical amount y (positive: up,
 // away from the player): each event counts once, whatever its size; the count

@@ -2,8 +2,8 @@
 // and a fixed reach. Pushes go through the camera collision, so that nothing
 // is ever pushed into a wall.
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 
 #include "game/level_records.h"
 #include "game/play.h"
@@ -96,12 +96,14 @@ uint8_t KRN_pushAway(GLK_Unit pos[3], GLK_Unit centerX, GLK_Unit centerY,
   // A move is checked against the squares it ends in only, so a push longer
   // than a piece could carry the body through a wall: move in pieces.
   const int64_t longest = std::max(std::abs(int64_t(offset.x)), std::abs(int64_t(offset.y)));
-  const int64_t pieces = std::max<int64_t>(1, (longest + KRN_PUSH_PIECE_UNITS - 1) / KRN_PUSH_PIECE_UNITS);
+  const int64_t pieces =
+      std::max<int64_t>(1, (longest + KRN_PUSH_PIECE_UNITS - 1) / KRN_PUSH_PIECE_UNITS);
   for (int64_t i = 0; i < pieces; ++i) {
     // Differences of rounded fractions: the pieces add up to the whole offset.
     const GLK_Vector2D piece = {GLK_Unit(offset.x * (i + 1) / pieces - offset.x * i / pieces),
                                 GLK_Unit(offset.y * (i + 1) / pieces - offset.y * i / pieces)};
-    GLK_moveCameraWithCollision(&camera, piece, 0, KRN_floorCollisionHeightAt, KRN_ceilingHeightAt, 1, 1);
+    GLK_moveCameraWithCollision(&camera, piece, 0, KRN_floorCollisionHeightAt, KRN_ceilingHeightAt,
+                                1, 1);
   }
   pos[0] = camera.position.x;
   pos[1] = camera.position.y;

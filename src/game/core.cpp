@@ -66,24 +66,21 @@ void KRN_gameStep() {
   }
 
   // Unsigned difference: the level's start step may lie after a wrap.
-  if (uint32_t(KRN_currentLevel.frameStart - KRN_game.frame) % KRN_SPRITE_ANIMATION_FRAME_DURATION == 0)
+  if (uint32_t(KRN_currentLevel.frameStart - KRN_game.frame) %
+          KRN_SPRITE_ANIMATION_FRAME_DURATION ==
+      0)
     KRN_game.spriteAnimationFrame++;
 
   switch (KRN_game.state) {
-    case KRN_GAME_STATE_MENU:
-      KRN_gameStepMenu();
-      break;
-    case KRN_GAME_STATE_PLAYING:
-      KRN_gameStepPlaying();
-      break;
+    case KRN_GAME_STATE_MENU: KRN_gameStepMenu(); break;
+    case KRN_GAME_STATE_PLAYING: KRN_gameStepPlaying(); break;
     case KRN_GAME_STATE_WIN:
       KRN_updateLevel();
-      if (KRN_game.frameTime - KRN_game.stateChangeTime > KRN_WIN_WAIT_MS && KRN_keyIsDown(KRN_KEY_ACTION))
+      if (KRN_game.frameTime - KRN_game.stateChangeTime > KRN_WIN_WAIT_MS &&
+          KRN_keyIsDown(KRN_KEY_ACTION))
         KRN_setGameState(KRN_GAME_STATE_MENU);
       break;
-    case KRN_GAME_STATE_LOSE:
-      KRN_gameStepLose();
-      break;
+    case KRN_GAME_STATE_LOSE: KRN_gameStepLose(); break;
     case KRN_GAME_STATE_INTRO:
       if (KRN_keyJustPressed(KRN_KEY_ACTION)) {
         KRN_setAndInitLevel(&KRN_levels[0]);

@@ -52,8 +52,8 @@ void drawMonsters() {
     const GLK_Unit s = KRN_monsterSizeClass(KRN_monsterAttributeTable[row]);
     const GLK_Vector2D worldPosition = KRN_monsterCenter(m);
     const GLK_Unit worldHeight = KRN_monsterFloor(m) + (s + 3) * KRN_SPRITE_HEIGHT_STEP;
-    const uint8_t *image = KRN_getMonsterSprite(uint8_t(row + KRN_LEVEL_ELEMENT_MONSTER_WALKER), state,
-                                                KRN_game.spriteAnimationFrame & 1);
+    const uint8_t *image = KRN_getMonsterSprite(uint8_t(row + KRN_LEVEL_ELEMENT_MONSTER_WALKER),
+                                                state, KRN_game.spriteAnimationFrame & 1);
     drawWorldSprite(image, worldPosition, worldHeight, (s + 3) * KRN_SPRITE_SIZE_STEP);
   }
 }
@@ -83,10 +83,12 @@ void drawProjectiles() {
     if (KRN_projectileIsEffect(q.type)) {
       // Explosions and dust swell along a quarter sine as their life runs out.
       const GLK_Unit life = KRN_projectileLife(KRN_projectileAttributeTable[q.type]);
-      spriteSize = toInt16((GLK_sin(((life - q.doubleFramesToLive) * 256) / life) * KRN_EFFECT_MAX_SPRITE_SIZE) / 1024);
+      spriteSize = toInt16(
+          (GLK_sin(((life - q.doubleFramesToLive) * 256) / life) * KRN_EFFECT_MAX_SPRITE_SIZE) /
+          1024);
     }
-    drawWorldSprite(KRN_effectSprites[q.type], GLK_Vector2D{q.position[0], q.position[1]}, q.position[2],
-                    spriteSize);
+    drawWorldSprite(KRN_effectSprites[q.type], GLK_Vector2D{q.position[0], q.position[1]},
+                    q.position[2], spriteSize);
   }
 }
 
@@ -110,20 +112,22 @@ constexpr uint8_t KRN_PICK_UP_BORDER_COLOR = 207;
 
 void drawHud() {
   KRN_fillRectangle(0, KRN_HUD_TOP, KRN_SCREEN_RESOLUTION_X, 1, KRN_HUD_LINE_COLOR);
-  KRN_fillRectangle(0, KRN_HUD_TOP + 1, KRN_SCREEN_RESOLUTION_X, KRN_HUD_BAR_HEIGHT - 1, KRN_HUD_BAR_COLOR);
-  KRN_drawNumber(KRN_player.health, KRN_HUD_HEALTH_X, KRN_HUD_NUMBER_Y, KRN_HUD_TEXT_SIZE,
-                 KRN_player.health <= KRN_HUD_LOW_HEALTH ? KRN_HUD_LOW_HEALTH_COLOR : KRN_HUD_NUMBER_COLOR);
+  KRN_fillRectangle(0, KRN_HUD_TOP + 1, KRN_SCREEN_RESOLUTION_X, KRN_HUD_BAR_HEIGHT - 1,
+                    KRN_HUD_BAR_COLOR);
+  KRN_drawNumber(
+      KRN_player.health, KRN_HUD_HEALTH_X, KRN_HUD_NUMBER_Y, KRN_HUD_TEXT_SIZE,
+      KRN_player.health <= KRN_HUD_LOW_HEALTH ? KRN_HUD_LOW_HEALTH_COLOR : KRN_HUD_NUMBER_COLOR);
   const uint8_t ammoType = KRN_weaponAmmo(KRN_player.weapon);
-  KRN_drawNumber(ammoType == KRN_AMMO_NONE ? 0 : KRN_player.ammo[ammoType], KRN_HUD_AMMO_X, KRN_HUD_NUMBER_Y,
-                 KRN_HUD_TEXT_SIZE, KRN_HUD_NUMBER_COLOR);
+  KRN_drawNumber(ammoType == KRN_AMMO_NONE ? 0 : KRN_player.ammo[ammoType], KRN_HUD_AMMO_X,
+                 KRN_HUD_NUMBER_Y, KRN_HUD_TEXT_SIZE, KRN_HUD_NUMBER_COLOR);
   // A card a locked door asked for blinks until it is held.
   for (uint8_t i = 0; i < KRN_CARD_COUNT; ++i) {
     const bool held = KRN_player.cards & KRN_cardBit(i);
     const bool asked =
         (KRN_player.cards & (KRN_cardBit(i) << KRN_CARDS_ASKED_SHIFT)) && KRN_game.blink == 1;
     if (held || asked)
-      KRN_fillRectangle(uint16_t(KRN_HUD_CARD_X + KRN_HUD_CARD_SPACING * i), KRN_HUD_NUMBER_Y, KRN_HUD_CARD_SIZE,
-                        KRN_HUD_CARD_SIZE, KRN_HUD_CARD_COLORS[i]);
+      KRN_fillRectangle(uint16_t(KRN_HUD_CARD_X + KRN_HUD_CARD_SPACING * i), KRN_HUD_NUMBER_Y,
+                        KRN_HUD_CARD_SIZE, KRN_HUD_CARD_SIZE, KRN_HUD_CARD_COLORS[i]);
   }
 }
 
@@ -161,7 +165,8 @@ void drawInGameFrame() {
 
   KRN_drawWeapon(weaponBobOffset);
   drawHud();
-  if (KRN_game.frame - KRN_player.lastHurtFrame < KRN_INDICATION_FRAMES || KRN_game.state == KRN_GAME_STATE_LOSE)
+  if (KRN_game.frame - KRN_player.lastHurtFrame < KRN_INDICATION_FRAMES ||
+      KRN_game.state == KRN_GAME_STATE_LOSE)
     KRN_drawIndicationBorder(KRN_INDICATION_BORDER_WIDTH, KRN_HURT_BORDER_COLOR);
   else if (KRN_game.frame - KRN_player.lastItemTakenFrame < KRN_INDICATION_FRAMES)
     KRN_drawIndicationBorder(KRN_INDICATION_BORDER_WIDTH, KRN_PICK_UP_BORDER_COLOR);
@@ -246,8 +251,8 @@ void KRN_getItemSprite(uint8_t elementType, const uint8_t **sprite, uint8_t *spr
 }
 
 uint8_t KRN_spriteIsVisible(GLK_Vector2D pos, GLK_Unit height) {
-  return GLK_castRay3D(KRN_player.camera.position, KRN_player.camera.height, pos, height, KRN_floorHeightAt,
-                       KRN_ceilingHeightAt, KRN_game.rayConstraints) == 1024;
+  return GLK_castRay3D(KRN_player.camera.position, KRN_player.camera.height, pos, height,
+                       KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_game.rayConstraints) == 1024;
 }
 
 // ---- Weapon ------------------------------------------------------------------------
@@ -272,9 +277,11 @@ void KRN_drawWeapon(int16_t bobOffset) {
     posY = sinceShot < cooldown / 2 ? KRN_KNIFE_THRUST_Y : KRN_KNIFE_RETURN_Y;
   } else {
     // Down by the recoil at the shot, back up in a straight line over the cool-down.
-    posY = bobOffset + KRN_WEAPON_REST_Y + int32_t(((cooldown - sinceShot) * KRN_WEAPON_RECOIL) / cooldown);
+    posY = bobOffset + KRN_WEAPON_REST_Y +
+           int32_t(((cooldown - sinceShot) * KRN_WEAPON_RECOIL) / cooldown);
     if (fireType != KRN_WEAPON_FIRE_TYPE_PLASMA && sinceShot < cooldown / 2)
-      KRN_blitImage(KRN_effectSprites[0], KRN_WEAPON_X, int16_t(posY - KRN_MUZZLE_FLASH_OFFSET), KRN_WEAPON_SCALE);
+      KRN_blitImage(KRN_effectSprites[0], KRN_WEAPON_X, int16_t(posY - KRN_MUZZLE_FLASH_OFFSET),
+                    KRN_WEAPON_SCALE);
   }
   KRN_blitImage(KRN_weaponImages[weapon], KRN_WEAPON_X, int16_t(posY), KRN_WEAPON_SCALE);
 }

@@ -44,8 +44,8 @@ struct KRN_Game {
   int8_t backgroundScaleMap[KRN_SCREEN_RESOLUTION_Y];
   uint16_t backgroundScroll;
   uint8_t spriteSamplingPoints[KRN_SCREEN_RESOLUTION_X];  // scratch of one sprite draw
-  uint32_t frameTime;  // the game clock when the current steps began
-  uint32_t frame;      // game steps run since KRN_init
+  uint32_t frameTime;        // the game clock when the current steps began
+  uint32_t frame;            // game steps run since KRN_init
   uint32_t lastFrameTimeMs;  // the game clock when steps last ran
   uint8_t selectedMenuItem;
   uint8_t selectedLevel;
@@ -94,9 +94,9 @@ uint8_t KRN_keyRepeated(uint8_t key);
 uint16_t KRN_keyRegisters(uint8_t key);
 
 // Entry points of the other game modules that the core dispatches to.
-void KRN_gameStepPlaying();  // playing step, ends with the level update
-void KRN_gameStepMenu();     // menu logic
-void KRN_gameStepLose();     // level update and the sinking camera after death
-void KRN_updateLevel();      // doors, projectiles, near checks, monsters
-void KRN_draw();             // one frame of whatever the state shows
+void KRN_gameStepPlaying();         // playing step, ends with the level update
+void KRN_gameStepMenu();            // menu logic
+void KRN_gameStepLose();            // level update and the sinking camera after death
+void KRN_updateLevel();             // doors, projectiles, near checks, monsters
+void KRN_draw();                    // one frame of whatever the state shows
 void KRN_fillBackgroundScaleMap();  // sky sampling table of the pixel shading

@@ -101,7 +101,7 @@ struct KRN_CurrentLevel {
   uint8_t bossCount;  // bosses not yet dead
   uint8_t backgroundImage;
   uint8_t teleportCount;
-  uint16_t mapRevealMask;  // KRN_mapRevealBit of every region seen
+  uint16_t mapRevealMask;                                  // KRN_mapRevealBit of every region seen
   uint8_t itemCollisionMap[KRN_ITEM_COLLISION_MAP_BYTES];  // bit y * 64 + x, LSB first
 };
 
@@ -109,10 +109,10 @@ extern KRN_CurrentLevel KRN_currentLevel;
 
 // ---- The player -----------------------------------------------------------
 struct KRN_Player {
-  GLK_Camera camera;          // view angle in camera.direction, eye height in camera.height
-  int8_t squarePosition[2];   // square the player stands in, refreshed every step
-  GLK_Vector2D direction;     // one step of walking forward
-  GLK_Unit verticalSpeed;     // units per frame, up positive
+  GLK_Camera camera;         // view angle in camera.direction, eye height in camera.height
+  int8_t squarePosition[2];  // square the player stands in, refreshed every step
+  GLK_Vector2D direction;    // one step of walking forward
+  GLK_Unit verticalSpeed;    // units per frame, up positive
   GLK_Unit previousVerticalSpeed;
   uint16_t headBobFrame;
   uint8_t weapon;  // KRN_WEAPON_*
@@ -120,8 +120,8 @@ struct KRN_Player {
   uint32_t weaponCooldownStartFrame;
   uint32_t lastHurtFrame;
   uint32_t lastItemTakenFrame;
-  uint8_t ammo[3];  // indexed by KRN_AMMO_*
-  uint8_t cards;  // KRN_CARDS_* bits
+  uint8_t ammo[3];         // indexed by KRN_AMMO_*
+  uint8_t cards;           // KRN_CARDS_* bits
   uint8_t justTeleported;  // 1 until the player leaves every teleport
 };
 

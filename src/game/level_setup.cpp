@@ -5,9 +5,9 @@
 #include "content/attributes.h"
 #include "content/image.h"
 #include "content/level_format.h"
+#include "game/draw.h"
 #include "game/frontend.h"
 #include "game/game.h"
-#include "game/draw.h"
 #include "game/level_records.h"
 #include "game/play.h"
 #include "game/world.h"
@@ -73,10 +73,12 @@ static void addMonster(uint8_t slot, uint8_t type, uint8_t x, uint8_t y) {
     return;
   }
   printLine("adding monster");
-  KRN_MonsterRecord &monster = KRN_currentLevel.monsterRecords[KRN_currentLevel.monsterRecordCount++];
+  KRN_MonsterRecord &monster =
+      KRN_currentLevel.monsterRecords[KRN_currentLevel.monsterRecordCount++];
   // Attribute row in the high nibble, state inactive.
   monster.stateType = uint8_t(type * 16);
-  monster.health = KRN_monsterInitialHealth(KRN_monsterAttributeTable[type - KRN_LEVEL_ELEMENT_MONSTER_WALKER]);
+  monster.health =
+      KRN_monsterInitialHealth(KRN_monsterAttributeTable[type - KRN_LEVEL_ELEMENT_MONSTER_WALKER]);
   // Quarter squares: the centre lies 128 units off the square's centre.
   monster.coords[0] = uint8_t(x * 4 + 2);
   monster.coords[1] = uint8_t(y * 4 + 2);
@@ -104,10 +106,8 @@ static void addLock(const KRN_Level *level, uint8_t type, uint8_t x, uint8_t y) 
 static void addItem(uint8_t slot, uint8_t type, uint8_t x, uint8_t y) {
   printLine("adding item");
   KRN_currentLevel.itemRecords[KRN_currentLevel.itemRecordCount++] = slot;  // active bit clear
-  if (type == KRN_LEVEL_ELEMENT_TELEPORT)
-    KRN_currentLevel.teleportCount++;
-  else if (KRN_itemCollides(type))
-    KRN_setItemCollisionMapBit(x, y, 1);
+  if (type == KRN_LEVEL_ELEMENT_TELEPORT) KRN_currentLevel.teleportCount++;
+  else if (KRN_itemCollides(type)) KRN_setItemCollisionMapBit(x, y, 1);
 }
 
 static void addElements(const KRN_Level *level) {
@@ -119,7 +119,8 @@ static void addElements(const KRN_Level *level) {
     if (KRN_isMonsterElement(t)) {
       // A square beyond the map has no place in the quarter-square coordinates.
       if (x >= KRN_MAP_SIZE || y >= KRN_MAP_SIZE) {
-        printf("warning: element %u outside the map at (%u, %u)!\n", unsigned(i), unsigned(x), unsigned(y));
+        printf("warning: element %u outside the map at (%u, %u)!\n", unsigned(i), unsigned(x),
+               unsigned(y));
         continue;
       }
       addMonster(i, t, x, y);
@@ -127,7 +128,8 @@ static void addElements(const KRN_Level *level) {
       addLock(level, t, x, y);
     } else {
       if (x >= KRN_MAP_SIZE || y >= KRN_MAP_SIZE) {
-        printf("warning: element %u outside the map at (%u, %u)!\n", unsigned(i), unsigned(x), unsigned(y));
+        printf("warning: element %u outside the map at (%u, %u)!\n", unsigned(i), unsigned(x),
+               unsigned(y));
         continue;
       }
       addItem(i, t, x, y);

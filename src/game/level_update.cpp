@@ -39,8 +39,8 @@ struct KRN_ProjectileHit {
   uint8_t ending;  // KRN_PROJECTILE_END_*
 };
 static constexpr KRN_ProjectileHit KRN_projectileHits[] = {
-    {KRN_ATTACK_NONE, KRN_PROJECTILE_END_NOTHING},         // 0 explosion
-    {KRN_ATTACK_NONE, KRN_PROJECTILE_END_EXPLOSION},       // 1 fireball: explodes instead of hitting
+    {KRN_ATTACK_NONE, KRN_PROJECTILE_END_NOTHING},    // 0 explosion
+    {KRN_ATTACK_NONE, KRN_PROJECTILE_END_EXPLOSION},  // 1 fireball: explodes instead of hitting
     {KRN_ATTACK_PLASMA, KRN_PROJECTILE_END_PLASMA_SOUND},  // 2 plasma
     {KRN_ATTACK_NONE, KRN_PROJECTILE_END_NOTHING},         // 3 dust
     {KRN_ATTACK_BULLET, KRN_PROJECTILE_END_DUST},          // 4 bullet
@@ -94,7 +94,8 @@ static bool KRN_updateFlyingProjectile(KRN_ProjectileRecord *p, const int32_t n[
     const GLK_Unit floor = KRN_elementFloor(e);
     if (KRN_projectileCollides(p, center.x, center.y, floor)) {
       // Only a strong hit (a damage roll above 10) sets a barrel off.
-      if (e.type == KRN_LEVEL_ELEMENT_BARREL && attack != KRN_ATTACK_NONE && KRN_getDamageValue(attack) > 10)
+      if (e.type == KRN_LEVEL_ELEMENT_BARREL && attack != KRN_ATTACK_NONE &&
+          KRN_getDamageValue(attack) > 10)
         KRN_explodeBarrel(i, center.x, center.y, floor);
       return true;
     }
@@ -148,8 +149,7 @@ static void KRN_updateProjectiles(uint8_t substractFrames) {
       case KRN_PROJECTILE_END_PLASMA_SOUND:
         KRN_playGameSound(KRN_SOUND_PLASMA, KRN_distantSoundVolume(n[0], n[1], n[2]));
         break;
-      default:
-        break;
+      default: break;
     }
     for (uint8_t k = i; k + 1 < l.projectileRecordCount; ++k)
       l.projectileRecords[k] = l.projectileRecords[k + 1];
@@ -171,7 +171,9 @@ static void KRN_updateDoors() {
   if (l.checkedDoorIndex == 0) {
     const uint8_t c = KRN_player.cards >> KRN_CARDS_COUNTDOWN_SHIFT;
     if (c < 2) KRN_player.cards &= KRN_CARDS_HELD_MASK;
-    else KRN_player.cards = uint8_t((KRN_player.cards & 0x7F) | ((c - 1) << KRN_CARDS_COUNTDOWN_SHIFT));
+    else
+      KRN_player.cards =
+          uint8_t((KRN_player.cards & 0x7F) | ((c - 1) << KRN_CARDS_COUNTDOWN_SHIFT));
   }
 
   const uint8_t count = KRN_recordsCheckedThisStep(l.doorRecordCount);
@@ -188,9 +190,9 @@ static void KRN_updateDoors() {
         opening = KRN_DOOR_OPENING_BIT;
       } else {
         // Ask for the missing card; the countdown of 2 passes clears it.
-        KRN_player.cards = uint8_t((KRN_cardBit(uint8_t(lock - 1)) << KRN_CARDS_ASKED_SHIFT) |
-                                   (KRN_player.cards & KRN_CARDS_HELD_MASK) |
-                                   (2 << KRN_CARDS_COUNTDOWN_SHIFT));
+        KRN_player.cards =
+            uint8_t((KRN_cardBit(uint8_t(lock - 1)) << KRN_CARDS_ASKED_SHIFT) |
+                    (KRN_player.cards & KRN_CARDS_HELD_MASK) | (2 << KRN_CARDS_COUNTDOWN_SHIFT));
       }
     }
     if (opening != (d.state & KRN_DOOR_OPENING_BIT)) KRN_playGameSound(KRN_SOUND_DOOR, 255);
@@ -243,8 +245,8 @@ static void KRN_updateMonsters(uint32_t stepNumber) {
       // A monster with no health left finishes dying first, also one still
       // standing until its next update: a boss put to sleep before it is
       // dead would never be counted and its card never given.
-      const bool dying = state == KRN_MONSTER_STATE_DYING ||
-                         (m.health == 0 && state != KRN_MONSTER_STATE_DEAD);
+      const bool dying =
+          state == KRN_MONSTER_STATE_DYING || (m.health == 0 && state != KRN_MONSTER_STATE_DEAD);
       if (!dying) KRN_setMonsterState(m, KRN_MONSTER_STATE_INACTIVE);
     } else if (state == KRN_MONSTER_STATE_INACTIVE) {
       KRN_setMonsterState(m, m.health == 0 ? KRN_MONSTER_STATE_DEAD : KRN_MONSTER_STATE_STANDING);

@@ -47,12 +47,8 @@ static void KRN_cycleLookSettings() {
 
 static void KRN_menuAction(uint8_t item) {
   switch (item) {
-    case KRN_MENU_ITEM_CONTINUE:
-      KRN_setGameState(KRN_GAME_STATE_PLAYING);
-      break;
-    case KRN_MENU_ITEM_MAP:
-      KRN_setGameState(KRN_GAME_STATE_MAP);
-      break;
+    case KRN_MENU_ITEM_CONTINUE: KRN_setGameState(KRN_GAME_STATE_PLAYING); break;
+    case KRN_MENU_ITEM_MAP: KRN_setGameState(KRN_GAME_STATE_MAP); break;
     case KRN_MENU_ITEM_PLAY:
       // Level 0 starts from the story.
       if (KRN_game.selectedLevel == 0) {
@@ -69,17 +65,12 @@ static void KRN_menuAction(uint8_t item) {
         KRN_setGameState(KRN_GAME_STATE_PLAYING);
       }
       break;
-    case KRN_MENU_ITEM_SOUND:
-      KRN_cycleSoundSettings();
-      break;
-    case KRN_MENU_ITEM_SHEAR:
-      KRN_cycleLookSettings();
-      break;
+    case KRN_MENU_ITEM_SOUND: KRN_cycleSoundSettings(); break;
+    case KRN_MENU_ITEM_SHEAR: KRN_cycleLookSettings(); break;
     case KRN_MENU_ITEM_EXIT:
       KRN_quitRequested = 1;  // the front end stops as it does for Escape
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -80,21 +80,14 @@ static void KRN_monsterShoot(const KRN_MonsterRecord *monster, uint8_t attackTyp
   uint8_t type = KRN_PROJECTILE_NONE;
   bool bullet = false;
   switch (attackType) {
-    case KRN_MONSTER_ATTACK_FIREBALL:
-      type = KRN_PROJECTILE_FIREBALL;
-      break;
-    case KRN_MONSTER_ATTACK_BULLET:
-      bullet = true;
-      break;
+    case KRN_MONSTER_ATTACK_FIREBALL: type = KRN_PROJECTILE_FIREBALL; break;
+    case KRN_MONSTER_ATTACK_BULLET: bullet = true; break;
     case KRN_MONSTER_ATTACK_FIREBALL_BULLET:
       if (KRN_random() >= 128) bullet = true;
       else type = KRN_PROJECTILE_FIREBALL;
       break;
-    case KRN_MONSTER_ATTACK_PLASMA:
-      type = KRN_PROJECTILE_PLASMA;
-      break;
-    default:
-      break;
+    case KRN_MONSTER_ATTACK_PLASMA: type = KRN_PROJECTILE_PLASMA; break;
+    default: break;
   }
   if (bullet) {
     KRN_playGameSound(KRN_SOUND_SHOT, KRN_distantSoundVolume(mx, my, floor));
@@ -140,13 +133,14 @@ static uint8_t KRN_rangedMonsterDecides(const KRN_MonsterRecord *monster, uint16
 
 // What a melee or exploding monster does next: strike or explode when next
 // to the player, otherwise head for his square, one longer step at a time.
-static uint8_t KRN_closeMonsterDecides(KRN_MonsterRecord *monster, uint8_t attackType,
-                                       GLK_Unit mx, GLK_Unit my, GLK_Unit mz, int16_t *step) {
+static uint8_t KRN_closeMonsterDecides(KRN_MonsterRecord *monster, uint8_t attackType, GLK_Unit mx,
+                                       GLK_Unit my, GLK_Unit mz, int16_t *step) {
   const uint8_t state = monster->stateType & KRN_MONSTER_STATE_MASK;
   if (state == KRN_MONSTER_STATE_STANDING) {
     const GLK_Camera &c = KRN_player.camera;
     if (KRN_taxicabDistance(mx, my, mz, c.position.x, c.position.y, c.height) > KRN_MELEE_RANGE)
-      return KRN_stateTowardPlayer(int16_t(monster->coords[0] / 4), int16_t(monster->coords[1] / 4));
+      return KRN_stateTowardPlayer(int16_t(monster->coords[0] / 4),
+                                   int16_t(monster->coords[1] / 4));
     if (attackType == KRN_MONSTER_ATTACK_EXPLODE) {
       KRN_createExplosion(mx, my, mz);
       monster->health = 0;  // dying at the next monster update
@@ -179,7 +173,8 @@ void KRN_monsterPerformAI(KRN_MonsterRecord *monster) {
   int16_t newY = monster->coords[1];
   if (step != 0) {
     if (KRN_random() <= 63)
-      KRN_playGameSound(KRN_SOUND_MONSTER, KRN_distantSoundVolume(mx, my, KRN_monsterFloor(*monster)) / 2);
+      KRN_playGameSound(KRN_SOUND_MONSTER,
+                        KRN_distantSoundVolume(mx, my, KRN_monsterFloor(*monster)) / 2);
     const int8_t *o = KRN_monsterMoveOffsets[state - KRN_MONSTER_STATE_MOVING_N];
     newX = int16_t(newX + o[0] * step);
     newY = int16_t(newY + o[1] * step);
@@ -194,8 +189,8 @@ void KRN_monsterPerformAI(KRN_MonsterRecord *monster) {
   // Final check for every outcome: a step of more than 512 or too little
   // room keeps the monster where it is. Colliding items count as one square
   // of extra floor.
-  const GLK_Unit h0 = KRN_floorCollisionHeightAt(int16_t(monster->coords[0] / 4),
-                                                 int16_t(monster->coords[1] / 4));
+  const GLK_Unit h0 =
+      KRN_floorCollisionHeightAt(int16_t(monster->coords[0] / 4), int16_t(monster->coords[1] / 4));
   const GLK_Unit h1 = KRN_floorCollisionHeightAt(newX / 4, newY / 4);
   if (GLK_abs(h0 - h1) > KRN_MONSTER_STEP_HEIGHT ||
       KRN_ceilingHeightAt(newX / 4, newY / 4) - h1 < KRN_MONSTER_MIN_SPACE) {

@@ -59,11 +59,13 @@ uint8_t KRN_fogValueDiminish(GLK_Unit depth) {
 
 // Sky texel column and row of screen column x and row y at jitter step i.
 static inline uint8_t skyColumn(uint32_t x, uint8_t i) {
-  return uint8_t(KRN_game.backgroundScaleMap[(x + uint32_t(KRN_backgroundBlurOffsets[i]) + KRN_game.backgroundScroll) %
+  return uint8_t(KRN_game.backgroundScaleMap[(x + uint32_t(KRN_backgroundBlurOffsets[i]) +
+                                              KRN_game.backgroundScroll) %
                                              KRN_SKY_PERIOD]);
 }
 static inline uint8_t skyRow(uint32_t y, uint8_t i) {
-  return uint8_t(KRN_game.backgroundScaleMap[(y + uint32_t(KRN_backgroundBlurOffsets[i + 1])) % KRN_SKY_PERIOD]);
+  return uint8_t(KRN_game.backgroundScaleMap[(y + uint32_t(KRN_backgroundBlurOffsets[i + 1])) %
+                                             KRN_SKY_PERIOD]);
 }
 
 // Tables of KRN_renderWorld, so that a sky pixel costs three lookups: the
@@ -84,13 +86,15 @@ static struct {
 
 static void keepSkyFrameTables() {
   auto &of = KRN_skyFrameTablesOf;
-  const bool sameMap = of.made && memcmp(of.scaleMap, KRN_game.backgroundScaleMap, sizeof(of.scaleMap)) == 0;
+  const bool sameMap =
+      of.made && memcmp(of.scaleMap, KRN_game.backgroundScaleMap, sizeof(of.scaleMap)) == 0;
   if (!sameMap || of.scroll != KRN_game.backgroundScroll) {
     for (uint8_t i = 0; i < KRN_BLUR_CYCLE; ++i) {
       for (uint32_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x)
         KRN_skyFrameColumns[x][i] = uint16_t((skyColumn(x, i) & 31) * KRN_TEXTURE_SIZE);
       if (!sameMap)
-        for (uint32_t y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y) KRN_skyFrameRows[i][y] = uint8_t(skyRow(y, i) & 31);
+        for (uint32_t y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y)
+          KRN_skyFrameRows[i][y] = uint8_t(skyRow(y, i) & 31);
     }
     memcpy(of.scaleMap, KRN_game.backgroundScaleMap, sizeof(of.scaleMap));
     of.scroll = KRN_game.backgroundScroll;
@@ -109,8 +113,8 @@ static void keepSkyFrameTables() {
 // jittered by the blur cycle; no fog, no shadow, no transparency.
 static inline GLK_ALWAYS_INLINE void drawSky(uint16_t x, uint16_t y) {
   const uint8_t i = KRN_backgroundBlurIndex;
-  const uint8_t color = KRN_getTexel(KRN_backgroundImages[KRN_currentLevel.backgroundImage % 3], skyColumn(x, i),
-                                     skyRow(y, i));
+  const uint8_t color = KRN_getTexel(KRN_backgroundImages[KRN_currentLevel.backgroundImage % 3],
+                                     skyColumn(x, i), skyRow(y, i));
   KRN_backgroundBlurIndex = i + 1 == KRN_BLUR_CYCLE ? 0 : uint8_t(i + 1);
   KRN_setPixel(x, y, color);
 }
@@ -126,7 +130,8 @@ static constexpr FogTable makeFogTable() {
   FogTable table{};
   for (uint32_t fog = 0; fog < 256; ++fog)
     for (uint32_t cell = 0; cell < 8; ++cell)
-      table.minus[fog * 8 + cell] = uint8_t((fog >> 3) + KRN_ditheringPatterns[(fog & 7) * 8 + cell]);
+      table.minus[fog * 8 + cell] =
+          uint8_t((fog >> 3) + KRN_ditheringPatterns[(fog & 7) * 8 + cell]);
   return table;
 }
 static constexpr FogTable KRN_fogTable = makeFogTable();
@@ -174,7 +179,8 @@ static inline GLK_ALWAYS_INLINE uint16_t worldColor(const GLK_PixelInfo *pixel) 
     if (texture != 0xFF) {
       if (texture == KRN_TRANSPARENT_TEXTURE) return KRN_SHOWS_SKY;
       // texCoords.x runs 0 ... 1023 along a face, so the shift is its division.
-      color = KRN_getTexel(KRN_currentLevel.textures[texture], uint8_t(pixel->texCoords.x >> 5), uint8_t(v / 32));
+      color = KRN_getTexel(KRN_currentLevel.textures[texture], uint8_t(pixel->texCoords.x >> 5),
+                           uint8_t(v / 32));
     }
   } else if (pixel->isFloor) {
     color = KRN_currentLevel.floorColor;
@@ -184,14 +190,16 @@ static inline GLK_ALWAYS_INLINE uint16_t worldColor(const GLK_PixelInfo *pixel) 
   }
   if (color == KRN_TRANSPARENT_COLOR) return KRN_SHOWS_SKY;
 
-  const uint8_t minus = uint8_t(KRN_fogTable.minus[fogShadowOf(pixel->depth) * 8 + (y & 1) * 4 + (x & 3)] + shadow);
+  const uint8_t minus =
+      uint8_t(KRN_fogTable.minus[fogShadowOf(pixel->depth) * 8 + (y & 1) * 4 + (x & 3)] + shadow);
   return palette_minusValue(color, minus);
 }
 
 // The shading of one pixel, straight to the screen.
 static inline GLK_ALWAYS_INLINE void shadePixel(GLK_PixelInfo *pixel) {
   const uint16_t color = worldColor(pixel);
-  if (color == KRN_SHOWS_SKY) return drawSky(uint16_t(pixel->position.x), uint16_t(pixel->position.y));
+  if (color == KRN_SHOWS_SKY)
+    return drawSky(uint16_t(pixel->position.x), uint16_t(pixel->position.y));
   KRN_setPixel(uint16_t(pixel->position.x), uint16_t(pixel->position.y), uint8_t(color));
 }
 
@@ -228,7 +236,8 @@ static uint8_t KRN_flatShades[2][8][256];
 constexpr uint32_t KRN_FACE_TEXTURES = 8;
 constexpr uint32_t KRN_DOOR_FACE_TEXTURE = 7;
 constexpr uint8_t KRN_FACE_SHADES = 9;
-static uint8_t KRN_faceColumns[KRN_FACE_TEXTURES][KRN_FACE_SHADES][KRN_TEXTURE_SIZE][KRN_TEXTURE_SIZE];
+static uint8_t KRN_faceColumns[KRN_FACE_TEXTURES][KRN_FACE_SHADES][KRN_TEXTURE_SIZE]
+                              [KRN_TEXTURE_SIZE];
 static bool KRN_faceColumnOpaque[KRN_FACE_TEXTURES][KRN_TEXTURE_SIZE];
 static const uint8_t *KRN_faceColumnsImage[KRN_FACE_TEXTURES];  // what they were made from
 
@@ -242,7 +251,8 @@ static void keepFlatShades() {
   for (uint32_t k = 0; k < 2; ++k)
     for (uint32_t cell = 0; cell < 8; ++cell)
       for (uint32_t fog = 0; fog < 256; ++fog)
-        KRN_flatShades[k][cell][fog] = palette_minusValue(colors[k], KRN_fogTable.minus[fog * 8 + cell]);
+        KRN_flatShades[k][cell][fog] =
+            palette_minusValue(colors[k], KRN_fogTable.minus[fog * 8 + cell]);
 }
 
 static const uint8_t *doorTexture() {
@@ -252,7 +262,8 @@ static const uint8_t *doorTexture() {
 // Makes the face columns of every picture of the level that changed.
 static void keepFaceColumns() {
   for (uint32_t t = 0; t < KRN_FACE_TEXTURES; ++t) {
-    const uint8_t *image = t == KRN_DOOR_FACE_TEXTURE ? doorTexture() : KRN_currentLevel.textures[t];
+    const uint8_t *image =
+        t == KRN_DOOR_FACE_TEXTURE ? doorTexture() : KRN_currentLevel.textures[t];
     if (image == KRN_faceColumnsImage[t]) continue;
     KRN_faceColumnsImage[t] = image;
     for (uint8_t u = 0; u < KRN_TEXTURE_SIZE; ++u) {
@@ -288,8 +299,9 @@ static inline uint32_t faceTexelRow(GLK_Unit v) { return uint32_t(uint8_t(v / 32
 // dither cell (even rows: shades[0], odd rows: shades[1]). FogClamp: a depth
 // may reach 65536, which stays black.
 template <int Increment, bool FogClamp>
-static inline GLK_ALWAYS_INLINE void KRN_flatRun(uint8_t *out, const uint8_t *const shades[2], int32_t y,
-                                                              int32_t rows, int32_t depthBefore, int32_t step) {
+static inline GLK_ALWAYS_INLINE void KRN_flatRun(uint8_t *out, const uint8_t *const shades[2],
+                                                 int32_t y, int32_t rows, int32_t depthBefore,
+                                                 int32_t step) {
   const uint8_t *first = shades[y & 1];
   const uint8_t *second = shades[~y & 1];
   const auto entry = [](int32_t depth) GLK_ALWAYS_INLINE {
@@ -313,9 +325,9 @@ static inline GLK_ALWAYS_INLINE void KRN_flatRun(uint8_t *out, const uint8_t *co
 // k shows texel row (coord_k >> 15) & 31. Opaque: no texel of the column is
 // transparent; otherwise sky(y) draws the sky where one is.
 template <int Increment, bool Opaque, typename Sky>
-static inline GLK_ALWAYS_INLINE void KRN_faceRun(uint8_t *out, const uint8_t *even, const uint8_t *odd,
-                                                              int32_t y, int32_t rows, uint64_t coord,
-                                                              uint64_t coordStep, Sky &&sky) {
+static inline GLK_ALWAYS_INLINE void KRN_faceRun(uint8_t *out, const uint8_t *even,
+                                                 const uint8_t *odd, int32_t y, int32_t rows,
+                                                 uint64_t coord, uint64_t coordStep, Sky &&sky) {
   const uint8_t *first = (y & 1) ? odd : even;
   const uint8_t *second = (y & 1) ? even : odd;
   // Only bits 15 ... 19 of the coordinate pick the texel row: kept at the
@@ -345,7 +357,7 @@ static inline GLK_ALWAYS_INLINE void KRN_faceRun(uint8_t *out, const uint8_t *ev
 // Returns the jitter step after the run.
 template <int Increment>
 static inline GLK_ALWAYS_INLINE uint8_t KRN_skyRun(uint8_t *out, const uint16_t *columns, int32_t y,
-                                                                int32_t rows, uint8_t blur) {
+                                                   int32_t rows, uint8_t blur) {
   constexpr int32_t CYCLE = KRN_BLUR_CYCLE;
   for (int32_t j = 0; j < CYCLE && j < rows; ++j) {
     const uint32_t jitter = uint32_t(blur + j) % CYCLE;
@@ -391,7 +403,8 @@ struct KRN_WorldShader {
           }
       } else {
         for (uint32_t y = 0; y < rows; ++y)
-          for (uint32_t i = 0; i < width; ++i) KRN_setPixel(uint16_t(x0 + i), uint16_t(y), KRN_viewBand[y][i]);
+          for (uint32_t i = 0; i < width; ++i)
+            KRN_setPixel(uint16_t(x0 + i), uint16_t(y), KRN_viewBand[y][i]);
       }
     }
   }
@@ -451,8 +464,7 @@ struct KRN_WorldShader {
                                         KRN_flatShades[which][4 + (uint32_t(x) & 3)]};
       if (int64_t(run.depthBefore) + int64_t(rows) * run.step < 65536)
         KRN_flatRun<Increment, false>(out, shades, run.y, rows, run.depthBefore, run.step);
-      else
-        KRN_flatRun<Increment, true>(out, shades, run.y, rows, run.depthBefore, run.step);
+      else KRN_flatRun<Increment, true>(out, shades, run.y, rows, run.depthBefore, run.step);
     }
     if (rows < run.rows) sky<Increment>(run.y + rows * Increment, run.rows - rows);
   }
@@ -506,11 +518,10 @@ struct KRN_WorldShader {
         continue;
       }
       const uint8_t shade = (y & 1) ? oddShade : evenShade;
-      const uint8_t color = KRN_faceColumns[upper ? KRN_DOOR_FACE_TEXTURE : lower][shade][u][faceTexelRow(v)];
-      if (color == KRN_TRANSPARENT_COLOR)
-        skyPixel(y);
-      else
-        out[y * KRN_BAND_ROW] = color;
+      const uint8_t color =
+          KRN_faceColumns[upper ? KRN_DOOR_FACE_TEXTURE : lower][shade][u][faceTexelRow(v)];
+      if (color == KRN_TRANSPARENT_COLOR) skyPixel(y);
+      else out[y * KRN_BAND_ROW] = color;
     }
   }
 };
@@ -535,7 +546,8 @@ static void newFrameFloorCeil() {
 }
 
 static inline GLK_Unit floorCeilOf(int16_t x, int16_t y) {
-  return GLK_Unit((uint32_t(KRN_floorHeightAt(x, y)) << 16) | (uint32_t(KRN_ceilingHeightAt(x, y)) & 0xFFFF));
+  return GLK_Unit((uint32_t(KRN_floorHeightAt(x, y)) << 16) |
+                  (uint32_t(KRN_ceilingHeightAt(x, y)) & 0xFFFF));
 }
 
 static GLK_Unit KRN_frameFloorCeilAt(int16_t x, int16_t y) {
@@ -569,6 +581,5 @@ void KRN_renderWorld() {
   keepFaceColumns();
   newFrameFloorCeil();
   GLK_renderComplexBound<KRN_WorldShader, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
-                         KRN_frameFloorCeilAt>(
-      camera, KRN_game.rayConstraints);
+                         KRN_frameFloorCeilAt>(camera, KRN_game.rayConstraints);
 }

@@ -62,8 +62,8 @@ uint8_t KRN_projectileCollides(const KRN_ProjectileRecord *projectile, GLK_Unit 
                                GLK_Unit z);
 
 // ---- Monsters (monsters.cpp) ----------------------------------------------
-constexpr GLK_Unit KRN_MONSTER_STEP_HEIGHT = 512;  // largest floor step a monster takes
-constexpr GLK_Unit KRN_MONSTER_MIN_SPACE = 1024;   // free height a monster needs
+constexpr GLK_Unit KRN_MONSTER_STEP_HEIGHT = 512;   // largest floor step a monster takes
+constexpr GLK_Unit KRN_MONSTER_MIN_SPACE = 1024;    // free height a monster needs
 constexpr GLK_Unit KRN_MONSTER_HOVER_HEIGHT = 512;  // a monster's centre above its floor
 
 // One behaviour update of a monster that is near the player and alive.
@@ -85,7 +85,8 @@ uint8_t KRN_createProjectile(KRN_ProjectileRecord projectile);
 // Launches a projectile of the given type offsetDistance in front of
 // shootFrom along direction (length 1024); 1 if a record was created.
 uint8_t KRN_launchProjectile(uint8_t type, GLK_Vector2D shootFrom, GLK_Unit shootFromHeight,
-                             GLK_Vector2D direction, GLK_Unit verticalSpeed, GLK_Unit offsetDistance);
+                             GLK_Vector2D direction, GLK_Unit verticalSpeed,
+                             GLK_Unit offsetDistance);
 // Sound, effect record, push and damage to the player, damage to monsters,
 // and the barrels in reach explode in turn.
 void KRN_createExplosion(GLK_Unit x, GLK_Unit y, GLK_Unit z);

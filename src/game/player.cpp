@@ -172,7 +172,8 @@ static void KRN_teleportFrom(uint8_t i) {
   // Count down to the n-th other teleport of the list.
   uint8_t n = uint8_t(KRN_random() % (l.teleportCount - 1) + 1);
   for (uint8_t j = 0; j < l.itemRecordCount; ++j) {
-    const KRN_LevelElement &t = l.levelPointer->elements[l.itemRecords[j] & KRN_ITEM_RECORD_INDEX_MASK];
+    const KRN_LevelElement &t =
+        l.levelPointer->elements[l.itemRecords[j] & KRN_ITEM_RECORD_INDEX_MASK];
     if (t.type != KRN_LEVEL_ELEMENT_TELEPORT || j == i) continue;
     if (--n != 0) continue;
     c.position = KRN_elementCenter(t);
@@ -194,8 +195,7 @@ static bool KRN_touchItem(uint8_t type) {
       return true;
     case KRN_LEVEL_ELEMENT_BULLET_BOX:
     case KRN_LEVEL_ELEMENT_ROCKET_PACK:
-    case KRN_LEVEL_ELEMENT_PLASMA_CELL:
-      return KRN_takeAmmo(type);
+    case KRN_LEVEL_ELEMENT_PLASMA_CELL: return KRN_takeAmmo(type);
     case KRN_LEVEL_ELEMENT_CARD_RED:
     case KRN_LEVEL_ELEMENT_CARD_GREEN:
     case KRN_LEVEL_ELEMENT_CARD_BLUE:
@@ -204,8 +204,7 @@ static bool KRN_touchItem(uint8_t type) {
     case KRN_LEVEL_ELEMENT_EXIT:
       KRN_setGameState(KRN_GAME_STATE_WIN);  // the exit stays
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -314,8 +313,8 @@ static void KRN_strafeByKeys(GLK_Vector2D *move) {
 // Vertical move of this step: a jump needs both speeds at 0 (standing on a
 // floor); otherwise gravity.
 static GLK_Unit KRN_jumpOrFall() {
-  const bool jumpKey = KRN_keyIsDown(KRN_KEY_JUMP) ||
-                       (KRN_keyIsDown(KRN_KEY_UP) && KRN_keyIsDown(KRN_KEY_SWITCH));
+  const bool jumpKey =
+      KRN_keyIsDown(KRN_KEY_JUMP) || (KRN_keyIsDown(KRN_KEY_UP) && KRN_keyIsDown(KRN_KEY_SWITCH));
   if (jumpKey && KRN_player.verticalSpeed == 0 && KRN_player.previousVerticalSpeed == 0)
     return KRN_PLAYER_JUMP_SPEED;
   return KRN_player.verticalSpeed - KRN_GRAVITY_ACCELERATION;
@@ -372,7 +371,8 @@ static void KRN_arriveInSquare() {
 void KRN_gameStepPlaying() {
   if (KRN_currentLevel.levelPointer == nullptr) return;  // nothing to play in
 
-  if ((KRN_keyIsDown(KRN_KEY_SWITCH) && KRN_keyIsDown(KRN_KEY_DOWN)) || KRN_keyIsDown(KRN_KEY_MENU)) {
+  if ((KRN_keyIsDown(KRN_KEY_SWITCH) && KRN_keyIsDown(KRN_KEY_DOWN)) ||
+      KRN_keyIsDown(KRN_KEY_MENU)) {
     KRN_setGameState(KRN_GAME_STATE_MENU);
     return;
   }
@@ -391,7 +391,8 @@ void KRN_gameStepPlaying() {
   KRN_strafeByKeys(&move);
   const GLK_Unit verticalOffset = KRN_jumpOrFall();
 
-  if (walking) KRN_player.headBobFrame = uint16_t(KRN_player.headBobFrame + KRN_HEADBOB_FRAME_INCREASE);
+  if (walking)
+    KRN_player.headBobFrame = uint16_t(KRN_player.headBobFrame + KRN_HEADBOB_FRAME_INCREASE);
   else KRN_settleHeadBob();
 
   KRN_slideAlongMonsters(&move);

@@ -22,7 +22,8 @@ uint8_t KRN_createProjectile(KRN_ProjectileRecord projectile) {
 }
 
 uint8_t KRN_launchProjectile(uint8_t type, GLK_Vector2D shootFrom, GLK_Unit shootFromHeight,
-                             GLK_Vector2D direction, GLK_Unit verticalSpeed, GLK_Unit offsetDistance) {
+                             GLK_Vector2D direction, GLK_Unit verticalSpeed,
+                             GLK_Unit offsetDistance) {
   if (type == KRN_PROJECTILE_NONE || type >= KRN_PROJECTILE_TYPE_COUNT) return 0;
   const uint8_t attr = KRN_projectileAttributeTable[type];
   const int32_t speed = KRN_projectileSpeed(attr);
@@ -101,8 +102,9 @@ void KRN_createExplosion(GLK_Unit x, GLK_Unit y, GLK_Unit z) {
 }
 
 void KRN_explodeBarrel(uint8_t itemIndex, GLK_Unit x, GLK_Unit y, GLK_Unit z) {
-  const KRN_LevelElement &e = KRN_currentLevel.levelPointer->elements
-      [KRN_currentLevel.itemRecords[itemIndex] & KRN_ITEM_RECORD_INDEX_MASK];
+  const KRN_LevelElement &e =
+      KRN_currentLevel.levelPointer
+          ->elements[KRN_currentLevel.itemRecords[itemIndex] & KRN_ITEM_RECORD_INDEX_MASK];
   KRN_setItemCollisionMapBit(e.coords[0], e.coords[1], 0);
   KRN_removeItem(itemIndex);
   KRN_createExplosion(x, y, z);

@@ -14,7 +14,7 @@
 // ---- Menu ---------------------------------------------------------------------
 constexpr uint16_t KRN_MENU_BACKGROUND_SCALE = 6;
 constexpr uint16_t KRN_MENU_BACKGROUND_ROWS = KRN_TEXTURE_SIZE * KRN_MENU_BACKGROUND_SCALE;  // 192
-constexpr int16_t KRN_MENU_LOGO_X = (KRN_SCREEN_RESOLUTION_X - KRN_TEXTURE_SIZE * 6) / 2;  // 304
+constexpr int16_t KRN_MENU_LOGO_X = (KRN_SCREEN_RESOLUTION_X - KRN_TEXTURE_SIZE * 6) / 2;    // 304
 constexpr int16_t KRN_MENU_LOGO_Y = 30;
 constexpr uint8_t KRN_MENU_LOGO_SCALE = 6;
 constexpr uint16_t KRN_MENU_FIRST_LINE_Y = 252;
@@ -41,7 +41,8 @@ static void drawMenuBackground() {
     uint8_t rowColors[KRN_TEXTURE_SIZE];
     const uint8_t v = uint8_t(y / KRN_MENU_BACKGROUND_SCALE);
     for (uint8_t u = 0; u < KRN_TEXTURE_SIZE; ++u) rowColors[u] = KRN_getTexel(image, u, v);
-    for (uint16_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x) KRN_setPixel(x, y, rowColors[texelColumn[x]]);
+    for (uint16_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x)
+      KRN_setPixel(x, y, rowColors[texelColumn[x]]);
   }
   for (uint16_t y = KRN_MENU_BACKGROUND_ROWS; y < KRN_SCREEN_RESOLUTION_Y; ++y)
     for (uint16_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x) KRN_setPixel(x, y, 0);
@@ -57,10 +58,12 @@ void KRN_drawMenu() {
     if (item == KRN_MENU_ITEM_NONE || item >= KRN_MENU_ITEM_COUNT) break;
     const char *text = KRN_menuItemTexts[item];
     const uint16_t textY = uint16_t(KRN_MENU_FIRST_LINE_Y + KRN_MENU_LINE_SPACING * i);
-    const uint16_t textX = uint16_t((KRN_SCREEN_RESOLUTION_X - KRN_textHorizontalSize(text, KRN_MENU_TEXT_SIZE)) / 2);
+    const uint16_t textX =
+        uint16_t((KRN_SCREEN_RESOLUTION_X - KRN_textHorizontalSize(text, KRN_MENU_TEXT_SIZE)) / 2);
     const bool selected = i == KRN_game.selectedMenuItem;
     if (selected)
-      KRN_fillRectangle(KRN_MENU_BAR_X, uint16_t(textY - 6), KRN_MENU_BAR_WIDTH, uint16_t(cell), KRN_MENU_BAR_COLOR);
+      KRN_fillRectangle(KRN_MENU_BAR_X, uint16_t(textY - 6), KRN_MENU_BAR_WIDTH, uint16_t(cell),
+                        KRN_MENU_BAR_COLOR);
     KRN_drawText(text, textX, textY, KRN_MENU_TEXT_SIZE,
                  selected ? KRN_MENU_SELECTED_TEXT_COLOR : KRN_MENU_TEXT_COLOR, 0, 0);
 
@@ -68,7 +71,8 @@ void KRN_drawMenu() {
     if (selected && KRN_game.blink != 1) continue;
     const uint16_t valueX = uint16_t(textX + cell * (KRN_textLen(text) + 1));
     if (item == KRN_MENU_ITEM_PLAY) {
-      KRN_drawNumber(int16_t(KRN_game.selectedLevel + 1), valueX, textY, KRN_MENU_TEXT_SIZE, KRN_MENU_VALUE_COLOR);
+      KRN_drawNumber(int16_t(KRN_game.selectedLevel + 1), valueX, textY, KRN_MENU_TEXT_SIZE,
+                     KRN_MENU_VALUE_COLOR);
     } else if (item == KRN_MENU_ITEM_SOUND) {
       const char value[3] = {(KRN_game.settings & KRN_SETTINGS_SOUND) ? 'S' : ' ',
                              (KRN_game.settings & KRN_SETTINGS_MUSIC) ? 'M' : ' ', '\0'};
@@ -134,7 +138,8 @@ void KRN_drawMap() {
   for (uint8_t y = 0; y < KRN_MAP_SIZE; ++y) {
     // One row of block colours, mirrored: column 63 at the left.
     uint8_t rowColors[KRN_MAP_SIZE];
-    for (uint8_t x = 0; x < KRN_MAP_SIZE; ++x) rowColors[KRN_MAP_SIZE - 1 - x] = mapSquareColor(level, x, y);
+    for (uint8_t x = 0; x < KRN_MAP_SIZE; ++x)
+      rowColors[KRN_MAP_SIZE - 1 - x] = mapSquareColor(level, x, y);
     const uint16_t top = uint16_t(KRN_MAP_TOP + KRN_MAP_BLOCK * y);
     for (uint16_t py = top; py < top + KRN_MAP_BLOCK; ++py)
       for (uint16_t px = 0; px < KRN_MAP_PIXELS; ++px)
@@ -174,14 +179,17 @@ void KRN_drawWinOverlay() {
   for (uint16_t y = KRN_WIN_BANNER_TOP; y < KRN_WIN_BANNER_TOP + rows; ++y) {
     // A black band between two red borders.
     const int32_t fromMiddle = int32_t(y) - KRN_WIN_BANNER_MIDDLE;
-    const uint8_t color = (fromMiddle <= KRN_WIN_BANNER_BAND_HALF && fromMiddle >= -KRN_WIN_BANNER_BAND_HALF)
-                              ? KRN_WIN_BANNER_BAND_COLOR
-                              : KRN_WIN_BANNER_BORDER_COLOR;
+    const uint8_t color =
+        (fromMiddle <= KRN_WIN_BANNER_BAND_HALF && fromMiddle >= -KRN_WIN_BANNER_BAND_HALF)
+            ? KRN_WIN_BANNER_BAND_COLOR
+            : KRN_WIN_BANNER_BORDER_COLOR;
     for (uint16_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x) KRN_setPixel(x, y, color);
   }
   const char *text = "level done";
-  KRN_drawText(text, uint16_t((KRN_SCREEN_RESOLUTION_X - KRN_textHorizontalSize(text, KRN_WIN_TEXT_SIZE)) / 2),
-               KRN_WIN_TEXT_Y, KRN_WIN_TEXT_SIZE, KRN_WIN_TEXT_COLOR, 255, 0);
+  KRN_drawText(
+      text,
+      uint16_t((KRN_SCREEN_RESOLUTION_X - KRN_textHorizontalSize(text, KRN_WIN_TEXT_SIZE)) / 2),
+      KRN_WIN_TEXT_Y, KRN_WIN_TEXT_SIZE, KRN_WIN_TEXT_COLOR, 255, 0);
 }
 
 // ---- Lose prompt ----------------------------------------------------------------
@@ -196,11 +204,12 @@ void KRN_drawLosePrompt() {
   if (KRN_game.frameTime - KRN_game.stateChangeTime < KRN_LOSE_ANIMATION_DURATION) return;
   for (uint8_t i = 0; i < KRN_LOSE_PROMPT_LINES; ++i) {
     const char *text = KRN_losePromptTexts[i];
-    const uint16_t x = uint16_t((KRN_SCREEN_RESOLUTION_X - KRN_textHorizontalSize(text, KRN_LOSE_TEXT_SIZE)) / 2);
+    const uint16_t x =
+        uint16_t((KRN_SCREEN_RESOLUTION_X - KRN_textHorizontalSize(text, KRN_LOSE_TEXT_SIZE)) / 2);
     const uint16_t y = uint16_t(KRN_LOSE_TEXT_TOP + i * KRN_LOSE_LINE_SPACING);
     // A shadow one font pixel down and right keeps it readable on any floor.
-    KRN_drawText(text, uint16_t(x + KRN_LOSE_TEXT_SIZE), uint16_t(y + KRN_LOSE_TEXT_SIZE), KRN_LOSE_TEXT_SIZE,
-                 KRN_LOSE_SHADOW_COLOR, 0, 0);
+    KRN_drawText(text, uint16_t(x + KRN_LOSE_TEXT_SIZE), uint16_t(y + KRN_LOSE_TEXT_SIZE),
+                 KRN_LOSE_TEXT_SIZE, KRN_LOSE_SHADOW_COLOR, 0, 0);
     KRN_drawText(text, x, y, KRN_LOSE_TEXT_SIZE, KRN_LOSE_TEXT_COLOR, 0, 0);
   }
 }

@@ -38,7 +38,8 @@ void KRN_blitImage(const uint8_t *image, int16_t posX, int16_t posY, uint8_t sca
       const uint8_t color = KRN_getTexel(image, uint8_t(u), uint8_t(v));
       if (color == KRN_TRANSPARENT_COLOR) continue;
       for (int32_t j = 0; j < blockSize; ++j)
-        for (int32_t i = 0; i < blockSize; ++i) KRN_setPixel(uint16_t(x + i), uint16_t(y + j), color);
+        for (int32_t i = 0; i < blockSize; ++i)
+          KRN_setPixel(uint16_t(x + i), uint16_t(y + j), color);
     }
   }
 }
@@ -120,7 +121,8 @@ void KRN_drawScaledSprite(const uint8_t *image, int16_t centerX, int16_t centerY
   uint8_t runDrawn[KRN_SCREEN_RESOLUTION_X];
   int32_t runs = 0;
   for (int32_t i = 0; i < width; ++i) {
-    const uint8_t texel = zDistance > zBuffer[x0 + i] ? KRN_HIDDEN_COLUMN : uint8_t(samplingPoints[i + u0] & 31);
+    const uint8_t texel =
+        zDistance > zBuffer[x0 + i] ? KRN_HIDDEN_COLUMN : uint8_t(samplingPoints[i + u0] & 31);
     if (runs > 0 && runTexel[runs - 1] == texel) continue;
     runStart[runs] = uint16_t(i);
     runTexel[runs] = texel;
@@ -147,7 +149,8 @@ void KRN_drawScaledSprite(const uint8_t *image, int16_t centerX, int16_t centerY
       const uint16_t color = rowColors[runTexel[r]];
       if (color & 0x100) continue;
       runDrawn[r] = 1;
-      for (int32_t i = runStart[r]; i < runStart[r + 1]; ++i) KRN_setPixel(uint16_t(x0 + i), uint16_t(y), uint8_t(color));
+      for (int32_t i = runStart[r]; i < runStart[r + 1]; ++i)
+        KRN_setPixel(uint16_t(x0 + i), uint16_t(y), uint8_t(color));
     }
   }
   for (int32_t r = 0; r < runs; ++r)

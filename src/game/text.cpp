@@ -89,8 +89,8 @@ uint16_t KRN_textHorizontalSize(const char *text, uint8_t textSize) {
 
 void KRN_fillRectangle(uint16_t x, uint16_t y, uint16_t width, uint16_t height, uint8_t color) {
   // Callers keep rectangles on the screen; the clip only keeps a stray one safe.
-  const uint32_t xEnd = uint32_t(x) + width < KRN_SCREEN_RESOLUTION_X ? uint32_t(x) + width
-                                                                      : KRN_SCREEN_RESOLUTION_X;
+  const uint32_t xEnd =
+      uint32_t(x) + width < KRN_SCREEN_RESOLUTION_X ? uint32_t(x) + width : KRN_SCREEN_RESOLUTION_X;
   const uint32_t yEnd = uint32_t(y) + height < KRN_SCREEN_RESOLUTION_Y ? uint32_t(y) + height
                                                                        : KRN_SCREEN_RESOLUTION_Y;
   for (uint32_t py = y; py < yEnd; ++py)

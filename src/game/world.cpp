@@ -15,7 +15,9 @@ static inline bool outsideMap(int16_t x, int16_t y) {
   return x < 0 || x >= KRN_MAP_SIZE || y < 0 || y >= KRN_MAP_SIZE;
 }
 
-static inline GLK_Unit tileFloor(KRN_TileDefinition tile) { return (tile & 0x1F) * KRN_TILE_HEIGHT_STEP; }
+static inline GLK_Unit tileFloor(KRN_TileDefinition tile) {
+  return (tile & 0x1F) * KRN_TILE_HEIGHT_STEP;
+}
 static inline uint8_t tileCeilingField(KRN_TileDefinition tile) { return (tile >> 8) & 0x1F; }
 
 // Milliseconds since the level was set up; all moving squares share it.

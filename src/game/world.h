@@ -31,7 +31,9 @@ GLK_Unit KRN_movingWallHeight(GLK_Unit low, GLK_Unit high, uint32_t time);
 
 // ---- Where elements and monsters stand ------------------------------------
 // Centre of square s (a column or a row) along that axis, in units.
-constexpr GLK_Unit KRN_squareCenter(int32_t s) { return s * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2; }
+constexpr GLK_Unit KRN_squareCenter(int32_t s) {
+  return s * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2;
+}
 
 // Monster coordinates count quarter squares; a monster stands in the middle
 // of its quarter square.

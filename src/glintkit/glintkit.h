@@ -61,10 +61,10 @@ constexpr GLK_Unit GLK_INFINITE_HIT_DISTANCE = 1024 * 1024;
 constexpr uint16_t GLK_MAX_HITS = 64;
 
 // Camera body used by the collision.
-constexpr GLK_Unit GLK_CAMERA_RADIUS = 256;   // half the side of the body's box
-constexpr GLK_Unit GLK_EYE_HEIGHT = 800;      // eye down to the feet
-constexpr GLK_Unit GLK_HEAD_ROOM = 200;       // eye up to the top of the head
-constexpr GLK_Unit GLK_CLIMB_HEIGHT = 512;    // highest floor step walked up
+constexpr GLK_Unit GLK_CAMERA_RADIUS = 256;  // half the side of the body's box
+constexpr GLK_Unit GLK_EYE_HEIGHT = 800;     // eye down to the feet
+constexpr GLK_Unit GLK_HEAD_ROOM = 200;      // eye up to the top of the head
+constexpr GLK_Unit GLK_CLIMB_HEIGHT = 512;   // highest floor step walked up
 
 struct GLK_Vector2D {
   GLK_Unit x;
@@ -98,14 +98,14 @@ constexpr uint8_t GLK_DIRECTION_PLUS_X = 3;
 
 // One crossing of a square boundary where the array value changed.
 struct GLK_HitResult {
-  GLK_Unit distance;       // ray t of the crossing, 0 or more
-  uint8_t direction;       // GLK_DIRECTION_*
-  GLK_Unit textureCoord;   // 0 ... 1023 along the crossed side, left to right
-  GLK_Vector2D square;     // the square entered
-  GLK_Vector2D position;   // world position of the crossing
-  GLK_Unit arrayValue;     // array function at square
-  GLK_Unit type;           // type function at square, 0 without one
-  GLK_Unit doorRoll;       // roll function at square (negated for codes 0, 1), else 0
+  GLK_Unit distance;      // ray t of the crossing, 0 or more
+  uint8_t direction;      // GLK_DIRECTION_*
+  GLK_Unit textureCoord;  // 0 ... 1023 along the crossed side, left to right
+  GLK_Vector2D square;    // the square entered
+  GLK_Vector2D position;  // world position of the crossing
+  GLK_Unit arrayValue;    // array function at square
+  GLK_Unit type;          // type function at square, 0 without one
+  GLK_Unit doorRoll;      // roll function at square (negated for codes 0, 1), else 0
 };
 
 // Everything the pixel procedure is told about one pixel.
@@ -131,8 +131,7 @@ typedef GLK_Unit (*GLK_ArrayFunction)(int16_t x, int16_t y);
 
 // Called once per screen column with that column's hits (nearest first) and its
 // ray; the hits belong to the caster and are valid only during the call.
-typedef void (*GLK_ColumnFunction)(GLK_HitResult *hits, uint16_t hitCount, uint16_t x,
-                                   GLK_Ray ray);
+typedef void (*GLK_ColumnFunction)(GLK_HitResult *hits, uint16_t hitCount, uint16_t x, GLK_Ray ray);
 
 // The pixel procedure a renderer is bound to (see the top of this file).
 typedef void (*GLK_PixelFunction)(GLK_PixelInfo *pixel);
@@ -220,9 +219,8 @@ void GLK_renderComplex(GLK_Camera cam, GLK_ArrayFunction floorHeightFunc,
 // one wall per column, through PixelFunc. rollFunc (may be null) rolls walls
 // aside like doors and stays installed for all later casts. Ignores the shear.
 template <GLK_PixelFunction PixelFunc>
-void GLK_renderSimple(GLK_Camera cam, GLK_ArrayFunction floorHeightFunc,
-                      GLK_ArrayFunction typeFunc, GLK_ArrayFunction rollFunc,
-                      GLK_RayConstraints constraints);
+void GLK_renderSimple(GLK_Camera cam, GLK_ArrayFunction floorHeightFunc, GLK_ArrayFunction typeFunc,
+                      GLK_ArrayFunction rollFunc, GLK_RayConstraints constraints);
 
 // ---------------------------------------------------------------- movement
 
@@ -248,7 +246,6 @@ GLK_PixelInfo GLK_mapToScreen(GLK_Vector2D worldPosition, GLK_Unit height, GLK_C
 // How far (1024 = all the way) the straight line from (pos1, height1) to
 // (pos2, height2) gets before a floor step or ceiling cuts it; 1024 when
 // nothing is in the way, and for two equal points. ceilingHeightFunc may be null.
-GLK_Unit GLK_castRay3D(GLK_Vector2D pos1, GLK_Unit height1, GLK_Vector2D pos2,
-                       GLK_Unit height2, GLK_ArrayFunction floorHeightFunc,
-                       GLK_ArrayFunction ceilingHeightFunc, GLK_RayConstraints constraints);
-
+GLK_Unit GLK_castRay3D(GLK_Vector2D pos1, GLK_Unit height1, GLK_Vector2D pos2, GLK_Unit height2,
+                       GLK_ArrayFunction floorHeightFunc, GLK_ArrayFunction ceilingHeightFunc,
+                       GLK_RayConstraints constraints);

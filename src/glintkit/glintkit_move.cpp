@@ -19,25 +19,20 @@ struct BlockTest {
   int64_t currentCeiling;  // ceiling over the moving corner before the move
 };
 
-bool squareBlocks(const BlockTest &t, int32_t x, int32_t y)
-{
+bool squareBlocks(const BlockTest &t, int32_t x, int32_t y) {
   const int16_t sx = static_cast<int16_t>(x);
   const int16_t sy = static_cast<int16_t>(y);
   const int64_t floor = t.floorFunc(sx, sy);
-  if (!t.computeHeight)
-    return floor > GLK_CLIMB_HEIGHT;
-  if (floor > t.bottomLimit || t.currentCeiling - floor < BODY_HEIGHT)
-    return true;
+  if (!t.computeHeight) return floor > GLK_CLIMB_HEIGHT;
+  if (floor > t.bottomLimit || t.currentCeiling - floor < BODY_HEIGHT) return true;
   if (t.ceilFunc != nullptr) {
     const int64_t ceiling = t.ceilFunc(sx, sy);
-    if (ceiling < t.topLimit || ceiling - floor < BODY_HEIGHT)
-      return true;
+    if (ceiling < t.topLimit || ceiling - floor < BODY_HEIGHT) return true;
   }
   return false;
 }
 
-int32_t squareOf(int64_t coordinate)
-{
+int32_t squareOf(int64_t coordinate) {
   return GLK_divRoundDown(static_cast<GLK_Unit>(coordinate), GLK_SQUARE_UNITS);
 }
 
@@ -46,8 +41,7 @@ int32_t squareOf(int64_t coordinate)
 void GLK_moveCameraWithCollision(GLK_Camera *camera, GLK_Vector2D planeOffset,
                                  GLK_Unit heightOffset, GLK_ArrayFunction floorHeightFunc,
                                  GLK_ArrayFunction ceilingHeightFunc, int8_t computeHeight,
-                                 int8_t force)
-{
+                                 int8_t force) {
   const bool moves = planeOffset.x != 0 || planeOffset.y != 0;
 
   if (moves || force) {
@@ -59,7 +53,8 @@ void GLK_moveCameraWithCollision(GLK_Camera *camera, GLK_Vector2D planeOffset,
                         _GLK_add32(camera->position.y, yDir * GLK_CAMERA_RADIUS)};
     const int32_t xSquare = squareOf(corner.x);
     const int32_t ySquare = squareOf(corner.y);
-    GLK_Vector2D cornerNew{_GLK_add32(corner.x, planeOffset.x), _GLK_add32(corner.y, planeOffset.y)};
+    GLK_Vector2D cornerNew{_GLK_add32(corner.x, planeOffset.x),
+                           _GLK_add32(corner.y, planeOffset.y)};
     const int32_t xSquareNew = squareOf(cornerNew.x);
     const int32_t ySquareNew = squareOf(cornerNew.y);
 
@@ -76,14 +71,12 @@ void GLK_moveCameraWithCollision(GLK_Camera *camera, GLK_Vector2D planeOffset,
     bool xCollides = xSquareNew != xSquare && squareBlocks(t, xSquareNew, ySquare);
     if (!xCollides) {
       const int32_t ySquare2 = squareOf(int64_t(corner.y) - yDir * 2 * GLK_CAMERA_RADIUS);
-      if (ySquare2 != ySquare)
-        xCollides = squareBlocks(t, xSquareNew, ySquare2);
+      if (ySquare2 != ySquare) xCollides = squareBlocks(t, xSquareNew, ySquare2);
     }
     bool yCollides = ySquareNew != ySquare && squareBlocks(t, xSquare, ySquareNew);
     if (!yCollides) {
       const int32_t xSquare2 = squareOf(int64_t(corner.x) - xDir * 2 * GLK_CAMERA_RADIUS);
-      if (xSquare2 != xSquare)
-        yCollides = squareBlocks(t, xSquare2, ySquareNew);
+      if (xSquare2 != xSquare) yCollides = squareBlocks(t, xSquare2, ySquareNew);
     }
 
     if (xCollides || yCollides) {
@@ -91,11 +84,13 @@ void GLK_moveCameraWithCollision(GLK_Camera *camera, GLK_Vector2D planeOffset,
         // Stop at the last unit of the corner's square toward the motion; the
         // other axis keeps its move, so the body slides along the side.
         if (xCollides)
-          cornerNew.x = static_cast<GLK_Unit>(int64_t(xSquare) * GLK_SQUARE_UNITS +
-                                              GLK_SQUARE_UNITS / 2 + xDir * (GLK_SQUARE_UNITS / 2 - 1));
+          cornerNew.x =
+              static_cast<GLK_Unit>(int64_t(xSquare) * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2 +
+                                    xDir * (GLK_SQUARE_UNITS / 2 - 1));
         if (yCollides)
-          cornerNew.y = static_cast<GLK_Unit>(int64_t(ySquare) * GLK_SQUARE_UNITS +
-                                              GLK_SQUARE_UNITS / 2 + yDir * (GLK_SQUARE_UNITS / 2 - 1));
+          cornerNew.y =
+              static_cast<GLK_Unit>(int64_t(ySquare) * GLK_SQUARE_UNITS + GLK_SQUARE_UNITS / 2 +
+                                    yDir * (GLK_SQUARE_UNITS / 2 - 1));
       } else {
         // Forced without a move: push the body into the free middle of the
         // corner's square.
@@ -133,20 +128,16 @@ void GLK_moveCameraWithCollision(GLK_Camera *camera, GLK_Vector2D planeOffset,
     // The highest floor and the lowest ceiling under the box, floor first.
     auto takeIntoAccount = [&](int32_t x, int32_t y) {
       const int64_t f = floorHeightFunc(static_cast<int16_t>(x), static_cast<int16_t>(y));
-      if (f > bottom)
-        bottom = f;
+      if (f > bottom) bottom = f;
       if (ceilingHeightFunc != nullptr) {
         const int64_t c = ceilingHeightFunc(static_cast<int16_t>(x), static_cast<int16_t>(y));
-        if (c < top)
-          top = c;
+        if (c < top) top = c;
       }
     };
-    if (x2 != x1)
-      takeIntoAccount(x2, y1);
+    if (x2 != x1) takeIntoAccount(x2, y1);
     if (y2 != y1) {
       takeIntoAccount(x1, y2);
-      if (x2 != x1)
-        takeIntoAccount(x2, y2);
+      if (x2 != x1) takeIntoAccount(x2, y2);
     }
 
     // Head under the lowest ceiling, then feet on the highest floor at least:

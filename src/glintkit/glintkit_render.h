@@ -15,25 +15,24 @@ extern GLK_ArrayFunction _GLK_rollFunction;
 
 // Per-frame scratch of the renderer calls: written at the start of every
 // GLK_renderComplex / GLK_renderSimple call and valid until the next call.
-extern GLK_Camera _GLK_camera;                  // copy of the camera (rows limited to 0 ... 32767)
-extern GLK_ArrayFunction _GLK_floorFunction;    // floor height function
-extern GLK_ArrayFunction _GLK_ceilFunction;     // ceiling height function or null
-extern GLK_ArrayFunction _GLK_typeFunction;     // complex: type function or null
-extern GLK_Unit _GLK_camResYLimit;              // resolution.y - 1
-extern GLK_Unit _GLK_middleRow;                 // horizon row (complex: with the shear)
-extern GLK_Unit _GLK_fHorizontalDepthStart;     // middle row + half the rows
-extern GLK_Unit _GLK_cHorizontalDepthStart;     // middle row - half the rows (the shear)
-extern GLK_Unit _GLK_horizontalDepthStep;       // 11264 / resolution.y
-extern GLK_Unit _GLK_startFloorHeight;          // floor of the camera's square - eye height
-extern GLK_Unit _GLK_startCeil_Height;          // ceiling there - eye height, or GLK_FAR_VALUE
+extern GLK_Camera _GLK_camera;                // copy of the camera (rows limited to 0 ... 32767)
+extern GLK_ArrayFunction _GLK_floorFunction;  // floor height function
+extern GLK_ArrayFunction _GLK_ceilFunction;   // ceiling height function or null
+extern GLK_ArrayFunction _GLK_typeFunction;   // complex: type function or null
+extern GLK_Unit _GLK_camResYLimit;            // resolution.y - 1
+extern GLK_Unit _GLK_middleRow;               // horizon row (complex: with the shear)
+extern GLK_Unit _GLK_fHorizontalDepthStart;   // middle row + half the rows
+extern GLK_Unit _GLK_cHorizontalDepthStart;   // middle row - half the rows (the shear)
+extern GLK_Unit _GLK_horizontalDepthStep;     // 11264 / resolution.y
+extern GLK_Unit _GLK_startFloorHeight;        // floor of the camera's square - eye height
+extern GLK_Unit _GLK_startCeil_Height;        // ceiling there - eye height, or GLK_FAR_VALUE
 
 // Array function of the complex renderer's cast: floor << 16 | (ceiling & 0xFFFF)
 // with a ceiling function, else the floor.
 GLK_Unit _GLK_floorCeilFunction(int16_t x, int16_t y);
 // Its value from a floor and a ceiling height: only the low 16 bits of the
 // ceiling take part, so that squares differing in either make a hit.
-constexpr GLK_Unit _GLK_packFloorCeil(GLK_Unit floor, GLK_Unit ceiling)
-{
+constexpr GLK_Unit _GLK_packFloorCeil(GLK_Unit floor, GLK_Unit ceiling) {
   return static_cast<GLK_Unit>((static_cast<uint32_t>(floor) << 16) |
                                (static_cast<uint32_t>(ceiling) & 0xFFFF));
 }
@@ -42,7 +41,6 @@ constexpr GLK_Unit _GLK_packFloorCeil(GLK_Unit floor, GLK_Unit ceiling)
 GLK_Unit _floorHeightNotZeroFunction(int16_t x, int16_t y);
 // Fills in the made-up hit at infinity beyond a column's last hit.
 void _GLK_makeInfiniteHit(GLK_HitResult *hit, GLK_Ray *ray);
-
 
 // The renderers' inner loops are small named templates; this makes sure each
 // is expanded where it is used (functions: "inline GLK_ALWAYS_INLINE").
@@ -56,19 +54,15 @@ void _GLK_makeInfiniteHit(GLK_HitResult *hit, GLK_Ray *ray);
 // pointer is not called.
 
 template <typename F>
-constexpr bool _GLK_present(const F &f)
-{
-  if constexpr (std::is_pointer_v<F>)
-    return f != nullptr;
-  else
-    return true;
+constexpr bool _GLK_present(const F &f) {
+  if constexpr (std::is_pointer_v<F>) return f != nullptr;
+  else return true;
 }
 
 // trunc(a * recip / 65536) without the 64-bit product overflowing: a is split
 // into whole multiples of 65536 and a remainder of the same sign, so the two
 // partial products share a sign and their truncations add up exactly.
-inline int64_t _GLK_scaleByReciprocal(int64_t a, int64_t recip)
-{
+inline int64_t _GLK_scaleByReciprocal(int64_t a, int64_t recip) {
   int64_t q = a / GLK_RECIPROCAL_SCALE;
   int64_t r = a % GLK_RECIPROCAL_SCALE;
   return q * recip + (r * recip) / GLK_RECIPROCAL_SCALE;
@@ -78,19 +72,15 @@ inline int64_t _GLK_scaleByReciprocal(int64_t a, int64_t recip)
 // is exact after one correction for sums of squares below 2^52; beyond that
 // GLK_len itself. Once per ray, where the bit-by-bit root cost as much as
 // a dozen squares of the cast.
-inline GLK_Unit _GLK_rayLength(GLK_Vector2D v)
-{
+inline GLK_Unit _GLK_rayLength(GLK_Vector2D v) {
   const uint64_t ax = static_cast<uint64_t>(v.x < 0 ? -int64_t(v.x) : int64_t(v.x));
   const uint64_t ay = static_cast<uint64_t>(v.y < 0 ? -int64_t(v.y) : int64_t(v.y));
   constexpr uint64_t LIMIT = uint64_t(1) << 26;  // each square below 2^52, so their sum below 2^53
-  if (ax >= LIMIT || ay >= LIMIT)
-    return GLK_len(v);
+  if (ax >= LIMIT || ay >= LIMIT) return GLK_len(v);
   const uint64_t sum = ax * ax + ay * ay;
   uint64_t root = static_cast<uint64_t>(__builtin_sqrt(static_cast<double>(sum)));
-  while (root * root > sum)
-    --root;
-  while ((root + 1) * (root + 1) <= sum)
-    ++root;
+  while (root * root > sum) --root;
+  while ((root + 1) * (root + 1) <= sum) ++root;
   return static_cast<GLK_Unit>(root);
 }
 
@@ -100,10 +90,8 @@ inline GLK_Unit _GLK_rayLength(GLK_Vector2D v)
 // also ends after maxHits hits (a maxHits of 0 acts as 1) or maxSteps squares.
 template <typename ArrayF, typename TypeF, typename OnHit>
 inline GLK_ALWAYS_INLINE void _GLK_castRayWith(GLK_Ray ray, const ArrayF &arrayFunc,
-                                                            const TypeF &typeFunc,
-                                                            GLK_RayConstraints constraints,
-                                                            OnHit &&onHit)
-{
+                                               const TypeF &typeFunc,
+                                               GLK_RayConstraints constraints, OnHit &&onHit) {
   const GLK_Vector2D start = ray.start;
   const GLK_Vector2D dir = ray.direction;
 
@@ -153,8 +141,7 @@ inline GLK_ALWAYS_INLINE void _GLK_castRayWith(GLK_Ray ray, const ArrayF &arrayF
   // read: it is reused rather than asked for again.
   GLK_Unit value = previous;
   for (uint32_t pass = 1; pass <= maxSteps; ++pass) {
-    if (pass > 1)
-      value = arrayFunc(static_cast<int16_t>(squareX), static_cast<int16_t>(squareY));
+    if (pass > 1) value = arrayFunc(static_cast<int16_t>(squareX), static_cast<int16_t>(squareY));
 
     if (value != previous) {
       GLK_HitResult h;
@@ -178,10 +165,8 @@ inline GLK_ALWAYS_INLINE void _GLK_castRayWith(GLK_Ray ray, const ArrayF &arrayF
       // t of the crossing, offset * 1024 / component through the reciprocal
       // with the offset quartered; within 31 units the sideways offset instead.
       const int64_t quarter = offset / 4;
-      if (quarter >= -7 && quarter <= 7)
-        distance = side < 0 ? -side : side;
-      else
-        distance = quarter * recip * 1024 / 16384;
+      if (quarter >= -7 && quarter <= 7) distance = side < 0 ? -side : side;
+      else distance = quarter * recip * 1024 / 16384;
 
       h.distance = _GLK_sat32(distance);
       h.square = GLK_Vector2D{squareX, squareY};
@@ -190,8 +175,7 @@ inline GLK_ALWAYS_INLINE void _GLK_castRayWith(GLK_Ray ray, const ArrayF &arrayF
       h.type = 0;
       const int16_t sx = static_cast<int16_t>(squareX);
       const int16_t sy = static_cast<int16_t>(squareY);
-      if (_GLK_present(typeFunc))
-        h.type = typeFunc(sx, sy);
+      if (_GLK_present(typeFunc)) h.type = typeFunc(sx, sy);
       switch (h.direction) {
         case GLK_DIRECTION_MINUS_Y: h.textureCoord = _GLK_wrap1024(_GLK_neg32(h.position.x)); break;
         case GLK_DIRECTION_MINUS_X: h.textureCoord = _GLK_wrap1024(h.position.y); break;
@@ -201,17 +185,14 @@ inline GLK_ALWAYS_INLINE void _GLK_castRayWith(GLK_Ray ray, const ArrayF &arrayF
       h.doorRoll = 0;
       if (rollFunc != nullptr) {
         h.doorRoll = rollFunc(sx, sy);
-        if (h.direction <= GLK_DIRECTION_MINUS_X)
-          h.doorRoll = _GLK_neg32(h.doorRoll);
+        if (h.direction <= GLK_DIRECTION_MINUS_X) h.doorRoll = _GLK_neg32(h.doorRoll);
       }
       ++hitCount;
       // The hit is handed on before the limit is compared: a maxHits of 0 acts as 1.
-      if (!onHit(static_cast<const GLK_HitResult &>(h)) || hitCount >= maxHits)
-        break;
+      if (!onHit(static_cast<const GLK_HitResult &>(h)) || hitCount >= maxHits) break;
     }
 
-    if (pass == maxSteps)
-      break;
+    if (pass == maxSteps) break;
 
     // Ties step along y.
     if (nextX < nextY) {
@@ -228,10 +209,11 @@ inline GLK_ALWAYS_INLINE void _GLK_castRayWith(GLK_Ray ray, const ArrayF &arrayF
 }
 
 template <typename ArrayF, typename TypeF>
-inline GLK_ALWAYS_INLINE void _GLK_castRayMultiHitWith(
-    GLK_Ray ray, const ArrayF &arrayFunc, const TypeF &typeFunc, GLK_HitResult *hitResults,
-    uint16_t *hitResultsLen, GLK_RayConstraints constraints)
-{
+inline GLK_ALWAYS_INLINE void _GLK_castRayMultiHitWith(GLK_Ray ray, const ArrayF &arrayFunc,
+                                                       const TypeF &typeFunc,
+                                                       GLK_HitResult *hitResults,
+                                                       uint16_t *hitResultsLen,
+                                                       GLK_RayConstraints constraints) {
   uint16_t count = 0;
   _GLK_castRayWith(ray, arrayFunc, typeFunc, constraints, [&](const GLK_HitResult &h) {
     hitResults[count++] = h;
@@ -251,13 +233,12 @@ struct _GLK_RunningQuotient {
   int64_t part = 0;
 
   _GLK_RunningQuotient(GLK_Unit step, GLK_Unit divisor)
-      : negative(step < 0), n(divisor), wholeStep((step < 0 ? -int64_t(step) : int64_t(step)) / divisor),
-        partStep((step < 0 ? -int64_t(step) : int64_t(step)) % divisor)
-  {
-  }
+      : negative(step < 0),
+        n(divisor),
+        wholeStep((step < 0 ? -int64_t(step) : int64_t(step)) / divisor),
+        partStep((step < 0 ? -int64_t(step) : int64_t(step)) % divisor) {}
   GLK_Unit value() const { return static_cast<GLK_Unit>(negative ? -whole : whole); }
-  void next()
-  {
+  void next() {
     whole += wholeStep;
     part += partStep;
     if (part >= n) {
@@ -270,9 +251,7 @@ struct _GLK_RunningQuotient {
 // Calls perColumn(uint16_t x, GLK_Ray ray) for the camera's columns 0 ...
 // resolution.x - 1 in order, each with its ray.
 template <typename PerColumn>
-inline GLK_ALWAYS_INLINE void _GLK_forEachColumnRay(const GLK_Camera &cam,
-                                                                 PerColumn &&perColumn)
-{
+inline GLK_ALWAYS_INLINE void _GLK_forEachColumnRay(const GLK_Camera &cam, PerColumn &&perColumn) {
   // The edge directions, scaled so that their component along the view is
   // about 1024 (722 = GLK_cos(128)): distances then come free of fisheye.
   GLK_Vector2D dir1 = GLK_angleToDirection(_GLK_sub32(cam.direction, GLK_HALF_VIEW_ANGLE));
@@ -285,8 +264,7 @@ inline GLK_ALWAYS_INLINE void _GLK_forEachColumnRay(const GLK_Camera &cam,
   const GLK_Unit dY = dir2.y - dir1.y;
 
   const GLK_Unit columns = cam.resolution.x;
-  if (columns <= 0)
-    return;
+  if (columns <= 0) return;
   GLK_Ray ray;
   ray.start = cam.position;
   _GLK_RunningQuotient offsetX(dX, columns);
@@ -303,10 +281,8 @@ inline GLK_ALWAYS_INLINE void _GLK_forEachColumnRay(const GLK_Camera &cam,
 template <typename ArrayF, typename TypeF, typename ColumnF>
 inline void _GLK_castRaysMultiHitWith(GLK_Camera cam, const ArrayF &arrayFunc,
                                       const TypeF &typeFunction, const ColumnF &columnFunc,
-                                      GLK_RayConstraints constraints)
-{
-  if (constraints.maxHits > GLK_MAX_HITS)
-    constraints.maxHits = GLK_MAX_HITS;
+                                      GLK_RayConstraints constraints) {
+  if (constraints.maxHits > GLK_MAX_HITS) constraints.maxHits = GLK_MAX_HITS;
   GLK_HitResult hits[GLK_MAX_HITS];
   _GLK_forEachColumnRay(cam, [&](uint16_t x, GLK_Ray ray) {
     uint16_t hitCount = 0;
@@ -362,18 +338,15 @@ struct GLK_FaceRun {
 
 // coord_k of the run's last pixel.
 template <int Increment>
-constexpr uint64_t GLK_faceRunLastCoord(const GLK_FaceRun &run)
-{
+constexpr uint64_t GLK_faceRunLastCoord(const GLK_FaceRun &run) {
   const uint64_t travel = uint64_t(run.rows - 1) * run.coordStep;
   return Increment < 0 ? run.coord - travel : run.coord + travel;
 }
 
 // The pixels of a flat run one by one: record filled in, pixel(record) called.
 template <int Increment, bool Clamp, typename PixelF>
-inline GLK_ALWAYS_INLINE void _GLK_eachFlatPixel(GLK_PixelInfo *pixelInfo,
-                                                              const GLK_FlatRun &run,
-                                                              PixelF &&pixel)
-{
+inline GLK_ALWAYS_INLINE void _GLK_eachFlatPixel(GLK_PixelInfo *pixelInfo, const GLK_FlatRun &run,
+                                                 PixelF &&pixel) {
   int32_t depth = run.depthBefore;
   int32_t y = run.y;
   for (int32_t k = 0; k < run.rows; ++k, y += Increment) {
@@ -386,10 +359,8 @@ inline GLK_ALWAYS_INLINE void _GLK_eachFlatPixel(GLK_PixelInfo *pixelInfo,
 
 // The pixels of a face run one by one, likewise.
 template <int Increment, bool Plain, typename PixelF>
-inline GLK_ALWAYS_INLINE void _GLK_eachFacePixel(GLK_PixelInfo *pixelInfo,
-                                                              const GLK_FaceRun &run,
-                                                              PixelF &&pixel)
-{
+inline GLK_ALWAYS_INLINE void _GLK_eachFacePixel(GLK_PixelInfo *pixelInfo, const GLK_FaceRun &run,
+                                                 PixelF &&pixel) {
   uint64_t coord = run.coord;
   int32_t y = run.y;
   for (int32_t k = 0; k < run.rows; ++k, y += Increment) {
@@ -406,20 +377,14 @@ struct _GLK_PixelFunctionShader {
   void beginColumn(uint16_t) {}
   void endColumn() {}
   template <int Increment>
-  inline GLK_ALWAYS_INLINE void flat(GLK_PixelInfo *pixelInfo, const GLK_FlatRun &run)
-  {
-    if (run.clamp)
-      _GLK_eachFlatPixel<Increment, true>(pixelInfo, run, PixelFunc);
-    else
-      _GLK_eachFlatPixel<Increment, false>(pixelInfo, run, PixelFunc);
+  inline GLK_ALWAYS_INLINE void flat(GLK_PixelInfo *pixelInfo, const GLK_FlatRun &run) {
+    if (run.clamp) _GLK_eachFlatPixel<Increment, true>(pixelInfo, run, PixelFunc);
+    else _GLK_eachFlatPixel<Increment, false>(pixelInfo, run, PixelFunc);
   }
   template <int Increment>
-  inline GLK_ALWAYS_INLINE void face(GLK_PixelInfo *pixelInfo, const GLK_FaceRun &run)
-  {
-    if (run.plain)
-      _GLK_eachFacePixel<Increment, true>(pixelInfo, run, PixelFunc);
-    else
-      _GLK_eachFacePixel<Increment, false>(pixelInfo, run, PixelFunc);
+  inline GLK_ALWAYS_INLINE void face(GLK_PixelInfo *pixelInfo, const GLK_FaceRun &run) {
+    if (run.plain) _GLK_eachFacePixel<Increment, true>(pixelInfo, run, PixelFunc);
+    else _GLK_eachFacePixel<Increment, false>(pixelInfo, run, PixelFunc);
   }
 };
 
@@ -438,24 +403,20 @@ void _GLK_setUpSimple(const GLK_Camera *cam, GLK_ArrayFunction floorHeightFunc,
 constexpr int64_t _GLK_HEIGHT_DEPTH_MAX = int64_t(1) << 30;
 
 // GLK_HEIGHT_DEPTH_WEIGHT x |height| of floor and ceiling depth.
-constexpr GLK_Unit _GLK_heightDepth(GLK_Unit height)
-{
+constexpr GLK_Unit _GLK_heightDepth(GLK_Unit height) {
   int64_t d = GLK_HEIGHT_DEPTH_WEIGHT * (height < 0 ? -int64_t(height) : int64_t(height));
   return static_cast<GLK_Unit>(d < _GLK_HEIGHT_DEPTH_MAX ? d : _GLK_HEIGHT_DEPTH_MAX);
 }
 
-
 // The divisor of GLK_perspectiveScaleVertical for a distance (>= 1): the
 // same for every row projected at one hit, so worked out once per hit.
-inline int64_t _GLK_perspectiveDivisor(GLK_Unit distance)
-{
+inline int64_t _GLK_perspectiveDivisor(GLK_Unit distance) {
   return static_cast<int64_t>(distance) * GLK_PERSPECTIVE_FACTOR / 1024;
 }
 
 // Screen row of a height h relative to the eye seen at the distance of
 // divisor: middle row - GLK_perspectiveScaleVertical((h * resolution.y) / 1024, distance).
-inline int32_t _GLK_heightRow(GLK_Unit h, int64_t divisor, GLK_Unit resY, GLK_Unit middleRow)
-{
+inline int32_t _GLK_heightRow(GLK_Unit h, int64_t divisor, GLK_Unit resY, GLK_Unit middleRow) {
   const GLK_Unit s = _GLK_sat32(int64_t(h) * resY / 1024);
   const int64_t numerator = int64_t(s) * 1024;
   // distance >= 1 makes the divisor >= 1.
@@ -469,10 +430,11 @@ inline int32_t _GLK_heightRow(GLK_Unit h, int64_t divisor, GLK_Unit resY, GLK_Un
 // every pixel; it is clamped at zero. Returns limit. The depth stays inside
 // 32 bits: the row term is below 2^29, the height term at most 2^30.
 template <typename Shader, int Increment, int DepthMultiplier = 1>
-inline GLK_ALWAYS_INLINE int32_t _GLK_drawHorizontalColumn(
-    Shader &shader, int32_t yCurrent, int32_t yTo, int32_t limit1, int32_t limit2,
-    GLK_Unit verticalOffset, GLK_Unit depthStart, GLK_PixelInfo *pixelInfo)
-{
+inline GLK_ALWAYS_INLINE int32_t _GLK_drawHorizontalColumn(Shader &shader, int32_t yCurrent,
+                                                           int32_t yTo, int32_t limit1,
+                                                           int32_t limit2, GLK_Unit verticalOffset,
+                                                           GLK_Unit depthStart,
+                                                           GLK_PixelInfo *pixelInfo) {
   const int32_t limit = _GLK_clampRow(yTo, limit1, limit2);
   if (Increment < 0 ? yCurrent - 1 < limit : yCurrent + 1 > limit)
     return limit;  // no row of the span is left to draw
@@ -495,12 +457,9 @@ inline GLK_ALWAYS_INLINE int32_t _GLK_drawHorizontalColumn(
 // its start is exact whenever a row is drawn (the drawn part lies within the
 // face) and wraps harmlessly otherwise.
 template <typename Shader, int Increment>
-inline GLK_ALWAYS_INLINE int32_t _GLK_drawWall(Shader &shader, int32_t yCurrent,
-                                                            int32_t yFrom, int32_t yTo,
-                                                            int32_t limit1, int32_t limit2,
-                                                            int64_t height,
-                                                            GLK_PixelInfo *pixelInfo)
-{
+inline GLK_ALWAYS_INLINE int32_t _GLK_drawWall(Shader &shader, int32_t yCurrent, int32_t yFrom,
+                                               int32_t yTo, int32_t limit1, int32_t limit2,
+                                               int64_t height, GLK_PixelInfo *pixelInfo) {
   const int32_t limit = _GLK_clampRow(yTo, limit1, limit2);
   if (Increment < 0 ? yCurrent - 1 < limit : yCurrent + 1 > limit)
     return limit;  // no row of the face is left to draw
@@ -517,9 +476,10 @@ inline GLK_ALWAYS_INLINE int32_t _GLK_drawWall(Shader &shader, int32_t yCurrent,
                                            : firstCoord + uint64_t(rows - 1) * uint64_t(coordStep);
   // The coordinate moves one way by at most 2^57 in all: when its first and
   // last values are not negative, no pixel's is, and the division is a shift.
-  const bool positive = static_cast<int64_t>(firstCoord) >= 0 && static_cast<int64_t>(lastCoord) >= 0;
-  shader.template face<Increment>(
-      pixelInfo, GLK_FaceRun{yCurrent + Increment, rows, firstCoord, uint64_t(coordStep), positive});
+  const bool positive =
+      static_cast<int64_t>(firstCoord) >= 0 && static_cast<int64_t>(lastCoord) >= 0;
+  shader.template face<Increment>(pixelInfo, GLK_FaceRun{yCurrent + Increment, rows, firstCoord,
+                                                         uint64_t(coordStep), positive});
   return limit;
 }
 
@@ -534,8 +494,7 @@ struct _GLK_CallWorld {
   static GLK_Unit ceiling(int16_t x, int16_t y) { return _GLK_ceilFunction(x, y); }
   static bool hasCeiling() { return _GLK_ceilFunction != nullptr; }
   static GLK_Unit floorCeil(int16_t x, int16_t y) { return _GLK_floorCeilFunction(x, y); }
-  static GLK_Unit type(int16_t x, int16_t y)
-  {
+  static GLK_Unit type(int16_t x, int16_t y) {
     return _GLK_typeFunction != nullptr ? _GLK_typeFunction(x, y) : 0;
   }
 };
@@ -565,13 +524,12 @@ struct _GLK_ComplexColumn {
   const GLK_Unit camHeight = _GLK_camera.height;
   const GLK_Unit middleRow = _GLK_middleRow;
   const GLK_Unit step = _GLK_horizontalDepthStep;
-  int32_t fPosY = resY;  // rows fPosY ... bottom are done
-  int32_t cPosY = -1;    // rows top ... cPosY are done
+  int32_t fPosY = resY;                       // rows fPosY ... bottom are done
+  int32_t cPosY = -1;                         // rows top ... cPosY are done
   GLK_Unit fZ1World = _GLK_startFloorHeight;  // floor and ceiling of the stretch
   GLK_Unit cZ1World = _GLK_startCeil_Height;  // being drawn, relative to the eye
 
-  explicit _GLK_ComplexColumn(uint16_t x)
-  {
+  explicit _GLK_ComplexColumn(uint16_t x) {
     shader.beginColumn(x);
     p.position.x = x;
     p.height = 0;
@@ -583,33 +541,29 @@ struct _GLK_ComplexColumn {
 
   // The floor span up to row fZ1Screen and, with a ceiling (or beyond the
   // last hit), the ceiling span down to row cZ1Screen.
-  inline GLK_ALWAYS_INLINE void flatSpans(int32_t fZ1Screen, int32_t cZ1Screen,
-                                                       bool horizon)
-  {
+  inline GLK_ALWAYS_INLINE void flatSpans(int32_t fZ1Screen, int32_t cZ1Screen, bool horizon) {
     p.isWall = 0;
     p.isHorizon = horizon ? 1 : 0;
     p.isFloor = 1;
     p.height = _GLK_add32(fZ1World, camHeight);
     p.wallHeight = 0;
-    int32_t limit = _GLK_drawHorizontalColumn<Shader, -1>(
-        shader, fPosY, fZ1Screen, cPosY + 1, resY, fZ1World,
-        (_GLK_fHorizontalDepthStart - fPosY) * step, &p);
-    if (limit < fPosY)
-      fPosY = limit;
+    int32_t limit =
+        _GLK_drawHorizontalColumn<Shader, -1>(shader, fPosY, fZ1Screen, cPosY + 1, resY, fZ1World,
+                                              (_GLK_fHorizontalDepthStart - fPosY) * step, &p);
+    if (limit < fPosY) fPosY = limit;
     if (World::hasCeiling() || horizon) {
       p.isFloor = 0;
       p.height = _GLK_add32(cZ1World, camHeight);
-      limit = _GLK_drawHorizontalColumn<Shader, 1>(shader, cPosY, cZ1Screen, -1, fPosY - 1, cZ1World,
-                                                   (cPosY - _GLK_cHorizontalDepthStart) * step, &p);
-      if (limit > cPosY)
-        cPosY = limit;
+      limit =
+          _GLK_drawHorizontalColumn<Shader, 1>(shader, cPosY, cZ1Screen, -1, fPosY - 1, cZ1World,
+                                               (cPosY - _GLK_cHorizontalDepthStart) * step, &p);
+      if (limit > cPosY) cPosY = limit;
     }
   }
 
   // The stretch of the ray that ends at hit, and the faces of the height
   // changes there.
-  inline GLK_ALWAYS_INLINE void hit(const GLK_HitResult &hit)
-  {
+  inline GLK_ALWAYS_INLINE void hit(const GLK_HitResult &hit) {
     p.hit = hit;
     const GLK_Unit distance = _GLK_nonZero(hit.distance);
     const int64_t divisor = _GLK_perspectiveDivisor(distance);
@@ -637,10 +591,10 @@ struct _GLK_ComplexColumn {
     p.height = _GLK_add32(fZ1World, camHeight);
     p.wallHeight = fWallHeight;
     if (fPosY > 0) {
-      const int32_t limit = _GLK_drawWall<Shader, -1>(shader, fPosY, fZ1Screen, fZ2Screen, cPosY + 1,
-                                                      resY, _GLK_absDiff(fZ1World, fZ2World), &p);
-      if (limit < fPosY)
-        fPosY = limit;
+      const int32_t limit =
+          _GLK_drawWall<Shader, -1>(shader, fPosY, fZ1Screen, fZ2Screen, cPosY + 1, resY,
+                                    _GLK_absDiff(fZ1World, fZ2World), &p);
+      if (limit < fPosY) fPosY = limit;
     }
     fZ1World = fZ2World;
 
@@ -649,18 +603,17 @@ struct _GLK_ComplexColumn {
         p.isFloor = 0;
         p.height = _GLK_add32(cZ1World, camHeight);
         p.wallHeight = cWallHeight;
-        const int32_t limit = _GLK_drawWall<Shader, 1>(shader, cPosY, cZ1Screen, cZ2Screen, -1, fPosY - 1,
-                                                       _GLK_absDiff(cZ1World, cZ2World), &p);
-        if (limit > cPosY)
-          cPosY = limit;
+        const int32_t limit =
+            _GLK_drawWall<Shader, 1>(shader, cPosY, cZ1Screen, cZ2Screen, -1, fPosY - 1,
+                                     _GLK_absDiff(cZ1World, cZ2World), &p);
+        if (limit > cPosY) cPosY = limit;
       }
       cZ1World = cZ2World;
     }
   }
 
   // Beyond the last hit: the floor up to the horizon row, the ceiling down to the row after it.
-  inline GLK_ALWAYS_INLINE void horizon(GLK_Ray ray)
-  {
+  inline GLK_ALWAYS_INLINE void horizon(GLK_Ray ray) {
     _GLK_makeInfiniteHit(&p.hit, &ray);
     flatSpans(middleRow, middleRow + 1, true);
   }
@@ -669,45 +622,39 @@ struct _GLK_ComplexColumn {
 // Draws column x from hits cast beforehand (tests draw columns this way).
 template <typename Shader, typename World = _GLK_CallWorld>
 void _GLK_columnFunctionComplexShaded(GLK_HitResult *hits, uint16_t hitCount, uint16_t x,
-                                      GLK_Ray ray)
-{
+                                      GLK_Ray ray) {
   _GLK_ComplexColumn<Shader, World> column(x);
-  for (uint32_t j = 0; j < hitCount && !column.closed(); ++j)
-    column.hit(hits[j]);
-  if (!column.closed())
-    column.horizon(ray);
+  for (uint32_t j = 0; j < hitCount && !column.closed(); ++j) column.hit(hits[j]);
+  if (!column.closed()) column.horizon(ray);
   column.shader.endColumn();
 }
 
 template <GLK_PixelFunction PixelFunc>
-void _GLK_columnFunctionComplex(GLK_HitResult *hits, uint16_t hitCount, uint16_t x, GLK_Ray ray)
-{
+void _GLK_columnFunctionComplex(GLK_HitResult *hits, uint16_t hitCount, uint16_t x, GLK_Ray ray) {
   _GLK_columnFunctionComplexShaded<_GLK_PixelFunctionShader<PixelFunc>>(hits, hitCount, x, ray);
 }
 
 // One column, cast and drawn in one pass: each hit drawn as the ray finds
 // it, the ray stopped once the column is closed.
 template <typename Shader, typename World>
-inline GLK_ALWAYS_INLINE void _GLK_castAndDrawColumn(uint16_t x, GLK_Ray ray, GLK_RayConstraints constraints)
-{
+inline GLK_ALWAYS_INLINE void _GLK_castAndDrawColumn(uint16_t x, GLK_Ray ray,
+                                                     GLK_RayConstraints constraints) {
   _GLK_ComplexColumn<Shader, World> column(x);
   _GLK_castRayWith(ray, World::floorCeil, World::type, constraints,
                    [&column](const GLK_HitResult &hit) GLK_ALWAYS_INLINE {
                      column.hit(hit);
                      return !column.closed();
                    });
-  if (!column.closed())
-    column.horizon(ray);
+  if (!column.closed()) column.horizon(ray);
   column.shader.endColumn();
 }
 
 // The complex renderer, once for every binding: the set-up is done, World
 // (see _GLK_CallWorld) supplies the heights and types.
 template <typename Shader, typename World>
-__attribute__((flatten)) void _GLK_renderComplexWith(GLK_Camera cam, GLK_RayConstraints constraints)
-{
-  if (constraints.maxHits > GLK_MAX_HITS)
-    constraints.maxHits = GLK_MAX_HITS;
+__attribute__((flatten)) void _GLK_renderComplexWith(GLK_Camera cam,
+                                                     GLK_RayConstraints constraints) {
+  if (constraints.maxHits > GLK_MAX_HITS) constraints.maxHits = GLK_MAX_HITS;
   _GLK_forEachColumnRay(cam, [constraints](uint16_t x, GLK_Ray ray) GLK_ALWAYS_INLINE {
     _GLK_castAndDrawColumn<Shader, World>(x, ray, constraints);
   });
@@ -718,16 +665,14 @@ __attribute__((flatten)) void _GLK_renderComplexWith(GLK_Camera cam, GLK_RayCons
 template <typename Shader>
 void GLK_renderComplexShaded(GLK_Camera cam, GLK_ArrayFunction floorHeightFunc,
                              GLK_ArrayFunction ceilingHeightFunc, GLK_ArrayFunction typeFunction,
-                             GLK_RayConstraints constraints)
-{
+                             GLK_RayConstraints constraints) {
   _GLK_setUpComplex(&cam, floorHeightFunc, ceilingHeightFunc, typeFunction);
   _GLK_renderComplexWith<Shader, _GLK_CallWorld>(cam, constraints);
 }
 
 // _GLK_floorCeilFunction with the two height functions bound.
 template <GLK_ArrayFunction Floor, GLK_ArrayFunction Ceil>
-inline GLK_ALWAYS_INLINE GLK_Unit _GLK_boundFloorCeil(int16_t sx, int16_t sy)
-{
+inline GLK_ALWAYS_INLINE GLK_Unit _GLK_boundFloorCeil(int16_t sx, int16_t sy) {
   return _GLK_packFloorCeil(Floor(sx, sy), Ceil(sx, sy));
 }
 
@@ -739,8 +684,7 @@ inline GLK_ALWAYS_INLINE GLK_Unit _GLK_boundFloorCeil(int16_t sx, int16_t sy)
 // answer it more cheaply (from values it keeps for the frame) passes its own.
 template <typename Shader, GLK_ArrayFunction Floor, GLK_ArrayFunction Ceil, GLK_ArrayFunction Type,
           GLK_ArrayFunction FloorCeil = _GLK_boundFloorCeil<Floor, Ceil>>
-void GLK_renderComplexBound(GLK_Camera cam, GLK_RayConstraints constraints)
-{
+void GLK_renderComplexBound(GLK_Camera cam, GLK_RayConstraints constraints) {
   _GLK_setUpComplex(&cam, Floor, Ceil, Type);
   _GLK_renderComplexWith<Shader, _GLK_BoundWorld<Floor, Ceil, Type, FloorCeil>>(cam, constraints);
 }
@@ -748,11 +692,9 @@ void GLK_renderComplexBound(GLK_Camera cam, GLK_RayConstraints constraints)
 template <GLK_PixelFunction PixelFunc>
 void GLK_renderComplex(GLK_Camera cam, GLK_ArrayFunction floorHeightFunc,
                        GLK_ArrayFunction ceilingHeightFunc, GLK_ArrayFunction typeFunction,
-                       GLK_RayConstraints constraints)
-{
-  GLK_renderComplexShaded<_GLK_PixelFunctionShader<PixelFunc>>(cam, floorHeightFunc,
-                                                               ceilingHeightFunc, typeFunction,
-                                                               constraints);
+                       GLK_RayConstraints constraints) {
+  GLK_renderComplexShaded<_GLK_PixelFunctionShader<PixelFunc>>(
+      cam, floorHeightFunc, ceilingHeightFunc, typeFunction, constraints);
 }
 
 // ---------------------------------------------------------------- simple renderer
@@ -760,14 +702,12 @@ void GLK_renderComplex(GLK_Camera cam, GLK_ArrayFunction floorHeightFunc,
 // Draws column x: ceiling, at most one wall (the first, or the one behind a
 // door rolled aside), floor, top to bottom. Ignores the shear.
 template <GLK_PixelFunction PixelFunc>
-void _GLK_columnFunctionSimple(GLK_HitResult *hits, uint16_t hitCount, uint16_t x, GLK_Ray ray)
-{
+void _GLK_columnFunctionSimple(GLK_HitResult *hits, uint16_t hitCount, uint16_t x, GLK_Ray ray) {
   _GLK_PixelFunctionShader<PixelFunc> shader;
   const GLK_Unit resY = _GLK_camera.resolution.y;
   const GLK_Unit camHeight = _GLK_camera.height;
   const GLK_Unit middleRow = _GLK_middleRow;
-  if (resY <= 0)
-    return;  // the horizon row 0 would lie off a screen without rows
+  if (resY <= 0) return;  // the horizon row 0 would lie off a screen without rows
 
   GLK_PixelInfo p;
   p.texCoords = GLK_Vector2D{0, 0};
@@ -782,21 +722,16 @@ void _GLK_columnFunctionSimple(GLK_HitResult *hits, uint16_t hitCount, uint16_t 
     if (_GLK_rollFunction != nullptr) {
       if (hits[0].arrayValue == 0) {
         // The ray started inside a wall and leaves it: the wall is the next one.
-        if (hitCount > 1)
-          chosen = &hits[1];
-        else
-          hasWall = false;
+        if (hitCount > 1) chosen = &hits[1];
+        else hasWall = false;
       } else {
         const GLK_Unit m = hits[0].textureCoord % 1024;
         const GLK_Unit roll = hits[0].doorRoll;
         const bool rolledAway = (roll >= 0 && m < roll) || (roll < 0 && roll + 1024 < m);
         if (rolledAway) {
-          if (hitCount > 1 && ((hits[1].direction ^ hits[0].direction) & 1))
-            chosen = &hits[1];
-          else if (hitCount > 2)
-            chosen = &hits[2];
-          else
-            hasWall = false;
+          if (hitCount > 1 && ((hits[1].direction ^ hits[0].direction) & 1)) chosen = &hits[1];
+          else if (hitCount > 2) chosen = &hits[2];
+          else hasWall = false;
         }
       }
     }
@@ -811,15 +746,13 @@ void _GLK_columnFunctionSimple(GLK_HitResult *hits, uint16_t hitCount, uint16_t 
   if (hasWall) {
     wallHeightWorld = _GLK_floorFunction(static_cast<int16_t>(p.hit.square.x),
                                          static_cast<int16_t>(p.hit.square.y));
-    if (wallHeightWorld < 0)
-      wallHeightWorld = 1024;
+    if (wallHeightWorld < 0) wallHeightWorld = 1024;
     dist = p.hit.distance;
     int32_t wallEnd = middleRow;
     if (dist != 0) {
-      wallStart = _GLK_sat32(
-          middleRow -
-          int64_t(GLK_perspectiveScaleVertical(_GLK_sub32(wallHeightWorld, camHeight), dist)) *
-              resY / 1024);
+      wallStart = _GLK_sat32(middleRow - int64_t(GLK_perspectiveScaleVertical(
+                                             _GLK_sub32(wallHeightWorld, camHeight), dist)) *
+                                             resY / 1024);
       // A 16-bit row: a very near wall's bottom is limited to the 16-bit range.
       const int64_t end =
           middleRow -
@@ -827,8 +760,7 @@ void _GLK_columnFunctionSimple(GLK_HitResult *hits, uint16_t hitCount, uint16_t 
       wallEnd = end > INT16_MAX ? INT16_MAX : (end < INT16_MIN ? INT16_MIN : int32_t(end));
     }
     wallHeightScreen = int64_t(wallEnd) - wallStart;
-    if (wallHeightScreen < 1)
-      wallHeightScreen = 1;
+    if (wallHeightScreen < 1) wallHeightScreen = 1;
   }
 
   p.position.x = x;
@@ -839,8 +771,8 @@ void _GLK_columnFunctionSimple(GLK_HitResult *hits, uint16_t hitCount, uint16_t 
   p.isWall = 0;
   p.isFloor = 0;
   p.height = 1024;
-  const int32_t ceilLimit =
-      _GLK_drawHorizontalColumn<decltype(shader), 1>(shader, -1, wallStart, -1, middleRow, camHeight, 1, &p);
+  const int32_t ceilLimit = _GLK_drawHorizontalColumn<decltype(shader), 1>(
+      shader, -1, wallStart, -1, middleRow, camHeight, 1, &p);
 
   // Wall, from the row after the ceiling down to its bottom.
   p.isWall = 1;
@@ -850,28 +782,24 @@ void _GLK_columnFunctionSimple(GLK_HitResult *hits, uint16_t hitCount, uint16_t 
   p.hit.textureCoord = _GLK_sub32(p.hit.textureCoord, p.hit.doorRoll);
   p.texCoords.x = p.hit.textureCoord;
   const int32_t wallTo = _GLK_sat32(wallStart + wallHeightScreen - 1);
-  const int32_t wallLimit = _GLK_drawWall<decltype(shader), 1>(shader, ceilLimit, wallStart, wallTo, -1,
-                                                        _GLK_camResYLimit, wallHeightWorld, &p);
+  const int32_t wallLimit = _GLK_drawWall<decltype(shader), 1>(
+      shader, ceilLimit, wallStart, wallTo, -1, _GLK_camResYLimit, wallHeightWorld, &p);
 
   // Floor, from below the wall (or the ceiling) to the bottom.
   int32_t y = wallStart;
-  if (ceilLimit > y)
-    y = ceilLimit;
-  if (wallLimit > y)
-    y = wallLimit;
+  if (ceilLimit > y) y = ceilLimit;
+  if (wallLimit > y) y = wallLimit;
   if (y > _GLK_camResYLimit)
     y = _GLK_camResYLimit;  // no floor rows left; keeps the depth start small
   p.isWall = 0;
-  _GLK_drawHorizontalColumn<decltype(shader), 1, -1>(shader, y, _GLK_camResYLimit, -1, _GLK_camResYLimit,
-                                                camHeight, (resY - y) * _GLK_horizontalDepthStep + 1,
-                                                &p);
+  _GLK_drawHorizontalColumn<decltype(shader), 1, -1>(shader, y, _GLK_camResYLimit, -1,
+                                                     _GLK_camResYLimit, camHeight,
+                                                     (resY - y) * _GLK_horizontalDepthStep + 1, &p);
 }
 
 template <GLK_PixelFunction PixelFunc>
-void GLK_renderSimple(GLK_Camera cam, GLK_ArrayFunction floorHeightFunc,
-                      GLK_ArrayFunction typeFunc, GLK_ArrayFunction rollFunc,
-                      GLK_RayConstraints constraints)
-{
+void GLK_renderSimple(GLK_Camera cam, GLK_ArrayFunction floorHeightFunc, GLK_ArrayFunction typeFunc,
+                      GLK_ArrayFunction rollFunc, GLK_RayConstraints constraints) {
   _GLK_setUpSimple(&cam, floorHeightFunc, rollFunc);
   constraints.maxHits = rollFunc != nullptr ? 3 : 1;
   GLK_castRaysMultiHit(cam, _floorHeightNotZeroFunction, typeFunc,

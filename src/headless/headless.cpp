@@ -84,7 +84,8 @@ void KRN_getMouseOffset(int16_t *x, int16_t *y) {
 }
 
 void KRN_playSound(uint8_t soundIndex, uint8_t volume) {
-  if (HL_soundCallCount < HL_MAX_SOUND_CALLS) HL_soundCalls[HL_soundCallCount] = {soundIndex, volume};
+  if (HL_soundCallCount < HL_MAX_SOUND_CALLS)
+    HL_soundCalls[HL_soundCallCount] = {soundIndex, volume};
   HL_soundCallCount++;
 }
 

@@ -57,7 +57,7 @@ bool writePng(const char *path, const uint8_t *rgb, int width, int height, uint3
   Chunk ihdr = beginChunk(f, 13, "IHDR");
   ihdr.u32(uint32_t(width));
   ihdr.u32(uint32_t(height));
-  ihdr.byte(8);  // bit depth
+  ihdr.byte(8);                      // bit depth
   ihdr.byte(channels == 4 ? 6 : 2);  // RGBA or RGB
   ihdr.byte(0);
   ihdr.byte(0);

@@ -1,8 +1,8 @@
 // Setting the game up at a chosen place, for tools, benchmarks and tests.
 #include "content/level_format.h"
 #include "game/game.h"
-#include "game/world.h"
 #include "game/level_records.h"
+#include "game/world.h"
 #include "headless/headless.h"
 
 void HL_startGame(int level, int squareX, int squareY, int angle) {

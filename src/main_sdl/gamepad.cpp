@@ -34,11 +34,12 @@ struct AxisControl {
 };
 
 constexpr AxisControl axisControls[] = {
-    {SDL_CONTROLLER_AXIS_LEFTX, -1, GAMEPAD_STICK_PRESS, GAMEPAD_STICK_RELEASE},             // left stick left
-    {SDL_CONTROLLER_AXIS_LEFTX, 1, GAMEPAD_STICK_PRESS, GAMEPAD_STICK_RELEASE},              // left stick right
-    {SDL_CONTROLLER_AXIS_LEFTY, -1, GAMEPAD_STICK_PRESS, GAMEPAD_STICK_RELEASE},             // left stick up
-    {SDL_CONTROLLER_AXIS_LEFTY, 1, GAMEPAD_STICK_PRESS, GAMEPAD_STICK_RELEASE},              // left stick down
-    {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1, GAMEPAD_TRIGGER_PRESS, GAMEPAD_TRIGGER_RELEASE},  // right trigger
+    {SDL_CONTROLLER_AXIS_LEFTX, -1, GAMEPAD_STICK_PRESS, GAMEPAD_STICK_RELEASE},  // left stick left
+    {SDL_CONTROLLER_AXIS_LEFTX, 1, GAMEPAD_STICK_PRESS, GAMEPAD_STICK_RELEASE},  // left stick right
+    {SDL_CONTROLLER_AXIS_LEFTY, -1, GAMEPAD_STICK_PRESS, GAMEPAD_STICK_RELEASE},  // left stick up
+    {SDL_CONTROLLER_AXIS_LEFTY, 1, GAMEPAD_STICK_PRESS, GAMEPAD_STICK_RELEASE},   // left stick down
+    // right trigger
+    {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1, GAMEPAD_TRIGGER_PRESS, GAMEPAD_TRIGGER_RELEASE},
 };
 static_assert(std::size(axisControls) == PAD_CONTROL_COUNT - PAD_BUTTON_COUNT);
 
@@ -61,21 +62,22 @@ struct PadBinding {
 };
 
 constexpr PadBinding padLayout[] = {
-    {PAD_LEFT_STICK_UP, KRN_KEY_UP, KRN_KEY_UP},                                      // walk; line up
-    {PAD_LEFT_STICK_DOWN, KRN_KEY_DOWN, KRN_KEY_DOWN},                                // walk back; line down
-    {PAD_LEFT_STICK_LEFT, KRN_KEY_STRAFE_LEFT, KRN_KEY_LEFT},                         // strafe; previous level
-    {PAD_LEFT_STICK_RIGHT, KRN_KEY_STRAFE_RIGHT, KRN_KEY_RIGHT},                      // strafe; next level
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, KRN_KEY_UP, KRN_KEY_UP},                          // walk; line up
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KRN_KEY_DOWN, KRN_KEY_DOWN},                    // walk back; line down
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KRN_KEY_LEFT, KRN_KEY_LEFT},                    // turn; previous level
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KRN_KEY_RIGHT, KRN_KEY_RIGHT},                 // turn; next level
-    {PAD_RIGHT_TRIGGER, KRN_KEY_FIRE, KRN_KEY_FIRE},                                  // fire; leave the map
+    {PAD_LEFT_STICK_UP, KRN_KEY_UP, KRN_KEY_UP},                       // walk; line up
+    {PAD_LEFT_STICK_DOWN, KRN_KEY_DOWN, KRN_KEY_DOWN},                 // walk back; line down
+    {PAD_LEFT_STICK_LEFT, KRN_KEY_STRAFE_LEFT, KRN_KEY_LEFT},          // strafe; previous level
+    {PAD_LEFT_STICK_RIGHT, KRN_KEY_STRAFE_RIGHT, KRN_KEY_RIGHT},       // strafe; next level
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, KRN_KEY_UP, KRN_KEY_UP},           // walk; line up
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KRN_KEY_DOWN, KRN_KEY_DOWN},     // walk back; line down
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KRN_KEY_LEFT, KRN_KEY_LEFT},     // turn; previous level
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KRN_KEY_RIGHT, KRN_KEY_RIGHT},  // turn; next level
+    {PAD_RIGHT_TRIGGER, KRN_KEY_FIRE, KRN_KEY_FIRE},                   // fire; leave the map
     {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KRN_KEY_NEXT_WEAPON, KRN_KEY_NEXT_WEAPON},  // next weapon
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KRN_KEY_PREVIOUS_WEAPON, KRN_KEY_PREVIOUS_WEAPON},  // previous weapon
-    {SDL_CONTROLLER_BUTTON_A, KRN_KEY_JUMP, KRN_KEY_ACTION},                          // jump; confirm
-    {SDL_CONTROLLER_BUTTON_B, KRN_KEY_JUMP, KRN_KEY_FIRE},                            // jump; leave the map
-    {SDL_CONTROLLER_BUTTON_BACK, KRN_KEY_MAP, KRN_KEY_MAP},                           // map while held
-    {SDL_CONTROLLER_BUTTON_START, KRN_KEY_MENU, KRN_KEY_MENU},                        // menu
+    // previous weapon
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KRN_KEY_PREVIOUS_WEAPON, KRN_KEY_PREVIOUS_WEAPON},
+    {SDL_CONTROLLER_BUTTON_A, KRN_KEY_JUMP, KRN_KEY_ACTION},    // jump; confirm
+    {SDL_CONTROLLER_BUTTON_B, KRN_KEY_JUMP, KRN_KEY_FIRE},      // jump; leave the map
+    {SDL_CONTROLLER_BUTTON_BACK, KRN_KEY_MAP, KRN_KEY_MAP},     // map while held
+    {SDL_CONTROLLER_BUTTON_START, KRN_KEY_MENU, KRN_KEY_MENU},  // menu
 };
 
 // The layout as the help text lists it.
@@ -107,10 +109,10 @@ int openCount = 0;
 bool subsystemUp = false;
 
 // Snapshot of the last gamepadUpdate.
-uint32_t heldControls = 0;    // any controller holds the control
-uint32_t pressedInPlay = 0;   // the held control went down during play
-uint16_t keysInPlay = 0;      // abstract keys held, read while playing
-uint16_t keysElsewhere = 0;   // ... and on the other screens
+uint32_t heldControls = 0;               // any controller holds the control
+uint32_t pressedInPlay = 0;              // the held control went down during play
+uint16_t keysInPlay = 0;                 // abstract keys held, read while playing
+uint16_t keysElsewhere = 0;              // ... and on the other screens
 int32_t lookSpeedX = 0, lookSpeedY = 0;  // right sticks, in GAMEPAD_LOOK_ONE
 // Turn and look not yet sent, in 1 / GAMEPAD_LOOK_ONE of a turn or shear unit,
 // so that a slow stick still turns, a step at a time.
@@ -118,7 +120,9 @@ int32_t turnRest = 0, shearRest = 0;
 
 constexpr uint16_t keyBit(uint8_t key) { return key < KRN_KEY_COUNT ? uint16_t(1u << key) : 0; }
 
-int16_t saturate16(int32_t v) { return int16_t(v < INT16_MIN ? INT16_MIN : v > INT16_MAX ? INT16_MAX : v); }
+int16_t saturate16(int32_t v) {
+  return int16_t(v < INT16_MIN ? INT16_MIN : v > INT16_MAX ? INT16_MAX : v);
+}
 
 void openController(int deviceIndex) {
   const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
@@ -177,8 +181,8 @@ void gamepadLookSpeed(int16_t stickX, int16_t stickY, int32_t *speedX, int32_t *
   if (r <= GAMEPAD_LOOK_DEAD_ZONE) return;
   // t: how far the push is from the dead zone to full, 0 ... ONE; the square
   // curve leaves small pushes slow for fine aim and reaches full speed.
-  const int64_t t = ((r < GAMEPAD_LOOK_FULL ? r : GAMEPAD_LOOK_FULL) - GAMEPAD_LOOK_DEAD_ZONE) * GAMEPAD_LOOK_ONE /
-                    (GAMEPAD_LOOK_FULL - GAMEPAD_LOOK_DEAD_ZONE);
+  const int64_t t = ((r < GAMEPAD_LOOK_FULL ? r : GAMEPAD_LOOK_FULL) - GAMEPAD_LOOK_DEAD_ZONE) *
+                    GAMEPAD_LOOK_ONE / (GAMEPAD_LOOK_FULL - GAMEPAD_LOOK_DEAD_ZONE);
   const int64_t speed = t * t / GAMEPAD_LOOK_ONE;
   // Along the stick's direction.
   *speedX = int32_t(x * speed / r);
@@ -226,10 +230,8 @@ void gamepadUpdate(SDL_Window *window) {
 
   // A control that has just gone down belongs to the screen shown now.
   const uint32_t pressed = held & ~heldControls;
-  if (KRN_game.state == KRN_GAME_STATE_PLAYING)
-    pressedInPlay |= pressed;
-  else
-    pressedInPlay &= ~pressed;
+  if (KRN_game.state == KRN_GAME_STATE_PLAYING) pressedInPlay |= pressed;
+  else pressedInPlay &= ~pressed;
   heldControls = held;
 
   keysInPlay = keysElsewhere = 0;
@@ -242,8 +244,12 @@ void gamepadUpdate(SDL_Window *window) {
   }
 
   // Several controllers pushing the same way turn no faster than one.
-  lookSpeedX = lookX < -GAMEPAD_LOOK_ONE ? -GAMEPAD_LOOK_ONE : lookX > GAMEPAD_LOOK_ONE ? GAMEPAD_LOOK_ONE : lookX;
-  lookSpeedY = lookY < -GAMEPAD_LOOK_ONE ? -GAMEPAD_LOOK_ONE : lookY > GAMEPAD_LOOK_ONE ? GAMEPAD_LOOK_ONE : lookY;
+  lookSpeedX = lookX < -GAMEPAD_LOOK_ONE  ? -GAMEPAD_LOOK_ONE
+               : lookX > GAMEPAD_LOOK_ONE ? GAMEPAD_LOOK_ONE
+                                          : lookX;
+  lookSpeedY = lookY < -GAMEPAD_LOOK_ONE  ? -GAMEPAD_LOOK_ONE
+               : lookY > GAMEPAD_LOOK_ONE ? GAMEPAD_LOOK_ONE
+                                          : lookY;
   if (lookSpeedX == 0) turnRest = 0;
   if (lookSpeedY == 0) shearRest = 0;
 }

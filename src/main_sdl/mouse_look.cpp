@@ -6,8 +6,8 @@ namespace {
 int16_t clampOffset(int v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
 }  // namespace
 
-bool mouseLookOffset(MouseLook *m, bool focused, int x, int y, int centreX, int centreY, int16_t *dx,
-                     int16_t *dy) {
+bool mouseLookOffset(MouseLook *m, bool focused, int x, int y, int centreX, int centreY,
+                     int16_t *dx, int16_t *dy) {
   *dx = 0;
   *dy = 0;
   if (!focused || m->taken) return false;

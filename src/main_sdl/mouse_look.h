@@ -23,5 +23,5 @@ inline void mouseLookFocusGained(MouseLook *m) { m->stale = 1; }
 // the same movement again; it gives (0, 0). Without focus, (0, 0). Returns
 // whether the pointer must be warped back to the centre: only when it is away
 // from it (each warp is a round trip to the display server).
-bool mouseLookOffset(MouseLook *m, bool focused, int x, int y, int centreX, int centreY, int16_t *dx,
-                     int16_t *dy);
+bool mouseLookOffset(MouseLook *m, bool focused, int x, int y, int centreX, int centreY,
+                     int16_t *dx, int16_t *dy);

@@ -22,7 +22,8 @@ constexpr uint32_t GL_RENDERER_STRING = 0x1F01;  // GL_RENDERER
 // context is current), else null.
 const char *glRendererOf(SDL_Renderer *renderer) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || strncmp(info.name, "opengl", 6) != 0) return nullptr;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || strncmp(info.name, "opengl", 6) != 0)
+    return nullptr;
   using GetString = const unsigned char *(*)(uint32_t);
   const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   return getString ? reinterpret_cast<const char *>(getString(GL_RENDERER_STRING)) : nullptr;
@@ -42,7 +43,8 @@ const char *nameOf(SDL_Renderer *renderer) {
 
 // A packed 32-bit RGB format without colour indices or YUV planes.
 bool isPacked32(uint32_t format) {
-  return !SDL_ISPIXELFORMAT_FOURCC(format) && SDL_ISPIXELFORMAT_PACKED(format) && SDL_BYTESPERPIXEL(format) == 4;
+  return !SDL_ISPIXELFORMAT_FOURCC(format) && SDL_ISPIXELFORMAT_PACKED(format) &&
+         SDL_BYTESPERPIXEL(format) == 4;
 }
 
 uint32_t textureFormatFor(SDL_Renderer *renderer, SDL_Window *window) {
@@ -69,8 +71,8 @@ SDL_Renderer *createWindowRenderer(SDL_Window *window, char *description, size_t
   if (!renderer) return nullptr;
   const char *gl = glRendererOf(renderer);
   if (userChoice || !isSoftwareRasteriser(gl)) {
-    snprintf(description, size, "SDL: renderer %s%s%s%s", nameOf(renderer), gl ? " on " : "", gl ? gl : "",
-             userChoice ? ", as SDL_RENDER_DRIVER asks" : "");
+    snprintf(description, size, "SDL: renderer %s%s%s%s", nameOf(renderer), gl ? " on " : "",
+             gl ? gl : "", userChoice ? ", as SDL_RENDER_DRIVER asks" : "");
     return renderer;
   }
   char replaced[160];
@@ -84,16 +86,16 @@ SDL_Renderer *createWindowRenderer(SDL_Window *window, char *description, size_t
 
 SDL_Texture *createScreenTexture(SDL_Renderer *renderer, SDL_Window *window) {
   const uint32_t format = textureFormatFor(renderer, window);
-  SDL_Texture *texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, KRN_SCREEN_RESOLUTION_X,
-                                           KRN_SCREEN_RESOLUTION_Y);
+  SDL_Texture *texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING,
+                                           KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y);
   if (!texture) return nullptr;
   // The picture is opaque: no blending, which a format with alpha would get.
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   // The palette as a picture of 256 RGB565 pixels, converted by SDL itself
   // into the texture's format: each entry exactly as SDL showed it from an
   // RGB565 texture.
-  if (SDL_ConvertPixels(256, 1, SDL_PIXELFORMAT_RGB565, paletteRGB565, int(sizeof(paletteRGB565)), format,
-                        screenPalette, int(sizeof(screenPalette))) != 0) {
+  if (SDL_ConvertPixels(256, 1, SDL_PIXELFORMAT_RGB565, paletteRGB565, int(sizeof(paletteRGB565)),
+                        format, screenPalette, int(sizeof(screenPalette))) != 0) {
     SDL_DestroyTexture(texture);
     return nullptr;
   }
@@ -109,8 +111,8 @@ void drawScreen(SDL_Renderer *renderer, SDL_Texture *texture) {
       memcpy(pixels, screen, sizeof(screen));
     } else {
       for (int y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y)
-        memcpy(static_cast<uint8_t *>(pixels) + size_t(y) * size_t(pitch), &screen[y * KRN_SCREEN_RESOLUTION_X],
-               ROW_BYTES);
+        memcpy(static_cast<uint8_t *>(pixels) + size_t(y) * size_t(pitch),
+               &screen[y * KRN_SCREEN_RESOLUTION_X], ROW_BYTES);
     }
     SDL_UnlockTexture(texture);
   }
@@ -119,7 +121,8 @@ void drawScreen(SDL_Renderer *renderer, SDL_Texture *texture) {
   // is covered whole, and the clear would only be overwritten.
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
-  if (int64_t(width) * KRN_SCREEN_RESOLUTION_Y != int64_t(height) * KRN_SCREEN_RESOLUTION_X) SDL_RenderClear(renderer);
+  if (int64_t(width) * KRN_SCREEN_RESOLUTION_Y != int64_t(height) * KRN_SCREEN_RESOLUTION_X)
+    SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
 }
 

@@ -63,7 +63,8 @@ uint32_t KRN_getTimeMs() { return SDL_GetTicks(); }
 void KRN_sleepMs(uint16_t timeMs) { usleep(useconds_t(timeMs) * 1000); }
 
 int8_t KRN_keyPressed(uint8_t key) {
-  const int8_t held = mapAbstractKey(sdlKeyboardState, sdlMouseButtonState, &sdlMouseWheelState, key);
+  const int8_t held =
+      mapAbstractKey(sdlKeyboardState, sdlMouseButtonState, &sdlMouseWheelState, key);
   return held ? held : gamepadKeyPressed(key);
 }
 
@@ -84,13 +85,16 @@ bool createWindow(bool fullscreen) {
   }
   const char *driver = SDL_GetCurrentVideoDriver();
   for (const char *headless : HEADLESS_VIDEO_DRIVERS)
-    if (driver && strcasecmp(driver, headless) == 0 && !videoDriverRequested(getenv("SDL_VIDEODRIVER"), headless)) {
-      printf("SDL: could not create window: no display found (SDL fell back to its %s video driver)\n", driver);
+    if (driver && strcasecmp(driver, headless) == 0 &&
+        !videoDriverRequested(getenv("SDL_VIDEODRIVER"), headless)) {
+      printf(
+          "SDL: could not create window: no display found (SDL fell back to its %s video driver)\n",
+          driver);
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       return false;
     }
-  window = SDL_CreateWindow("raycasting", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, KRN_SCREEN_RESOLUTION_X,
-                            KRN_SCREEN_RESOLUTION_Y, SDL_WINDOW_SHOWN);
+  window = SDL_CreateWindow("raycasting", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                            KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y, SDL_WINDOW_SHOWN);
   if (!window) {
     printf("SDL: could not create window: %s\n", SDL_GetError());
     return false;
@@ -136,7 +140,8 @@ void mainLoopIteration() {
     } else if (event.type == SDL_QUIT) {
       // The window manager's close button ends the game like Escape does.
       running = 0;
-    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+    } else if (event.type == SDL_WINDOWEVENT &&
+               event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
       // Back from another window: the pointer goes to the centre, and where
       // it was left is no turn of the view.
       mouseLookFocusGained(&mouseLook);

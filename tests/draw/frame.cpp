@@ -117,16 +117,17 @@ TEST(Frame, HurtFrameWinsOverThePickUpFrame) {
     uint32_t sinceHurt, sinceItem;
     uint8_t state;
     int color;  // at (0, 599); -1: the bar
-  } cases[] = {{0, 100, KRN_GAME_STATE_PLAYING, 175},  {31, 100, KRN_GAME_STATE_PLAYING, 175},
-               {32, 100, KRN_GAME_STATE_PLAYING, -1},  {32, 31, KRN_GAME_STATE_PLAYING, 207},
-               {5, 5, KRN_GAME_STATE_PLAYING, 175},    {32, 32, KRN_GAME_STATE_PLAYING, -1},
+  } cases[] = {{0, 100, KRN_GAME_STATE_PLAYING, 175}, {31, 100, KRN_GAME_STATE_PLAYING, 175},
+               {32, 100, KRN_GAME_STATE_PLAYING, -1}, {32, 31, KRN_GAME_STATE_PLAYING, 207},
+               {5, 5, KRN_GAME_STATE_PLAYING, 175},   {32, 32, KRN_GAME_STATE_PLAYING, -1},
                {500, 500, KRN_GAME_STATE_LOSE, 175}};
   for (const auto &k : cases) {
     KRN_player.lastHurtFrame = KRN_game.frame - k.sinceHurt;
     KRN_player.lastItemTakenFrame = KRN_game.frame - k.sinceItem;
     KRN_game.state = k.state;
     drawFrame();
-    EXPECT_TRUE(hasColor(0, 599, k.color < 0 ? 2 : uint8_t(k.color))) << k.sinceHurt << " " << k.sinceItem;
+    EXPECT_TRUE(hasColor(0, 599, k.color < 0 ? 2 : uint8_t(k.color)))
+        << k.sinceHurt << " " << k.sinceItem;
   }
 }
 
@@ -147,7 +148,8 @@ TEST(Frame, ALevelStartsWithoutFramesRecoilOrFlash) {
     EXPECT_FALSE(hasColor(0, 0, 175) || hasColor(0, 0, 207)) << frame;
     // The machine gun at rest (bob 20), nothing of the flash above it.
     EXPECT_TRUE(frameContains([] { KRN_blitImage(KRN_weaponImages[2], 320, 394, 5); })) << frame;
-    EXPECT_FALSE(frameContains([] { KRN_blitImage(KRN_effectSprites[0], 320, 394 + 100 - 49, 5); })) << frame;
+    EXPECT_FALSE(frameContains([] { KRN_blitImage(KRN_effectSprites[0], 320, 394 + 100 - 49, 5); }))
+        << frame;
   }
 }
 
@@ -211,7 +213,9 @@ TEST(Frame, WeaponSinksInTheLoseState) {
   for (const auto &k : cases) {
     KRN_game.frameTime = 5000 + k.t;
     drawFrame();
-    EXPECT_TRUE(frameContains([&] { KRN_blitImage(KRN_weaponImages[2], 320, int16_t(k.weaponY), 5); })) << k.t;
+    EXPECT_TRUE(frameContains([&] {
+      KRN_blitImage(KRN_weaponImages[2], 320, int16_t(k.weaponY), 5);
+    })) << k.t;
   }
   // Long after, the weapon stays under the bar instead of coming back.
   KRN_game.frameTime = 5000 + 1000000;
@@ -265,9 +269,9 @@ TEST(Frame, EffectsSwellAndBulletsAreNeverDrawn) {
   const struct {
     uint8_t type, life;
     bool visible;
-  } cases[] = {{KRN_PROJECTILE_BULLET, 20, false},   {KRN_PROJECTILE_EXPLOSION, 12, false},
-               {KRN_PROJECTILE_EXPLOSION, 6, true},  {KRN_PROJECTILE_DUST, 12, false},
-               {KRN_PROJECTILE_DUST, 1, true},       {KRN_PROJECTILE_FIREBALL, 20, true},
+  } cases[] = {{KRN_PROJECTILE_BULLET, 20, false},  {KRN_PROJECTILE_EXPLOSION, 12, false},
+               {KRN_PROJECTILE_EXPLOSION, 6, true}, {KRN_PROJECTILE_DUST, 12, false},
+               {KRN_PROJECTILE_DUST, 1, true},      {KRN_PROJECTILE_FIREBALL, 20, true},
                {KRN_PROJECTILE_PLASMA, 3, true}};
   for (const auto &k : cases) {
     q.type = k.type;
@@ -281,15 +285,15 @@ TEST(Sprites, MonsterPictures) {
   const struct {
     uint8_t type, state, frame, image;
   } cases[] = {
-      {32, KRN_MONSTER_STATE_STANDING, 0, 0},  {32, KRN_MONSTER_STATE_ATTACKING, 1, 1},
-      {32, KRN_MONSTER_STATE_MOVING_N, 1, 0},  {32, KRN_MONSTER_STATE_MOVING_S, 0, 2},
-      {33, KRN_MONSTER_STATE_MOVING_E, 0, 5},  {34, KRN_MONSTER_STATE_MOVING_W, 0, 6},
-      {34, KRN_MONSTER_STATE_MOVING_W, 1, 6},  {34, KRN_MONSTER_STATE_ATTACKING, 0, 7},
-      {35, KRN_MONSTER_STATE_MOVING_NE, 0, 8}, {36, KRN_MONSTER_STATE_ATTACKING, 0, 12},
+      {32, KRN_MONSTER_STATE_STANDING, 0, 0},   {32, KRN_MONSTER_STATE_ATTACKING, 1, 1},
+      {32, KRN_MONSTER_STATE_MOVING_N, 1, 0},   {32, KRN_MONSTER_STATE_MOVING_S, 0, 2},
+      {33, KRN_MONSTER_STATE_MOVING_E, 0, 5},   {34, KRN_MONSTER_STATE_MOVING_W, 0, 6},
+      {34, KRN_MONSTER_STATE_MOVING_W, 1, 6},   {34, KRN_MONSTER_STATE_ATTACKING, 0, 7},
+      {35, KRN_MONSTER_STATE_MOVING_NE, 0, 8},  {36, KRN_MONSTER_STATE_ATTACKING, 0, 12},
       {36, KRN_MONSTER_STATE_MOVING_SE, 0, 11}, {37, KRN_MONSTER_STATE_MOVING_SW, 1, 13},
       {37, KRN_MONSTER_STATE_ATTACKING, 0, 15}, {38, KRN_MONSTER_STATE_ATTACKING, 0, 16},
-      {33, KRN_MONSTER_STATE_DEAD, 0, 18},     {38, KRN_MONSTER_STATE_DEAD, 1, 18},
-      {36, KRN_MONSTER_STATE_DYING, 0, 17},    {99, KRN_MONSTER_STATE_STANDING, 0, 16},
+      {33, KRN_MONSTER_STATE_DEAD, 0, 18},      {38, KRN_MONSTER_STATE_DEAD, 1, 18},
+      {36, KRN_MONSTER_STATE_DYING, 0, 17},     {99, KRN_MONSTER_STATE_STANDING, 0, 16},
   };
   for (const auto &k : cases)
     EXPECT_EQ(KRN_getMonsterSprite(k.type, k.state, k.frame), KRN_monsterSprites[k.image])
@@ -301,9 +305,9 @@ TEST(Sprites, ItemPictures) {
     uint8_t type;
     int image;  // -1: none
     uint8_t size;
-  } cases[] = {{1, 0, 0},  {5, 4, 0},  {6, 5, 2},   {7, 6, 3},   {8, 7, 2},   {9, 8, 1},  {10, 9, 3},
-               {11, 10, 2}, {12, 11, 2}, {13, 12, 0}, {14, 12, 0}, {15, 12, 0}, {19, -1, 0}, {0, -1, 0},
-               {16, -1, 0}, {20, -1, 0}, {255, -1, 0}};
+  } cases[] = {{1, 0, 0},   {5, 4, 0},   {6, 5, 2},   {7, 6, 3},   {8, 7, 2},   {9, 8, 1},
+               {10, 9, 3},  {11, 10, 2}, {12, 11, 2}, {13, 12, 0}, {14, 12, 0}, {15, 12, 0},
+               {19, -1, 0}, {0, -1, 0},  {16, -1, 0}, {20, -1, 0}, {255, -1, 0}};
   for (const auto &k : cases) {
     const uint8_t *sprite;
     uint8_t size = 99;

@@ -43,8 +43,8 @@ GLK_PixelInfo floorPixel(int x, int y, GLK_Unit depth) {
   return p;
 }
 
-GLK_PixelInfo facePixel(int x, int y, GLK_Unit depth, uint8_t direction, GLK_Unit type, GLK_Unit u = 0,
-                        GLK_Unit v = 0) {
+GLK_PixelInfo facePixel(int x, int y, GLK_Unit depth, uint8_t direction, GLK_Unit type,
+                        GLK_Unit u = 0, GLK_Unit v = 0) {
   GLK_PixelInfo p{};
   p.position = {x, y};
   p.isWall = 1;
@@ -64,7 +64,8 @@ bool shows(GLK_PixelInfo p, uint8_t index) {
 
 // The sky colour at (x, y) for column and row offsets.
 uint8_t skyColor(int x, int y, int du, int dv) {
-  const uint8_t u = uint8_t(KRN_game.backgroundScaleMap[(x + du + KRN_game.backgroundScroll) % 600]);
+  const uint8_t u =
+      uint8_t(KRN_game.backgroundScaleMap[(x + du + KRN_game.backgroundScroll) % 600]);
   const uint8_t v = uint8_t(KRN_game.backgroundScaleMap[(y + dv) % 600]);
   return KRN_getTexel(KRN_backgroundImages[KRN_currentLevel.backgroundImage], u, v);
 }
@@ -169,7 +170,8 @@ TEST_F(PixelTest, SkyJitterCyclesInSevenAndRestarts) {
   for (int k = 0; k < 8; ++k) {
     GLK_PixelInfo sky = floorPixel(100 + k, 200, 20000);
     sky.isHorizon = 1;
-    EXPECT_TRUE(shows(sky, skyColor(100 + k, 200, offsets[k][0], offsets[k][1]))) << "sky pixel " << k;
+    EXPECT_TRUE(shows(sky, skyColor(100 + k, 200, offsets[k][0], offsets[k][1])))
+        << "sky pixel " << k;
   }
   EXPECT_EQ(KRN_backgroundBlurIndex, 1);
   // Fogged pixels do not advance the cycle.
@@ -196,7 +198,8 @@ TEST_F(PixelTest, SkyRepeatsEvery600Columns) {
 
 TEST_F(PixelTest, LeavesTheRecordUnchanged) {
   GLK_PixelInfo cases[] = {facePixel(1, 1, 3000, 3, 2 | KRN_TILE_PROPERTY_SQUEEZER, 700, 900),
-                           facePixel(2, 1, 0, 1, 5 | KRN_TILE_PROPERTY_DOOR, 10, 20), floorPixel(3, 1, 20000)};
+                           facePixel(2, 1, 0, 1, 5 | KRN_TILE_PROPERTY_DOOR, 10, 20),
+                           floorPixel(3, 1, 20000)};
   cases[2].isHorizon = 1;
   for (GLK_PixelInfo &p : cases) {
     GLK_PixelInfo before;
@@ -208,7 +211,8 @@ TEST_F(PixelTest, LeavesTheRecordUnchanged) {
 
 TEST(Shading, TablesAndFogOfSprites) {
   KRN_fillBackgroundScaleMap();
-  const int scaleCases[][2] = {{0, 0}, {18, 0}, {19, 1}, {37, 1}, {38, 2}, {300, 16}, {591, 31}, {592, 31}, {599, 31}};
+  const int scaleCases[][2] = {{0, 0},    {18, 0},   {19, 1},   {37, 1},  {38, 2},
+                               {300, 16}, {591, 31}, {592, 31}, {599, 31}};
   for (const auto &k : scaleCases) EXPECT_EQ(KRN_game.backgroundScaleMap[k[0]], k[1]) << k[0];
   const int fogCases[][2] = {{1, 0}, {2047, 0}, {2048, 1}, {16384, 8}, {32767, 15}};
   for (const auto &k : fogCases) EXPECT_EQ(KRN_fogValueDiminish(k[0]), k[1]) << k[0];

@@ -39,7 +39,8 @@ inline void startInRoom() {
   KRN_setAndInitLevel(&roomLevel());
   KRN_player.camera.height = 800;
   KRN_game.frame = 1000;
-  KRN_player.lastHurtFrame = KRN_player.lastItemTakenFrame = KRN_player.weaponCooldownStartFrame = 0;
+  KRN_player.lastHurtFrame = KRN_player.lastItemTakenFrame = KRN_player.weaponCooldownStartFrame =
+      0;
   KRN_player.headBobFrame = 0;
   KRN_game.state = KRN_GAME_STATE_PLAYING;
 }

@@ -84,8 +84,9 @@ TEST(Menu, ValuesAndTheBlinkOfTheHighlightedOne) {
     const char *sound;  // null: not shown
     const char *shear;
   } cases[] = {
-      {4, 0, 0xFF, true, nullptr, "2"},  {4, 1, 0xFF, true, "SM", "2"},    {0, 0, 0xF1, true, "S ", "0"},
-      {2, 0, 0xF2, false, " M", "0"},    {2, 1, 0xF4, true, "  ", "1"},    {5, 1, 0xF8, true, "  ", "2"},
+      {4, 0, 0xFF, true, nullptr, "2"},  {4, 1, 0xFF, true, "SM", "2"},
+      {0, 0, 0xF1, true, "S ", "0"},     {2, 0, 0xF2, false, " M", "0"},
+      {2, 1, 0xF4, true, "  ", "1"},     {5, 1, 0xF8, true, "  ", "2"},
       {5, 0, 0xF8, true, "  ", nullptr},
   };
   for (const auto &k : cases) {
@@ -147,8 +148,8 @@ TEST(Map, SquareColoursMirroredWithTheBlinkingPlayer) {
   };
   const struct {
     int x, y, color;
-  } cases[] = {{30, 30, 49}, {31, 30, 0}, {32, 30, 46}, {30, 31, 214}, {31, 31, 246}, {32, 31, 188},
-               {33, 31, 93}, {5, 5, 0},   {0, 40, 0},   {25, 25, 23 + 0 + 3}};
+  } cases[] = {{30, 30, 49},  {31, 30, 0},  {32, 30, 46}, {30, 31, 214}, {31, 31, 246},
+               {32, 31, 188}, {33, 31, 93}, {5, 5, 0},    {0, 40, 0},    {25, 25, 23 + 0 + 3}};
   KRN_game.blink = 1;
   markScreen();
   KRN_drawMap();
@@ -170,7 +171,8 @@ TEST(Story, RevealedCharacterByCharacterOver15Seconds) {
   KRN_game.stateChangeTime = 1000;
   const struct {
     uint32_t t, shown;
-  } cases[] = {{0, 1}, {47, 1}, {48, 2}, {7500, 159}, {14952, 316}, {14953, 317}, {15000, 317}, {4000000000u, 317}};
+  } cases[] = {{0, 1},       {47, 1},      {48, 2},      {7500, 159},
+               {14952, 316}, {14953, 317}, {15000, 317}, {4000000000u, 317}};
   for (const auto &k : cases) {
     KRN_game.frameTime = 1000 + k.t;
     const uint64_t story = hashOf([] { KRN_draw(); });

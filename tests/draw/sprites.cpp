@@ -74,8 +74,8 @@ TEST(DepthCode, StepsOf128UpTo255) {
   const struct {
     GLK_Unit distance;
     uint8_t code;
-  } cases[] = {{0, 0}, {127, 0}, {128, 1}, {1024, 8}, {32639, 254}, {32640, 255}, {32767, 255}, {32768, 255},
-               {1000000, 255}};
+  } cases[] = {{0, 0},       {127, 0},     {128, 1},     {1024, 8},     {32639, 254},
+               {32640, 255}, {32767, 255}, {32768, 255}, {1000000, 255}};
   for (const auto &k : cases) EXPECT_EQ(KRN_GLKUnitToZBuffer(k.distance), k.code) << k.distance;
 }
 
@@ -134,8 +134,9 @@ TEST(ScaledSprite, ClippedAtEveryEdge) {
   const struct {
     int16_t x, y, size;
     int pixels;
-  } cases[] = {{0, 0, 10, 5 * 5}, {799, 599, 10, 6 * 6}, {-4, 300, 10, 1 * 10}, {-5, 300, 10, 0},
-               {804, 300, 10, 1 * 10}, {805, 300, 10, 0}, {400, -32768, 800, 0}, {-32768, 300, 800, 0}};
+  } cases[] = {{0, 0, 10, 5 * 5},     {799, 599, 10, 6 * 6},  {-4, 300, 10, 1 * 10},
+               {-5, 300, 10, 0},      {804, 300, 10, 1 * 10}, {805, 300, 10, 0},
+               {400, -32768, 800, 0}, {-32768, 300, 800, 0}};
   for (const auto &k : cases) {
     markScreen();
     clearZBuffer();

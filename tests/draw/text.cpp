@@ -9,11 +9,12 @@ TEST(Font, CharactersMapToTheirGlyphs) {
   const struct {
     char c;
     uint8_t glyph;
-  } cases[] = {{'a', 0},  {'A', 0},   {'z', 25},  {'Z', 25}, {'0', 31},   {'9', 40},  {' ', 26},
-               {'.', 27}, {',', 28},  {'!', 29},  {'?', 30}, {':', 30},   {'"', 30},  {'%', 46},
-               {'(', 44}, {')', 45},  {'+', 43},  {'-', 42}, {'/', 41},   {'\n', 30}, {'~', 30},
-               {'@', 30}, {'\x7f', 30}, {char(200), 30}};
-  for (const auto &k : cases) EXPECT_EQ(KRN_charToFontIndex(k.c), k.glyph) << "character " << int(uint8_t(k.c));
+  } cases[] = {{'a', 0},  {'A', 0},   {'z', 25}, {'Z', 25}, {'0', 31},    {'9', 40},
+               {' ', 26}, {'.', 27},  {',', 28}, {'!', 29}, {'?', 30},    {':', 30},
+               {'"', 30}, {'%', 46},  {'(', 44}, {')', 45}, {'+', 43},    {'-', 42},
+               {'/', 41}, {'\n', 30}, {'~', 30}, {'@', 30}, {'\x7f', 30}, {char(200), 30}};
+  for (const auto &k : cases)
+    EXPECT_EQ(KRN_charToFontIndex(k.c), k.glyph) << "character " << int(uint8_t(k.c));
 }
 
 TEST(Text, CapitalsDrawLikeSmallLettersAndPunctuationShares) {
@@ -93,8 +94,8 @@ TEST(Text, NumbersAndTheirLength) {
   const struct {
     int16_t number;
     const char *text;
-  } cases[] = {{0, "0"}, {-45, "-45"}, {7, "7"}, {32767, "32767"}, {-32767, "-32767"}, {-32768, "-32768"},
-               {100, "100"}};
+  } cases[] = {{0, "0"},           {-45, "-45"},       {7, "7"},    {32767, "32767"},
+               {-32767, "-32767"}, {-32768, "-32768"}, {100, "100"}};
   for (const auto &k : cases) {
     markScreen();
     EXPECT_EQ(KRN_drawNumber(k.number, 30, 40, 6, 4), std::string(k.text).size()) << k.number;

@@ -2,8 +2,8 @@
 // driver, the bytes the callback produced are read back from the file. Also
 // the main thread mixing against a running callback (run this one under
 // ThreadSanitizer too), and a device that can't be opened.
-#include <gtest/gtest.h>
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "content/sounds.h"
+#include "frontend/audio_capture.h"
 #include "game/frontend.h"
 #include "main_sdl/audio.h"
-#include "frontend/audio_capture.h"
 
 namespace {
 

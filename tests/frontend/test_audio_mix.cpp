@@ -71,7 +71,8 @@ TEST_F(AudioMix, EffectAtFullAndBelowTheFirstVolumeStep) {
   SetUp();
   KRN_playSound(KRN_SOUND_EXPLOSION, 0x3F);
   drain(KRN_SFX_SAMPLE_COUNT, out);
-  for (uint16_t i = 0; i < KRN_SFX_SAMPLE_COUNT; i++) ASSERT_EQ(out[i], overSilence(KRN_SOUND_EXPLOSION, i, 3)) << i;
+  for (uint16_t i = 0; i < KRN_SFX_SAMPLE_COUNT; i++)
+    ASSERT_EQ(out[i], overSilence(KRN_SOUND_EXPLOSION, i, 3)) << i;
 }
 
 TEST_F(AudioMix, MusicThroughTheMixer) {
@@ -121,8 +122,9 @@ TEST_F(AudioMix, EffectStartedHalfwayThroughAnotherAcrossTheWrap) {
     const uint8_t plasma = uint8_t(KRN_getSoundSample(KRN_SOUND_PLASMA, j) * 15 / 2);
     // What was left of the explosion is halved under the plasma; the part
     // already played was reset to silence.
-    const uint8_t under = j < KRN_SFX_SAMPLE_COUNT - 1500 ? overSilence(KRN_SOUND_EXPLOSION, uint16_t(1500 + j), 15)
-                                                          : KRN_AUDIO_SILENCE;
+    const uint8_t under = j < KRN_SFX_SAMPLE_COUNT - 1500
+                              ? overSilence(KRN_SOUND_EXPLOSION, uint16_t(1500 + j), 15)
+                              : KRN_AUDIO_SILENCE;
     ASSERT_EQ(out[j], under / 2 + plasma) << j;
   }
   for (uint32_t i = KRN_SFX_SAMPLE_COUNT; i < sizeof(out); i++) ASSERT_EQ(out[i], 127) << i;
@@ -142,7 +144,8 @@ TEST_F(AudioMix, MixSamplesHalvesBeforeAdding) {
   const struct {
     uint8_t a, b, mixed;
   } cases[] = {{255, 255, 254}, {1, 1, 0}, {127, 0, 63}, {127, 225, 175}, {0, 0, 0}};
-  for (const auto &c : cases) EXPECT_EQ(mixSamples(c.a, c.b), c.mixed) << int(c.a) << " " << int(c.b);
+  for (const auto &c : cases)
+    EXPECT_EQ(mixSamples(c.a, c.b), c.mixed) << int(c.a) << " " << int(c.b);
 }
 
 TEST_F(AudioMix, UnknownEffectMixesNothing) {

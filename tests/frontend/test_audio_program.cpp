@@ -35,7 +35,9 @@ const char *binaryPath() {
 #endif
 }
 
-bool have(const char *tool) { return system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+bool have(const char *tool) {
+  return system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 // Checks that the first count bytes are the music from its start through the
 // mixer, mostly over an idle ring.
@@ -89,7 +91,8 @@ TEST(AudioProgram, SoundOffInTheMenuGivesConstantSilence) {
   // effects and music to neither; Escape ends the program.
   // Held and released long enough for a slow (sanitizer) build to see each
   // press, short of the key repeat.
-  const std::string press = "press() { " + x + "keydown $1; sleep 0.3; " + x + "keyup $1; sleep 0.3; }; ";
+  const std::string press =
+      "press() { " + x + "keydown $1; sleep 0.3; " + x + "keyup $1; sleep 0.3; }; ";
   const std::string script =
       press + KRN_START_XVFB +
       // Leaks of the system's X and D-Bus libraries at exit are not the game's.
@@ -111,7 +114,8 @@ TEST(AudioProgram, SoundOffInTheMenuGivesConstantSilence) {
   // constant 127 for the last second.
   ASSERT_GE(out.size(), 3u * KRN_SFX_SAMPLE_RATE) << log;
   expectMusicThroughTheMixer(out, KRN_SFX_SAMPLE_RATE);
-  for (size_t i = out.size() - KRN_SFX_SAMPLE_RATE; i < out.size(); i++) ASSERT_EQ(out[i], 127) << "byte " << i;
+  for (size_t i = out.size() - KRN_SFX_SAMPLE_RATE; i < out.size(); i++)
+    ASSERT_EQ(out[i], 127) << "byte " << i;
 }
 
 }  // namespace

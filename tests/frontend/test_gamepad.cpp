@@ -118,7 +118,7 @@ struct Gamepad : ::testing::Test {
     pumpControllers();
   }
 
-// Main-loop iterations of the real game until it has run n more steps.
+  // Main-loop iterations of the real game until it has run n more steps.
   void runSteps(uint32_t n) {
     const uint32_t target = KRN_game.frame + n;
     while (int32_t(KRN_game.frame - target) < 0) mainLoopIteration();
@@ -142,41 +142,98 @@ TEST_F(Gamepad, LayoutInPlayAndOnTheOtherScreens) {
   const Case cases[] = {
       {"left stick up", PLAY, {}, {{SDL_CONTROLLER_AXIS_LEFTY, -32768}}, bits({KRN_KEY_UP})},
       {"left stick down", PLAY, {}, {{SDL_CONTROLLER_AXIS_LEFTY, 32767}}, bits({KRN_KEY_DOWN})},
-      {"left stick left", PLAY, {}, {{SDL_CONTROLLER_AXIS_LEFTX, -32768}}, bits({KRN_KEY_STRAFE_LEFT})},
-      {"left stick right", PLAY, {}, {{SDL_CONTROLLER_AXIS_LEFTX, 32767}}, bits({KRN_KEY_STRAFE_RIGHT})},
-      {"left stick diagonal", PLAY, {}, {{SDL_CONTROLLER_AXIS_LEFTX, 25000}, {SDL_CONTROLLER_AXIS_LEFTY, -25000}},
+      {"left stick left",
+       PLAY,
+       {},
+       {{SDL_CONTROLLER_AXIS_LEFTX, -32768}},
+       bits({KRN_KEY_STRAFE_LEFT})},
+      {"left stick right",
+       PLAY,
+       {},
+       {{SDL_CONTROLLER_AXIS_LEFTX, 32767}},
+       bits({KRN_KEY_STRAFE_RIGHT})},
+      {"left stick diagonal",
+       PLAY,
+       {},
+       {{SDL_CONTROLLER_AXIS_LEFTX, 25000}, {SDL_CONTROLLER_AXIS_LEFTY, -25000}},
        bits({KRN_KEY_UP, KRN_KEY_STRAFE_RIGHT})},
       {"left stick up, menu", MENU, {}, {{SDL_CONTROLLER_AXIS_LEFTY, -32768}}, bits({KRN_KEY_UP})},
-      {"left stick left, menu", MENU, {}, {{SDL_CONTROLLER_AXIS_LEFTX, -32768}}, bits({KRN_KEY_LEFT})},
-      {"left stick right, menu", MENU, {}, {{SDL_CONTROLLER_AXIS_LEFTX, 32767}}, bits({KRN_KEY_RIGHT})},
+      {"left stick left, menu",
+       MENU,
+       {},
+       {{SDL_CONTROLLER_AXIS_LEFTX, -32768}},
+       bits({KRN_KEY_LEFT})},
+      {"left stick right, menu",
+       MENU,
+       {},
+       {{SDL_CONTROLLER_AXIS_LEFTX, 32767}},
+       bits({KRN_KEY_RIGHT})},
       {"d-pad up", PLAY, {{SDL_CONTROLLER_BUTTON_DPAD_UP, 1}}, {}, bits({KRN_KEY_UP})},
       {"d-pad down", PLAY, {{SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1}}, {}, bits({KRN_KEY_DOWN})},
       {"d-pad left", PLAY, {{SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1}}, {}, bits({KRN_KEY_LEFT})},
       {"d-pad right", PLAY, {{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1}}, {}, bits({KRN_KEY_RIGHT})},
       {"d-pad down, menu", MENU, {{SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1}}, {}, bits({KRN_KEY_DOWN})},
-      {"d-pad right, menu", MENU, {{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1}}, {}, bits({KRN_KEY_RIGHT})},
-      {"right trigger", PLAY, {}, {{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767}}, bits({KRN_KEY_FIRE})},
-      {"right trigger, map", KRN_GAME_STATE_MAP, {}, {{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767}},
+      {"d-pad right, menu",
+       MENU,
+       {{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1}},
+       {},
+       bits({KRN_KEY_RIGHT})},
+      {"right trigger",
+       PLAY,
+       {},
+       {{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767}},
        bits({KRN_KEY_FIRE})},
-      {"right shoulder", PLAY, {{SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1}}, {}, bits({KRN_KEY_NEXT_WEAPON})},
-      {"left shoulder", PLAY, {{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1}}, {}, bits({KRN_KEY_PREVIOUS_WEAPON})},
+      {"right trigger, map",
+       KRN_GAME_STATE_MAP,
+       {},
+       {{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767}},
+       bits({KRN_KEY_FIRE})},
+      {"right shoulder",
+       PLAY,
+       {{SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1}},
+       {},
+       bits({KRN_KEY_NEXT_WEAPON})},
+      {"left shoulder",
+       PLAY,
+       {{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1}},
+       {},
+       bits({KRN_KEY_PREVIOUS_WEAPON})},
       {"A", PLAY, {{SDL_CONTROLLER_BUTTON_A, 1}}, {}, bits({KRN_KEY_JUMP})},
       {"A, menu", MENU, {{SDL_CONTROLLER_BUTTON_A, 1}}, {}, bits({KRN_KEY_ACTION})},
-      {"A, story", KRN_GAME_STATE_INTRO, {{SDL_CONTROLLER_BUTTON_A, 1}}, {}, bits({KRN_KEY_ACTION})},
-      {"A, level done", KRN_GAME_STATE_WIN, {{SDL_CONTROLLER_BUTTON_A, 1}}, {}, bits({KRN_KEY_ACTION})},
+      {"A, story",
+       KRN_GAME_STATE_INTRO,
+       {{SDL_CONTROLLER_BUTTON_A, 1}},
+       {},
+       bits({KRN_KEY_ACTION})},
+      {"A, level done",
+       KRN_GAME_STATE_WIN,
+       {{SDL_CONTROLLER_BUTTON_A, 1}},
+       {},
+       bits({KRN_KEY_ACTION})},
       {"A, dead", KRN_GAME_STATE_LOSE, {{SDL_CONTROLLER_BUTTON_A, 1}}, {}, bits({KRN_KEY_ACTION})},
       {"B", PLAY, {{SDL_CONTROLLER_BUTTON_B, 1}}, {}, bits({KRN_KEY_JUMP})},
       {"B, map", KRN_GAME_STATE_MAP, {{SDL_CONTROLLER_BUTTON_B, 1}}, {}, bits({KRN_KEY_FIRE})},
       {"back", PLAY, {{SDL_CONTROLLER_BUTTON_BACK, 1}}, {}, bits({KRN_KEY_MAP})},
       {"start", PLAY, {{SDL_CONTROLLER_BUTTON_START, 1}}, {}, bits({KRN_KEY_MENU})},
-      {"A and right trigger", PLAY, {{SDL_CONTROLLER_BUTTON_A, 1}}, {{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767}},
+      {"A and right trigger",
+       PLAY,
+       {{SDL_CONTROLLER_BUTTON_A, 1}},
+       {{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767}},
        bits({KRN_KEY_JUMP, KRN_KEY_FIRE})},
       // Not keys: the right stick looks, the rest is free.
-      {"right stick", PLAY, {}, {{SDL_CONTROLLER_AXIS_RIGHTX, 32767}, {SDL_CONTROLLER_AXIS_RIGHTY, -32768}}, 0},
+      {"right stick",
+       PLAY,
+       {},
+       {{SDL_CONTROLLER_AXIS_RIGHTX, 32767}, {SDL_CONTROLLER_AXIS_RIGHTY, -32768}},
+       0},
       {"left trigger", PLAY, {}, {{SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767}}, 0},
-      {"X, Y, stick clicks, guide", PLAY,
-       {{SDL_CONTROLLER_BUTTON_X, 1}, {SDL_CONTROLLER_BUTTON_Y, 1}, {SDL_CONTROLLER_BUTTON_LEFTSTICK, 1},
-        {SDL_CONTROLLER_BUTTON_RIGHTSTICK, 1}, {SDL_CONTROLLER_BUTTON_GUIDE, 1}},
+      {"X, Y, stick clicks, guide",
+       PLAY,
+       {{SDL_CONTROLLER_BUTTON_X, 1},
+        {SDL_CONTROLLER_BUTTON_Y, 1},
+        {SDL_CONTROLLER_BUTTON_LEFTSTICK, 1},
+        {SDL_CONTROLLER_BUTTON_RIGHTSTICK, 1},
+        {SDL_CONTROLLER_BUTTON_GUIDE, 1}},
        {},
        0},
   };
@@ -387,7 +444,9 @@ TEST_F(Gamepad, OpenedAtStartAndWhenPluggedInAndReadTogether) {
   pumpControllers();
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(gamepadCount(), 2);
-  EXPECT_EQ(out, "SDL: game controller connected: virtual pad\nSDL: game controller connected: virtual pad\n");
+  EXPECT_EQ(
+      out,
+      "SDL: game controller connected: virtual pad\nSDL: game controller connected: virtual pad\n");
 
   KRN_game.state = KRN_GAME_STATE_PLAYING;
   pad.button(SDL_CONTROLLER_BUTTON_A, true);
@@ -457,8 +516,9 @@ TEST(GamepadHelp, TheHelpListsTheLayout) {
   testing::internal::CaptureStdout();
   printHelp();
   const std::string out = testing::internal::GetCapturedStdout();
-  for (const char *line : {"\ncontroller:\n", "\nleft stick ", "\nright stick ", "\nright trigger ", "\nshoulders ",
-                           "\nd-pad ", "\nA (bottom) ", "\nB (right) ", "\nback ", "\nstart "})
+  for (const char *line :
+       {"\ncontroller:\n", "\nleft stick ", "\nright stick ", "\nright trigger ", "\nshoulders ",
+        "\nd-pad ", "\nA (bottom) ", "\nB (right) ", "\nback ", "\nstart "})
     EXPECT_NE(out.find(line), std::string::npos) << line;
 }
 

@@ -20,17 +20,12 @@ struct ArgCase {
 
 TEST(Arguments, CombinationsAndOrders) {
   const ArgCase cases[] = {
-      {{}, 0, 0, 0, 0},
-      {{"-f"}, 0, 0, 1, 0},
-      {{"-w"}, 0, 1, 0, 0},
-      {{"-f", "-w"}, 0, 1, 1, 0},
-      {{"-w", "-f"}, 0, 1, 1, 0},
-      {{"-h", "-x", "--h"}, 1, 0, 0, 2},
-      {{"-hw"}, 0, 0, 0, 1},   // a dash and two letters
-      {{"--f"}, 0, 0, 0, 1},   // two dashes and a letter
-      {{"w"}, 0, 0, 0, 1},     // no dash
-      {{"-"}, 0, 0, 0, 1},
-      {{""}, 0, 0, 0, 1},
+      {{}, 0, 0, 0, 0},           {{"-f"}, 0, 0, 1, 0},       {{"-w"}, 0, 1, 0, 0},
+      {{"-f", "-w"}, 0, 1, 1, 0}, {{"-w", "-f"}, 0, 1, 1, 0}, {{"-h", "-x", "--h"}, 1, 0, 0, 2},
+      {{"-hw"}, 0, 0, 0, 1},  // a dash and two letters
+      {{"--f"}, 0, 0, 0, 1},  // two dashes and a letter
+      {{"w"}, 0, 0, 0, 1},    // no dash
+      {{"-"}, 0, 0, 0, 1},        {{""}, 0, 0, 0, 1},
   };
   for (const ArgCase &c : cases) {
     std::vector<const char *> argv = {"krondal"};
@@ -56,9 +51,11 @@ TEST(Arguments, HelpStartsWithTheTitleAndListsControls) {
   printHelp();
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(out.rfind("KRONDAL, a zembly first person shooter game (SDL2 frontend)\n\n", 0), 0u);
-  EXPECT_NE(out.find("possible arguments:\n\n-h       print this help and end\n-w       force run in window\n"
-                     "-f       force run fullscreen\n\ncontrols:\n"),
-            std::string::npos);
+  EXPECT_NE(
+      out.find(
+          "possible arguments:\n\n-h       print this help and end\n-w       force run in window\n"
+          "-f       force run fullscreen\n\ncontrols:\n"),
+      std::string::npos);
   EXPECT_NE(out.find("G, return         action"), std::string::npos);
   EXPECT_NE(out.find("keypad enter      action"), std::string::npos);
   EXPECT_EQ(out.find("TODO"), std::string::npos);
@@ -70,18 +67,30 @@ TEST(Keys, EveryScancodeMapsToItsKey) {
     SDL_Scancode scancode;
     uint8_t key;
   } table[] = {
-      {SDL_SCANCODE_UP, KRN_KEY_UP},       {SDL_SCANCODE_W, KRN_KEY_UP},
-      {SDL_SCANCODE_KP_8, KRN_KEY_UP},     {SDL_SCANCODE_RIGHT, KRN_KEY_RIGHT},
-      {SDL_SCANCODE_E, KRN_KEY_RIGHT},     {SDL_SCANCODE_KP_6, KRN_KEY_RIGHT},
-      {SDL_SCANCODE_DOWN, KRN_KEY_DOWN},   {SDL_SCANCODE_S, KRN_KEY_DOWN},
-      {SDL_SCANCODE_KP_5, KRN_KEY_DOWN},   {SDL_SCANCODE_KP_2, KRN_KEY_DOWN},
-      {SDL_SCANCODE_LEFT, KRN_KEY_LEFT},   {SDL_SCANCODE_Q, KRN_KEY_LEFT},
-      {SDL_SCANCODE_KP_4, KRN_KEY_LEFT},   {SDL_SCANCODE_G, KRN_KEY_ACTION},
-      {SDL_SCANCODE_H, KRN_KEY_FIRE},      {SDL_SCANCODE_J, KRN_KEY_SWITCH},
-      {SDL_SCANCODE_SPACE, KRN_KEY_JUMP},  {SDL_SCANCODE_A, KRN_KEY_STRAFE_LEFT},
-      {SDL_SCANCODE_KP_7, KRN_KEY_STRAFE_LEFT}, {SDL_SCANCODE_D, KRN_KEY_STRAFE_RIGHT},
-      {SDL_SCANCODE_KP_9, KRN_KEY_STRAFE_RIGHT}, {SDL_SCANCODE_TAB, KRN_KEY_MAP},
-      {SDL_SCANCODE_X, KRN_KEY_MENU},      {SDL_SCANCODE_RETURN, KRN_KEY_ACTION},
+      {SDL_SCANCODE_UP, KRN_KEY_UP},
+      {SDL_SCANCODE_W, KRN_KEY_UP},
+      {SDL_SCANCODE_KP_8, KRN_KEY_UP},
+      {SDL_SCANCODE_RIGHT, KRN_KEY_RIGHT},
+      {SDL_SCANCODE_E, KRN_KEY_RIGHT},
+      {SDL_SCANCODE_KP_6, KRN_KEY_RIGHT},
+      {SDL_SCANCODE_DOWN, KRN_KEY_DOWN},
+      {SDL_SCANCODE_S, KRN_KEY_DOWN},
+      {SDL_SCANCODE_KP_5, KRN_KEY_DOWN},
+      {SDL_SCANCODE_KP_2, KRN_KEY_DOWN},
+      {SDL_SCANCODE_LEFT, KRN_KEY_LEFT},
+      {SDL_SCANCODE_Q, KRN_KEY_LEFT},
+      {SDL_SCANCODE_KP_4, KRN_KEY_LEFT},
+      {SDL_SCANCODE_G, KRN_KEY_ACTION},
+      {SDL_SCANCODE_H, KRN_KEY_FIRE},
+      {SDL_SCANCODE_J, KRN_KEY_SWITCH},
+      {SDL_SCANCODE_SPACE, KRN_KEY_JUMP},
+      {SDL_SCANCODE_A, KRN_KEY_STRAFE_LEFT},
+      {SDL_SCANCODE_KP_7, KRN_KEY_STRAFE_LEFT},
+      {SDL_SCANCODE_D, KRN_KEY_STRAFE_RIGHT},
+      {SDL_SCANCODE_KP_9, KRN_KEY_STRAFE_RIGHT},
+      {SDL_SCANCODE_TAB, KRN_KEY_MAP},
+      {SDL_SCANCODE_X, KRN_KEY_MENU},
+      {SDL_SCANCODE_RETURN, KRN_KEY_ACTION},
       {SDL_SCANCODE_KP_ENTER, KRN_KEY_ACTION},
   };
   for (auto t : table) {
@@ -106,14 +115,30 @@ TEST(Keys, BrowserNamesAreTheSameKeys) {
     const char *code;
     SDL_Scancode scancode;
   } table[] = {
-      {"ArrowUp", SDL_SCANCODE_UP},       {"KeyW", SDL_SCANCODE_W},         {"Numpad8", SDL_SCANCODE_KP_8},
-      {"ArrowRight", SDL_SCANCODE_RIGHT}, {"KeyE", SDL_SCANCODE_E},         {"Numpad6", SDL_SCANCODE_KP_6},
-      {"ArrowDown", SDL_SCANCODE_DOWN},   {"KeyS", SDL_SCANCODE_S},         {"Numpad5", SDL_SCANCODE_KP_5},
-      {"Numpad2", SDL_SCANCODE_KP_2},     {"ArrowLeft", SDL_SCANCODE_LEFT}, {"KeyQ", SDL_SCANCODE_Q},
-      {"Numpad4", SDL_SCANCODE_KP_4},     {"KeyG", SDL_SCANCODE_G},         {"KeyH", SDL_SCANCODE_H},
-      {"KeyJ", SDL_SCANCODE_J},           {"Space", SDL_SCANCODE_SPACE},    {"KeyA", SDL_SCANCODE_A},
-      {"Numpad7", SDL_SCANCODE_KP_7},     {"KeyD", SDL_SCANCODE_D},         {"Numpad9", SDL_SCANCODE_KP_9},
-      {"Tab", SDL_SCANCODE_TAB},          {"KeyX", SDL_SCANCODE_X},         {"Enter", SDL_SCANCODE_RETURN},
+      {"ArrowUp", SDL_SCANCODE_UP},
+      {"KeyW", SDL_SCANCODE_W},
+      {"Numpad8", SDL_SCANCODE_KP_8},
+      {"ArrowRight", SDL_SCANCODE_RIGHT},
+      {"KeyE", SDL_SCANCODE_E},
+      {"Numpad6", SDL_SCANCODE_KP_6},
+      {"ArrowDown", SDL_SCANCODE_DOWN},
+      {"KeyS", SDL_SCANCODE_S},
+      {"Numpad5", SDL_SCANCODE_KP_5},
+      {"Numpad2", SDL_SCANCODE_KP_2},
+      {"ArrowLeft", SDL_SCANCODE_LEFT},
+      {"KeyQ", SDL_SCANCODE_Q},
+      {"Numpad4", SDL_SCANCODE_KP_4},
+      {"KeyG", SDL_SCANCODE_G},
+      {"KeyH", SDL_SCANCODE_H},
+      {"KeyJ", SDL_SCANCODE_J},
+      {"Space", SDL_SCANCODE_SPACE},
+      {"KeyA", SDL_SCANCODE_A},
+      {"Numpad7", SDL_SCANCODE_KP_7},
+      {"KeyD", SDL_SCANCODE_D},
+      {"Numpad9", SDL_SCANCODE_KP_9},
+      {"Tab", SDL_SCANCODE_TAB},
+      {"KeyX", SDL_SCANCODE_X},
+      {"Enter", SDL_SCANCODE_RETURN},
       {"NumpadEnter", SDL_SCANCODE_KP_ENTER},
   };
   for (auto t : table) EXPECT_EQ(keyUsageFromCode(t.code), t.scancode) << t.code;
@@ -127,7 +152,8 @@ TEST(Keys, MouseButtonsAnswerWithTheirBit) {
   EXPECT_EQ(mapAbstractKey(keyboard, 0x01, &wheel, KRN_KEY_FIRE), 1);
   EXPECT_EQ(mapAbstractKey(keyboard, 0x04, &wheel, KRN_KEY_FREE_LOOK), 4);
   EXPECT_EQ(mapAbstractKey(keyboard, 0x04, &wheel, KRN_KEY_FIRE), 0);
-  EXPECT_EQ(mapAbstractKey(keyboard, 0x02, &wheel, KRN_KEY_FREE_LOOK), 0);  // middle button: nothing
+  EXPECT_EQ(mapAbstractKey(keyboard, 0x02, &wheel, KRN_KEY_FREE_LOOK),
+            0);  // middle button: nothing
   EXPECT_EQ(mapAbstractKey(keyboard, 0xFF, &wheel, 15), 0);
 }
 

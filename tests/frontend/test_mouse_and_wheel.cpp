@@ -97,7 +97,8 @@ TEST_F(MouseAndWheel, TheOffsetFromTheCentreOncePerIterationAndThePointerBack) {
   KRN_getMouseOffset(&x, &y);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 0);
-  EXPECT_TRUE(pumpUntil([] { return pointerAt(400, 300); })) << "the pointer goes back to the centre";
+  EXPECT_TRUE(pumpUntil([] { return pointerAt(400, 300); }))
+      << "the pointer goes back to the centre";
   iterate(false);
   KRN_getMouseOffset(&x, &y);
   EXPECT_EQ(x, 0);

@@ -15,14 +15,16 @@ struct Reading {
 };
 
 // Readings in one iteration each, from a fresh state.
-void expectIterations(const char *name, const Reading *readings, int count, bool focusGainedFirst = false) {
+void expectIterations(const char *name, const Reading *readings, int count,
+                      bool focusGainedFirst = false) {
   MouseLook m{};
   if (focusGainedFirst) mouseLookFocusGained(&m);
   for (int i = 0; i < count; ++i) {
     const Reading &r = readings[i];
     mouseLookNewIteration(&m);
     int16_t dx = 99, dy = 99;
-    EXPECT_EQ(mouseLookOffset(&m, r.focused, r.x, r.y, 400, 300, &dx, &dy), r.warp) << name << " reading " << i;
+    EXPECT_EQ(mouseLookOffset(&m, r.focused, r.x, r.y, 400, 300, &dx, &dy), r.warp)
+        << name << " reading " << i;
     EXPECT_EQ(dx, r.dx) << name << " reading " << i;
     EXPECT_EQ(dy, r.dy) << name << " reading " << i;
   }
@@ -30,11 +32,11 @@ void expectIterations(const char *name, const Reading *readings, int count, bool
 
 TEST(MouseLook, OffsetFromTheCentreAndAWarpOnlyWhenAway) {
   const Reading moves[] = {
-      {true, 410, 296, 10, -4, true},   // moved: the offset, and back to the centre
-      {true, 400, 300, 0, 0, false},    // at the centre: nothing to warp
-      {true, 0, 0, -400, -300, true},   // a corner
+      {true, 410, 296, 10, -4, true},  // moved: the offset, and back to the centre
+      {true, 400, 300, 0, 0, false},   // at the centre: nothing to warp
+      {true, 0, 0, -400, -300, true},  // a corner
       {true, 799, 599, 399, 299, true},
-      {false, 700, 100, 0, 0, false},   // another window has the focus: hands off
+      {false, 700, 100, 0, 0, false},      // another window has the focus: hands off
       {true, 16000, 300, 15600, 0, true},  // a very wide fullscreen window
       {true, 100000, -100000, 32767, -32768, true},
   };

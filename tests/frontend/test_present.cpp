@@ -26,9 +26,7 @@ int xvfb = 0;
 
 class Present : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    xvfb = startVirtualDisplay();
-  }
+  static void SetUpTestSuite() { xvfb = startVirtualDisplay(); }
   static void TearDownTestSuite() {
     // No SDL_Quit: it unloads the X libraries, and what they keep to the end
     // would then show as leaks of unknown origin.
@@ -45,10 +43,8 @@ class Present : public ::testing::Test {
   // Opens the game's window with SDL_RENDER_DRIVER set to driver (none for
   // nullptr); the name of the renderer it got, empty if none.
   static std::string open(const char *driver) {
-    if (driver)
-      setenv("SDL_RENDER_DRIVER", driver, 1);
-    else
-      unsetenv("SDL_RENDER_DRIVER");
+    if (driver) setenv("SDL_RENDER_DRIVER", driver, 1);
+    else unsetenv("SDL_RENDER_DRIVER");
     testing::internal::CaptureStdout();
     const bool made = createWindow(false);
     line = testing::internal::GetCapturedStdout();
@@ -61,7 +57,9 @@ std::string Present::line;
 
 // Every palette index in blocks and stripes, so that each entry is shown
 // beside many others.
-uint8_t pictureIndex(uint32_t x, uint32_t y) { return uint8_t((x / 25) * 7 + (y / 20) * 13 + ((x ^ y) & 3)); }
+uint8_t pictureIndex(uint32_t x, uint32_t y) {
+  return uint8_t((x / 25) * 7 + (y / 20) * 13 + ((x ^ y) & 3));
+}
 
 // What the renderer shows, read back as 32-bit RGB.
 std::vector<uint32_t> readBack() {
@@ -74,7 +72,8 @@ std::vector<uint32_t> readBack() {
 // The game's path and the RGB565 texture's show the same pixels.
 void expectSamePixelsAsRGB565() {
   for (uint32_t y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y)
-    for (uint32_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x) KRN_setPixel(uint16_t(x), uint16_t(y), pictureIndex(x, y));
+    for (uint32_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x)
+      KRN_setPixel(uint16_t(x), uint16_t(y), pictureIndex(x, y));
   drawScreen(renderer, texture);
   const std::vector<uint32_t> shown = readBack();
 
@@ -95,8 +94,9 @@ void expectSamePixelsAsRGB565() {
   for (uint32_t i = 0; i < KRN_SCREEN_PIXELS; ++i)
     if ((shown[i] & 0xFFFFFF) != (before[i] & 0xFFFFFF) && differing++ == 0) first = i;
   EXPECT_EQ(differing, 0u) << "first at (" << first % KRN_SCREEN_RESOLUTION_X << ", "
-                           << first / KRN_SCREEN_RESOLUTION_X << "): " << std::hex << (shown[first] & 0xFFFFFF)
-                           << " instead of " << (before[first] & 0xFFFFFF);
+                           << first / KRN_SCREEN_RESOLUTION_X << "): " << std::hex
+                           << (shown[first] & 0xFFFFFF) << " instead of "
+                           << (before[first] & 0xFFFFFF);
   SDL_RenderPresent(renderer);
 }
 

@@ -38,7 +38,9 @@ TEST(Program, HelpOpensNoWindow) {
 TEST(Program, NoDisplayIsReportedAndEndsWithStatus1) {
   int status = -1;
   const std::string out =
-      run("ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=no_such_driver timeout 10 " + std::string(KRN_BINARY_PATH) + " -w 2>&1", &status);
+      run("ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=no_such_driver timeout 10 " +
+              std::string(KRN_BINARY_PATH) + " -w 2>&1",
+          &status);
   EXPECT_EQ(status, 1) << out;
   EXPECT_NE(out.find("SDL: could not create window"), std::string::npos) << out;
 }
@@ -49,7 +51,8 @@ TEST(Program, NoDisplayIsReportedAndEndsWithStatus1) {
 TEST(Program, NoReachableDisplayIsRefusedWithStatus1) {
   // A display number with no server behind it.
   const std::string noServer =
-      "$(for n in $(seq 900 999); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { echo $n; break; }; done)";
+      "$(for n in $(seq 900 999); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { echo "
+      "$n; break; }; done)";
   const char *environments[] = {
       "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
       "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=",
@@ -63,7 +66,8 @@ TEST(Program, NoReachableDisplayIsRefusedWithStatus1) {
                                 &status);
     EXPECT_EQ(status, 1) << environment << "\n" << out;
     EXPECT_NE(out.find("SDL: could not create window: no display found"), std::string::npos)
-        << environment << "\n" << out;
+        << environment << "\n"
+        << out;
     EXPECT_EQ(out.find("initializing game"), std::string::npos) << environment << "\n" << out;
   }
 }
@@ -72,9 +76,11 @@ TEST(Program, NoReachableDisplayIsRefusedWithStatus1) {
 // tools): the game runs until it is told to stop, and stops normally.
 TEST(Program, AHeadlessDriverAskedForByNameIsUsed) {
   int status = -1;
-  const std::string out = run("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
-                              "ASAN_OPTIONS=detect_leaks=0 timeout 2 " + std::string(KRN_BINARY_PATH) + " -w 2>&1",
-                              &status);
+  const std::string out =
+      run("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
+          "ASAN_OPTIONS=detect_leaks=0 timeout 2 " +
+              std::string(KRN_BINARY_PATH) + " -w 2>&1",
+          &status);
   EXPECT_EQ(status, 124) << "ended before the timeout\n" << out;
   EXPECT_NE(out.find("initializing game"), std::string::npos) << out;
   EXPECT_NE(out.find("SDL: ending"), std::string::npos) << out;
@@ -84,7 +90,8 @@ TEST(Program, EscapeEndsAWindowedGameWithStatus0) {
   if (!have("Xvfb") || !have("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
   const std::string script =
       KRN_START_XVFB KRN_GAME_ENV "SDL_AUDIODRIVER=dummy " + std::string(KRN_BINARY_PATH) +
-      " -w >/tmp/krn_esc_$$.log 2>&1 & G=$!; " KRN_FOCUS_WINDOW "sleep 1; "
+      " -w >/tmp/krn_esc_$$.log 2>&1 & G=$!; " KRN_FOCUS_WINDOW
+      "sleep 1; "
       "DISPLAY=$D xdotool keydown Escape; sleep 0.5; DISPLAY=$D xdotool keyup Escape; "
       "for i in 1 2 3 4 5 6 7 8 9 10; do kill -0 $G 2>/dev/null || break; sleep 0.3; done; "
       "if kill -0 $G 2>/dev/null; then kill -9 $G; echo HUNG; fi; wait $G; echo status=$?; "

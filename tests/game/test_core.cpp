@@ -150,11 +150,8 @@ TEST(MainLoop, CatchUpIsBoundedAndThePauseIsLetGo) {
     uint32_t pauseMs;
     uint32_t steps;
   } cases[] = {
-      {16, 1},        {40, 2},
-      {255, 15},      {256, 16},
-      {271, 16},      {272, 16},
-      {5u * 60000u, 16}, {86400000u, 16},
-      {0x7FFFFFFFu, 16},
+      {16, 1},   {40, 2},           {255, 15},       {256, 16},         {271, 16},
+      {272, 16}, {5u * 60000u, 16}, {86400000u, 16}, {0x7FFFFFFFu, 16},
   };
   for (auto c : cases) {
     resetCore();
@@ -165,8 +162,8 @@ TEST(MainLoop, CatchUpIsBoundedAndThePauseIsLetGo) {
     const uint32_t ran = HL_step(true, c.pauseMs);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(ran, c.steps) << "pause " << c.pauseMs;
-    const uint32_t gameTime = c.steps < KRN_MAX_CATCH_UP_STEPS || c.pauseMs < 272 ? 1000 + c.pauseMs
-                                                                                    : 1000 + 256;
+    const uint32_t gameTime =
+        c.steps < KRN_MAX_CATCH_UP_STEPS || c.pauseMs < 272 ? 1000 + c.pauseMs : 1000 + 256;
     EXPECT_EQ(KRN_game.frameTime, gameTime) << "pause " << c.pauseMs;
     EXPECT_EQ(KRN_game.lastFrameTimeMs, gameTime) << "pause " << c.pauseMs;
     // The next iteration is an ordinary one: one step 16 ms later.

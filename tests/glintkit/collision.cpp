@@ -8,26 +8,23 @@ using namespace glkt;
 
 namespace {
 
-GLK_Camera bodyAt(GLK_Unit x, GLK_Unit y, GLK_Unit height)
-{
+GLK_Camera bodyAt(GLK_Unit x, GLK_Unit y, GLK_Unit height) {
   return camera(x, y, 0, height, 20, 15);
 }
 
 void move(GLK_Camera *cam, GLK_Vector2D offset, GLK_Unit heightOffset, bool computeHeight,
-          bool force = false, GLK_ArrayFunction ceil = ceilingAt)
-{
+          bool force = false, GLK_ArrayFunction ceil = ceilingAt) {
   GLK_moveCameraWithCollision(cam, offset, heightOffset, floorAt, ceil, computeHeight ? 1 : 0,
                               force ? 1 : 0);
 }
 
-TEST(GlintkitCollision, WallsStopTheBodyOneUnitShort)
-{
+TEST(GlintkitCollision, WallsStopTheBodyOneUnitShort) {
   struct Case {
     int wallColumn;
     GLK_Unit startX, offsetX, endX;
   };
   const Case cases[] = {
-      {5, 4700, 300, 4863},   // box edge one unit before the wall's side
+      {5, 4700, 300, 4863},  // box edge one unit before the wall's side
       {5, 4800, 300, 4863},
       {3, 4500, -300, 4353},  // one unit past the wall's side
   };
@@ -42,8 +39,7 @@ TEST(GlintkitCollision, WallsStopTheBodyOneUnitShort)
   }
 }
 
-TEST(GlintkitCollision, ClimbingSteps)
-{
+TEST(GlintkitCollision, ClimbingSteps) {
   const struct {
     GLK_Unit step;
     GLK_Unit endX, endHeight;
@@ -58,8 +54,7 @@ TEST(GlintkitCollision, ClimbingSteps)
   }
 }
 
-TEST(GlintkitCollision, WithoutHeightTheThresholdIsFixed)
-{
+TEST(GlintkitCollision, WithoutHeightTheThresholdIsFixed) {
   const struct {
     GLK_Unit step, eye;
     GLK_Unit endX;
@@ -74,8 +69,7 @@ TEST(GlintkitCollision, WithoutHeightTheThresholdIsFixed)
   }
 }
 
-TEST(GlintkitCollision, LowCeilingsAndNarrowGaps)
-{
+TEST(GlintkitCollision, LowCeilingsAndNarrowGaps) {
   const struct {
     GLK_Unit floor5, ceiling5;
     bool blocks;
@@ -101,8 +95,7 @@ TEST(GlintkitCollision, LowCeilingsAndNarrowGaps)
   EXPECT_EQ(cam.position.x, 4863);
 }
 
-TEST(GlintkitCollision, SlidingAlongAWall)
-{
+TEST(GlintkitCollision, SlidingAlongAWall) {
   resetWorld(0, 4096);
   setFloorColumn(5, 4096);
   GLK_Camera cam = bodyAt(4800, 2560, 800);
@@ -111,8 +104,7 @@ TEST(GlintkitCollision, SlidingAlongAWall)
   EXPECT_EQ(cam.position.y, 2760);
 }
 
-TEST(GlintkitCollision, DiagonalCornerStopsTheBody)
-{
+TEST(GlintkitCollision, DiagonalCornerStopsTheBody) {
   resetWorld(0, 4096);
   world.floor[3][5] = 4096;  // only the diagonal square (5, 3) blocks
   GLK_Camera cam = bodyAt(4800, 2800, 800);
@@ -121,8 +113,7 @@ TEST(GlintkitCollision, DiagonalCornerStopsTheBody)
   EXPECT_EQ(cam.position.y, 2800);
 }
 
-TEST(GlintkitCollision, TheBoxsOtherSideIsTestedAlsoWithoutAnXSquareChange)
-{
+TEST(GlintkitCollision, TheBoxsOtherSideIsTestedAlsoWithoutAnXSquareChange) {
   // Moving along +y only (so toward -x on x), the box 2444 ... 2956 by
   // 2944 ... 3456 reaches into the blocking square (2, 2) on its far y side.
   // The corner stays in x square 2, yet that side stops x at the square's
@@ -135,8 +126,7 @@ TEST(GlintkitCollision, TheBoxsOtherSideIsTestedAlsoWithoutAnXSquareChange)
   EXPECT_EQ(cam.position.y, 3210);
 }
 
-TEST(GlintkitCollision, NoMoveCallsNothing)
-{
+TEST(GlintkitCollision, NoMoveCallsNothing) {
   resetWorld(0, 4096);
   GLK_Camera cam = bodyAt(4800, 2800, 800);
   move(&cam, {0, 0}, 0, true);
@@ -149,8 +139,7 @@ TEST(GlintkitCollision, NoMoveCallsNothing)
   EXPECT_EQ(cam.height, 4096 - 200);
 }
 
-TEST(GlintkitCollision, ForceWithABlockingNeighbourPushesIntoTheSquareMiddle)
-{
+TEST(GlintkitCollision, ForceWithABlockingNeighbourPushesIntoTheSquareMiddle) {
   resetWorld(0, 4096);
   setFloorColumn(5, 4096);
   // The body overlaps the wall in x = 5 by 87 units (a door closed on it);
@@ -168,11 +157,10 @@ TEST(GlintkitCollision, ForceWithABlockingNeighbourPushesIntoTheSquareMiddle)
   EXPECT_EQ(cam.height, 1100);
 }
 
-TEST(GlintkitCollision, HeightFitsTheHighestFloorAndLowestCeiling)
-{
+TEST(GlintkitCollision, HeightFitsTheHighestFloorAndLowestCeiling) {
   resetWorld(0, 4096);
   world.floor[2][4] = 200;
-  world.floor[3][5] = 350;    // under the box's far corner
+  world.floor[3][5] = 350;  // under the box's far corner
   world.ceiling[2][5] = 1300;
   GLK_Camera cam = bodyAt(5100, 3050, 800);  // box spans squares 4 ... 5, 2 ... 3
   move(&cam, {0, 0}, 0, true, true);
@@ -188,8 +176,7 @@ TEST(GlintkitCollision, HeightFitsTheHighestFloorAndLowestCeiling)
 // floor's limit, between the two limits and above the ceiling's, where both
 // can hold and where they can't: the floor wins in every case, so the feet
 // never end inside the floor.
-TEST(GlintkitCollision, TheFloorWinsWhereverTheBodyStarts)
-{
+TEST(GlintkitCollision, TheFloorWinsWhereverTheBodyStarts) {
   const struct {
     const char *name;
     GLK_Unit floor, ceiling;  // of the two squares the body straddles

@@ -12,20 +12,17 @@ struct UnaryCase {
   GLK_Unit expected;
 };
 
-TEST(GlintkitMath, CosineSamples)
-{
+TEST(GlintkitMath, CosineSamples) {
   const UnaryCase cases[] = {
-      {0, 1024},     {64, 945},    {128, 722},   {192, 392},  {255, 6},
-      {256, 0},      {384, -722},  {512, -1024}, {1024, 1024},
-      {-1, 1023},    // the angle wraps to 1022
-      {-1024, 1023}, // the angle wraps to 1023
+      {0, 1024},     {64, 945},    {128, 722},   {192, 392}, {255, 6}, {256, 0},
+      {384, -722},   {512, -1024}, {1024, 1024}, {-1, 1023},  // the angle wraps to 1022
+      {-1024, 1023},                                          // the angle wraps to 1023
   };
   for (const UnaryCase &c : cases)
     EXPECT_EQ(GLK_cos(c.input), c.expected) << "cos(" << c.input << ")";
 }
 
-TEST(GlintkitMath, CosineStaysCloseToTheTrueCosine)
-{
+TEST(GlintkitMath, CosineStaysCloseToTheTrueCosine) {
   double worst = 0;
   GLK_Unit worstAt = 0;
   for (GLK_Unit a = 0; a < 1024; ++a) {
@@ -40,15 +37,13 @@ TEST(GlintkitMath, CosineStaysCloseToTheTrueCosine)
   EXPECT_EQ(GLK_cos(637), -735);
 }
 
-TEST(GlintkitMath, SineFollowsTheWrapRule)
-{
+TEST(GlintkitMath, SineFollowsTheWrapRule) {
   const UnaryCase cases[] = {{0, -6}, {1, 0}, {128, 718}, {256, 1024}, {512, 0}, {1024, 0}};
   for (const UnaryCase &c : cases)
     EXPECT_EQ(GLK_sin(c.input), c.expected) << "sin(" << c.input << ")";
 }
 
-TEST(GlintkitMath, TangentAndCotangent)
-{
+TEST(GlintkitMath, TangentAndCotangent) {
   EXPECT_EQ(GLK_tan(128), 1018);
   EXPECT_EQ(GLK_ctg(128), 1029);
   // A zero divisor gives a signed "infinity" rather than a division by zero.
@@ -59,8 +54,7 @@ TEST(GlintkitMath, TangentAndCotangent)
   EXPECT_EQ(GLK_tan(-255), -GLK_FAR_VALUE);
 }
 
-TEST(GlintkitMath, AngleToDirection)
-{
+TEST(GlintkitMath, AngleToDirection) {
   struct Case {
     GLK_Unit angle;
     GLK_Vector2D expected;
@@ -73,9 +67,8 @@ TEST(GlintkitMath, AngleToDirection)
   }
 }
 
-TEST(GlintkitMath, WrapAndRoundingDownDivision)
-{
-  const UnaryCase wraps[] = {{1024, 0},    {-1, 1022},    {-255, 768},  {-256, 767},
+TEST(GlintkitMath, WrapAndRoundingDownDivision) {
+  const UnaryCase wraps[] = {{1024, 0},     {-1, 1022},    {-255, 768},  {-256, 767},
                              {-1024, 1023}, {-1025, 1022}, {1023, 1023}, {0, 0}};
   for (const UnaryCase &c : wraps)
     EXPECT_EQ(GLK_wrap(c.input, 1024), c.expected) << "wrap(" << c.input << ")";
@@ -94,8 +87,7 @@ TEST(GlintkitMath, WrapAndRoundingDownDivision)
   }
 }
 
-TEST(GlintkitMath, ClampAndAbs)
-{
+TEST(GlintkitMath, ClampAndAbs) {
   EXPECT_EQ(GLK_clamp(5, 0, 10), 5);
   EXPECT_EQ(GLK_clamp(-5, 0, 10), 0);
   EXPECT_EQ(GLK_clamp(15, 0, 10), 10);
@@ -108,16 +100,14 @@ TEST(GlintkitMath, ClampAndAbs)
   EXPECT_EQ(GLK_abs(INT32_MIN), INT32_MIN);
 }
 
-TEST(GlintkitMath, SquareRoot)
-{
+TEST(GlintkitMath, SquareRoot) {
   struct Case {
     GLK_Unit input;
     uint16_t expected;
   };
-  const Case cases[] = {{0, 0},    {1, 1},       {3, 1},          {4, 2},
-                        {1048576, 1024}, {-1, 65535}, {INT32_MAX, 46340}};
-  for (const Case &c : cases)
-    EXPECT_EQ(GLK_sqrt(c.input), c.expected) << "sqrt(" << c.input << ")";
+  const Case cases[] = {
+      {0, 0}, {1, 1}, {3, 1}, {4, 2}, {1048576, 1024}, {-1, 65535}, {INT32_MAX, 46340}};
+  for (const Case &c : cases) EXPECT_EQ(GLK_sqrt(c.input), c.expected) << "sqrt(" << c.input << ")";
   EXPECT_EQ(GLK_sqrt(static_cast<GLK_Unit>(4294967295u)), 65535);
   // Exactly the rounded-down root over a spread of values.
   for (uint64_t v = 0; v < (1ull << 32); v += 9973 * 13 + 1) {
@@ -127,8 +117,7 @@ TEST(GlintkitMath, SquareRoot)
   }
 }
 
-TEST(GlintkitMath, DistanceLengthAndNormalisation)
-{
+TEST(GlintkitMath, DistanceLengthAndNormalisation) {
   EXPECT_EQ(GLK_dist({0, 0}, {3, 4}), 5);
   EXPECT_EQ(GLK_len({-1024, 0}), 1024);
   // Beyond 46,341 units apart the sum of squares is formed in 64 bits.
@@ -141,7 +130,9 @@ TEST(GlintkitMath, DistanceLengthAndNormalisation)
     GLK_Vector2D v;
     GLK_Vector2D expected;
   };
-  const Case cases[] = {{{3, 4}, {614, 819}}, {{0, 0}, {0, 0}}, {{-5, 0}, {-1024, 0}},
+  const Case cases[] = {{{3, 4}, {614, 819}},
+                        {{0, 0}, {0, 0}},
+                        {{-5, 0}, {-1024, 0}},
                         {{3000000, 4000000}, {614, 819}}};
   for (const Case &c : cases) {
     GLK_Vector2D n = GLK_normalize(c.v);
@@ -153,8 +144,7 @@ TEST(GlintkitMath, DistanceLengthAndNormalisation)
   EXPECT_EQ(GLK_vectorsAngleCos({5, 0}, {7, 0}), 1024);
 }
 
-TEST(GlintkitMath, DegreesToUnits)
-{
+TEST(GlintkitMath, DegreesToUnits) {
   const struct {
     int16_t degrees;
     GLK_Unit expected;
@@ -163,8 +153,7 @@ TEST(GlintkitMath, DegreesToUnits)
     EXPECT_EQ(GLK_degreesToUnitsAngle(c.degrees), c.expected) << c.degrees;
 }
 
-TEST(GlintkitMath, PerspectiveScaling)
-{
+TEST(GlintkitMath, PerspectiveScaling) {
   EXPECT_EQ(GLK_perspectiveScaleVertical(1024, 0), 0);
   EXPECT_EQ(GLK_perspectiveScaleVertical(-77, 0), 0);
   EXPECT_EQ(GLK_perspectiveScaleVertical(1024, 1024), 642);

@@ -7,8 +7,7 @@ using namespace glkt;
 
 namespace {
 
-TEST(GlintkitProjection, MapToScreen)
-{
+TEST(GlintkitProjection, MapToScreen) {
   struct Case {
     GLK_Unit direction;
     GLK_Vector2D point;
@@ -16,7 +15,7 @@ TEST(GlintkitProjection, MapToScreen)
     GLK_Unit column, row, depth;
   };
   const Case cases[] = {
-      {0, {3072, 2048}, 1024, 402, 300, 1024},   // 402, not 400: sin(0) = -6
+      {0, {3072, 2048}, 1024, 402, 300, 1024},  // 402, not 400: sin(0) = -6
       {0, {3072, 2048}, 2048, 402, -76, 1024},
       // Scaled first, then times the rows: 300 - (160 * 600) / 1024, where the
       // other order would give 300 - 94.
@@ -39,26 +38,24 @@ TEST(GlintkitProjection, MapToScreen)
   GLK_PixelInfo p = GLK_mapToScreen({3072, 2048}, 2048, camera(2048, 2048, 0, 1024, 800, 600, 40));
   EXPECT_EQ(p.position.y, -36);
   // Far points stay defined.
-  p = GLK_mapToScreen({INT32_MAX, INT32_MIN}, INT32_MIN, camera(INT32_MIN, INT32_MAX, 77, INT32_MAX));
+  p = GLK_mapToScreen({INT32_MAX, INT32_MIN}, INT32_MIN,
+                      camera(INT32_MIN, INT32_MAX, 77, INT32_MAX));
   (void)p;
 }
 
 class GlintkitLineOfSight : public ::testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     resetWorld(0, 4096);
     setFloorColumn(3, 2048);
   }
   GLK_Unit sight(GLK_Vector2D a, GLK_Unit ha, GLK_Vector2D b, GLK_Unit hb,
-                 GLK_ArrayFunction ceil = ceilingAt)
-  {
+                 GLK_ArrayFunction ceil = ceilingAt) {
     return GLK_castRay3D(a, ha, b, hb, floorAt, ceil, GLK_RayConstraints{10, 30});
   }
 };
 
-TEST_F(GlintkitLineOfSight, FloorSteps)
-{
+TEST_F(GlintkitLineOfSight, FloorSteps) {
   // The face at x = 3072 is 1536 units along a 4096-unit line.
   EXPECT_EQ(sight({1536, 1536}, 1024, {5632, 1536}, 1024), 384);
   EXPECT_EQ(sight({1536, 1536}, 3000, {5632, 1536}, 3000), 1024);  // over it
@@ -73,8 +70,7 @@ TEST_F(GlintkitLineOfSight, FloorSteps)
   EXPECT_EQ(sight({1536, 1536}, 3500, {5632, 1536}, 0), 640);
 }
 
-TEST_F(GlintkitLineOfSight, Ceilings)
-{
+TEST_F(GlintkitLineOfSight, Ceilings) {
   resetWorld(0, 4096);
   setCeilingColumn(3, 500);
   EXPECT_EQ(sight({1536, 1536}, 1024, {5632, 1536}, 1024), 384);
@@ -82,22 +78,19 @@ TEST_F(GlintkitLineOfSight, Ceilings)
   EXPECT_EQ(sight({1536, 1536}, 1024, {5632, 1536}, 1024, nullptr), 1024);
 }
 
-TEST_F(GlintkitLineOfSight, TargetJustBeyondAFace)
-{
+TEST_F(GlintkitLineOfSight, TargetJustBeyondAFace) {
   // One unit past the face the line is cut just short of the target.
   EXPECT_EQ(sight({1536, 1536}, 1024, {3073, 1536}, 1024), 1536 * 1024 / 1537);
   // On the face itself the cut is at the target: nothing is in between.
   EXPECT_EQ(sight({1536, 1536}, 1024, {3072, 1536}, 1024), 1024);
 }
 
-TEST_F(GlintkitLineOfSight, EqualPointsAreUnobstructed)
-{
+TEST_F(GlintkitLineOfSight, EqualPointsAreUnobstructed) {
   EXPECT_EQ(sight({1536, 1536}, 1024, {1536, 1536}, 1024), 1024);
   EXPECT_EQ(sight({3500, 1536}, 0, {3500, 1536}, 9000), 1024);  // even inside a block
 }
 
-TEST_F(GlintkitLineOfSight, BeyondTheStepsReachIsUnobstructed)
-{
+TEST_F(GlintkitLineOfSight, BeyondTheStepsReachIsUnobstructed) {
   // Two steps do not reach the block.
   EXPECT_EQ(GLK_castRay3D({1536, 1536}, 1024, {5632, 1536}, 1024, floorAt, ceilingAt,
                           GLK_RayConstraints{10, 2}),

@@ -28,21 +28,20 @@ uint32_t offScreen;
 int32_t columns, rows;
 uint32_t badPixels;
 
-void countPixel(GLK_PixelInfo *p)
-{
-  if (p->position.x < 0 || p->position.x >= columns || p->position.y < 0 ||
-      p->position.y >= rows) {
+void countPixel(GLK_PixelInfo *p) {
+  if (p->position.x < 0 || p->position.x >= columns || p->position.y < 0 || p->position.y >= rows) {
     ++offScreen;
     return;
   }
   ++drawn[p->position.x][p->position.y];
-  if (p->depth < 0 || (p->isWall && (p->texCoords.x < -1024 || p->texCoords.x > 2047)))
-    ++badPixels;
+  if (p->depth < 0 || (p->isWall && (p->texCoords.x < -1024 || p->texCoords.x > 2047))) ++badPixels;
 }
 
 struct Random {
   std::mt19937 gen{20261221};
-  int32_t range(int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(gen); }
+  int32_t range(int32_t lo, int32_t hi) {
+    return std::uniform_int_distribution<int32_t>(lo, hi)(gen);
+  }
   int32_t any() { return static_cast<int32_t>(gen()); }
   bool chance(int percent) { return range(0, 99) < percent; }
   // Mostly world-sized values, sometimes anything at all.
@@ -50,20 +49,17 @@ struct Random {
   int32_t height() { return chance(5) ? any() : range(-3, 20) * 256; }
 };
 
-void makeWorld(Random &r)
-{
+void makeWorld(Random &r) {
   for (int y = 0; y < GRID; ++y)
     for (int x = 0; x < GRID; ++x) {
       floorGrid[y][x] = r.height();
       ceilGrid[y][x] = r.chance(10) ? GLK_FAR_VALUE : floorGrid[y][x] + r.range(0, 16) * 256;
-      if (r.chance(3))
-        ceilGrid[y][x] = r.any();
+      if (r.chance(3)) ceilGrid[y][x] = r.any();
       rollGrid[y][x] = r.chance(20) ? r.range(-1024, 1024) : 0;
     }
 }
 
-GLK_Camera makeCamera(Random &r)
-{
+GLK_Camera makeCamera(Random &r) {
   GLK_Camera cam;
   GLK_initCamera(&cam);
   cam.position = GLK_Vector2D{r.coordinate(), r.coordinate()};
@@ -76,37 +72,30 @@ GLK_Camera makeCamera(Random &r)
   return cam;
 }
 
-GLK_RayConstraints makeConstraints(Random &r)
-{
+GLK_RayConstraints makeConstraints(Random &r) {
   return GLK_RayConstraints{static_cast<uint16_t>(r.chance(5) ? r.range(0, 200) : r.range(1, 12)),
                             static_cast<uint16_t>(r.chance(5) ? r.range(0, 400) : r.range(0, 40))};
 }
 
-void clearCounts()
-{
+void clearCounts() {
   for (auto &column : drawn)
-    for (uint16_t &c : column)
-      c = 0;
+    for (uint16_t &c : column) c = 0;
   offScreen = 0;
   badPixels = 0;
 }
 
 // Every pixel of the view drawn exactly once (complex) or at most once (simple).
-void expectCoverage(bool exactlyOnce, int frame)
-{
+void expectCoverage(bool exactlyOnce, int frame) {
   EXPECT_EQ(offScreen, 0u) << "frame " << frame;
   EXPECT_EQ(badPixels, 0u) << "frame " << frame;
   for (int x = 0; x < columns; ++x)
     for (int y = 0; y < rows; ++y) {
-      if (exactlyOnce)
-        ASSERT_EQ(drawn[x][y], 1) << "frame " << frame << " pixel " << x << "," << y;
-      else
-        ASSERT_LE(drawn[x][y], 1) << "frame " << frame << " pixel " << x << "," << y;
+      if (exactlyOnce) ASSERT_EQ(drawn[x][y], 1) << "frame " << frame << " pixel " << x << "," << y;
+      else ASSERT_LE(drawn[x][y], 1) << "frame " << frame << " pixel " << x << "," << y;
     }
 }
 
-TEST(GlintkitRandom, WholeEngine)
-{
+TEST(GlintkitRandom, WholeEngine) {
   Random r;
   for (int frame = 0; frame < 400; ++frame) {
     makeWorld(r);
@@ -130,8 +119,7 @@ TEST(GlintkitRandom, WholeEngine)
     GLK_HitResult hits[GLK_MAX_HITS];
     uint16_t count = 0;
     GLK_RayConstraints rayConstraints = constraints;
-    if (rayConstraints.maxHits > GLK_MAX_HITS)
-      rayConstraints.maxHits = GLK_MAX_HITS;
+    if (rayConstraints.maxHits > GLK_MAX_HITS) rayConstraints.maxHits = GLK_MAX_HITS;
     GLK_castRayMultiHit(ray, floorAt, typeAt, hits, &count, rayConstraints);
     EXPECT_LE(count, rayConstraints.maxHits == 0 ? 1 : rayConstraints.maxHits);
     for (uint16_t i = 0; i < count; ++i) {
@@ -147,12 +135,14 @@ TEST(GlintkitRandom, WholeEngine)
     GLK_Camera body = cam;
     GLK_moveCameraWithCollision(&body, GLK_Vector2D{r.range(-600, 600), r.range(-600, 600)},
                                 r.range(-500, 500), floorAt, r.chance(70) ? ceilAt : nullptr,
-                                static_cast<int8_t>(r.range(0, 1)), static_cast<int8_t>(r.range(0, 1)));
-    GLK_moveCameraWithCollision(&body, GLK_Vector2D{r.any(), r.any()}, r.any(), floorAt, ceilAt, 1, 1);
+                                static_cast<int8_t>(r.range(0, 1)),
+                                static_cast<int8_t>(r.range(0, 1)));
+    GLK_moveCameraWithCollision(&body, GLK_Vector2D{r.any(), r.any()}, r.any(), floorAt, ceilAt, 1,
+                                1);
     GLK_mapToScreen(GLK_Vector2D{r.coordinate(), r.coordinate()}, r.height(), cam);
-    GLK_Unit seen = GLK_castRay3D(cam.position, cam.height,
-                                  GLK_Vector2D{r.coordinate(), r.coordinate()}, r.height(), floorAt,
-                                  r.chance(70) ? ceilAt : nullptr, constraints);
+    GLK_Unit seen =
+        GLK_castRay3D(cam.position, cam.height, GLK_Vector2D{r.coordinate(), r.coordinate()},
+                      r.height(), floorAt, r.chance(70) ? ceilAt : nullptr, constraints);
     EXPECT_GE(seen, 0);
     EXPECT_LE(seen, 1024);
 

@@ -14,8 +14,7 @@ GLK_Unit constant(int16_t, int16_t) { return 7; }
 GLK_Unit xValue(int16_t x, int16_t) { return x; }
 
 std::vector<GLK_HitResult> cast(GLK_Ray ray, GLK_ArrayFunction f, uint16_t maxHits,
-                                uint16_t maxSteps, GLK_ArrayFunction type = nullptr)
-{
+                                uint16_t maxSteps, GLK_ArrayFunction type = nullptr) {
   std::vector<GLK_HitResult> hits(maxHits == 0 ? 1 : maxHits);
   uint16_t count = 99;
   GLK_castRayMultiHit(ray, f, type, hits.data(), &count, GLK_RayConstraints{maxHits, maxSteps});
@@ -23,8 +22,7 @@ std::vector<GLK_HitResult> cast(GLK_Ray ray, GLK_ArrayFunction f, uint16_t maxHi
   return hits;
 }
 
-TEST(GlintkitRay, SingleHitAlongX)
-{
+TEST(GlintkitRay, SingleHitAlongX) {
   std::vector<GLK_HitResult> hits = cast({{512, 512}, {1024, 0}}, stepAtX1, 4, 20);
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_EQ(hits[0].distance, 512);
@@ -39,8 +37,7 @@ TEST(GlintkitRay, SingleHitAlongX)
   EXPECT_EQ(hits[0].doorRoll, 0);
 }
 
-TEST(GlintkitRay, NothingChangesOrTooFewSteps)
-{
+TEST(GlintkitRay, NothingChangesOrTooFewSteps) {
   EXPECT_TRUE(cast({{512, 512}, {1024, 300}}, constant, 4, 30).empty());
   EXPECT_EQ(GLK_castRay({{512, 512}, {1024, 300}}, constant).distance, -1);
   // maxSteps 1 examines only the start square, 0 examines none.
@@ -49,8 +46,7 @@ TEST(GlintkitRay, NothingChangesOrTooFewSteps)
   EXPECT_EQ(cast({{1000, 512}, {1024, 0}}, stepAtX1, 4, 2).size(), 1u);
 }
 
-TEST(GlintkitRay, HitLimitAndRepeatedValues)
-{
+TEST(GlintkitRay, HitLimitAndRepeatedValues) {
   // xValue changes at every x boundary: maxHits 1 stops at the first.
   std::vector<GLK_HitResult> hits = cast({{512, 512}, {1024, 0}}, xValue, 1, 20);
   ASSERT_EQ(hits.size(), 1u);
@@ -68,8 +64,7 @@ TEST(GlintkitRay, HitLimitAndRepeatedValues)
   EXPECT_EQ(cast({{512, 512}, {1024, 0}}, xValue, 0, 20).size(), 1u);
 }
 
-TEST(GlintkitRay, TiesStepAlongY)
-{
+TEST(GlintkitRay, TiesStepAlongY) {
   // A diagonal from the middle of a square reaches both boundaries at once.
   resetWorld(0, 0);
   world.floor[1][0] = 5;  // square (0, 1): reached only if y is stepped first
@@ -81,8 +76,7 @@ TEST(GlintkitRay, TiesStepAlongY)
   EXPECT_EQ(hits[0].position.y, 1024);
 }
 
-TEST(GlintkitRay, FirstBoundaryBeyondTheFirstSquareIsOneUnitShort)
-{
+TEST(GlintkitRay, FirstBoundaryBeyondTheFirstSquareIsOneUnitShort) {
   // Toward +x or +y from a coordinate above 1024 the first boundary counts as
   // one unit nearer than it is (the wrap of 1024 - 2560 is 511), from 0 ... 1024
   // as the exact 1024 - start. Along a diagonal that decides which axis is
@@ -108,8 +102,7 @@ TEST(GlintkitRay, FirstBoundaryBeyondTheFirstSquareIsOneUnitShort)
   }
 }
 
-TEST(GlintkitRay, CrossingsWithinThirtyOneUnitsUseTheSidewaysOffset)
-{
+TEST(GlintkitRay, CrossingsWithinThirtyOneUnitsUseTheSidewaysOffset) {
   // Along +y, 24 units left of the x boundary; the ray's tiny x step is taken
   // once y has gone 24 squares.
   std::vector<GLK_HitResult> hits = cast({{1000, 512}, {0, 1024}}, stepAtX1, 1, 27);
@@ -127,8 +120,7 @@ TEST(GlintkitRay, CrossingsWithinThirtyOneUnitsUseTheSidewaysOffset)
   EXPECT_EQ(hits[0].distance, 32);
 }
 
-TEST(GlintkitRay, DirectionCodesAndTextureCoordinates)
-{
+TEST(GlintkitRay, DirectionCodesAndTextureCoordinates) {
   resetWorld(0, 0);
   world.floor[0][1] = 1;  // square (1, 0)
   world.floor[1][0] = 1;  // square (0, 1)
@@ -155,16 +147,13 @@ TEST(GlintkitRay, DirectionCodesAndTextureCoordinates)
   }
 }
 
-TEST(GlintkitRay, TypeFunctionAndSquares)
-{
+TEST(GlintkitRay, TypeFunctionAndSquares) {
   std::vector<GLK_HitResult> hits = cast({{512, 512}, {1024, 0}}, xValue, 3, 20, squareCode);
   ASSERT_EQ(hits.size(), 3u);
-  for (int i = 0; i < 3; ++i)
-    EXPECT_EQ(hits[i].type, squareCode(static_cast<int16_t>(i + 1), 0));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(hits[i].type, squareCode(static_cast<int16_t>(i + 1), 0));
 }
 
-TEST(GlintkitRay, NegativeStartsRoundDown)
-{
+TEST(GlintkitRay, NegativeStartsRoundDown) {
   // -1 lies in square -1, -1024 in square -2 (the rounding-down rule).
   std::vector<GLK_HitResult> hits = cast({{-1, 512}, {1024, 0}}, xValue, 1, 5);
   ASSERT_EQ(hits.size(), 1u);
@@ -183,8 +172,7 @@ TEST(GlintkitRay, NegativeStartsRoundDown)
   EXPECT_EQ(hits[0].direction, GLK_DIRECTION_MINUS_X);
 }
 
-TEST(GlintkitRay, LongRaysAreExact)
-{
+TEST(GlintkitRay, LongRaysAreExact) {
   // 900 squares along x with a slight slope: 32-bit products would overflow.
   resetWorld(0, 0);
   auto wallAt900 = [](int16_t x, int16_t) -> GLK_Unit { return x >= 900 ? 1 : 0; };
@@ -195,12 +183,11 @@ TEST(GlintkitRay, LongRaysAreExact)
   EXPECT_EQ(h.position.y, 512 + 899);
 }
 
-TEST(GlintkitRay, ExtremeArgumentsAreDefined)
-{
-  const GLK_Vector2D starts[] = {{INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN}, {0, 0},
-                                 {-1, INT32_MAX - 5}};
-  const GLK_Vector2D dirs[] = {{0, 0},       {INT32_MAX, 1},        {INT32_MIN, INT32_MIN},
-                               {1, -1},      {-1024, INT32_MAX},    {3, 0}};
+TEST(GlintkitRay, ExtremeArgumentsAreDefined) {
+  const GLK_Vector2D starts[] = {
+      {INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN}, {0, 0}, {-1, INT32_MAX - 5}};
+  const GLK_Vector2D dirs[] = {{0, 0},  {INT32_MAX, 1},     {INT32_MIN, INT32_MIN},
+                               {1, -1}, {-1024, INT32_MAX}, {3, 0}};
   for (GLK_Vector2D s : starts)
     for (GLK_Vector2D d : dirs) {
       std::vector<GLK_HitResult> hits = cast({s, d}, xValue, 8, 300);
@@ -219,15 +206,13 @@ struct ColumnRecord {
 };
 ColumnRecord columnRecord;
 
-void recordColumn(GLK_HitResult *hits, uint16_t hitCount, uint16_t x, GLK_Ray ray)
-{
+void recordColumn(GLK_HitResult *hits, uint16_t hitCount, uint16_t x, GLK_Ray ray) {
   columnRecord.rays.push_back(ray);
   columnRecord.hits.emplace_back(hits, hits + hitCount);
   columnRecord.columns.push_back(x);
 }
 
-TEST(GlintkitRay, CameraColumnDirections)
-{
+TEST(GlintkitRay, CameraColumnDirections) {
   columnRecord = {};
   GLK_castRaysMultiHit(camera(0, 0, 0, 1024, 800, 600), constant, nullptr, recordColumn,
                        GLK_RayConstraints{4, 10});
@@ -241,19 +226,16 @@ TEST(GlintkitRay, CameraColumnDirections)
     EXPECT_EQ(columnRecord.rays[c.column].direction.x, c.direction.x) << c.column;
     EXPECT_EQ(columnRecord.rays[c.column].direction.y, c.direction.y) << c.column;
   }
-  for (int i = 0; i < 800; ++i)
-    EXPECT_EQ(columnRecord.columns[i], i);
+  for (int i = 0; i < 800; ++i) EXPECT_EQ(columnRecord.columns[i], i);
 }
 
-TEST(GlintkitRay, CameraDistancesHaveNoFisheye)
-{
+TEST(GlintkitRay, CameraDistancesHaveNoFisheye) {
   // A straight wall across x = 5 squares: every column reports about the
   // same distance from the camera plane.
   resetWorld(0, 0);
   setFloorColumn(5, 1);
   for (int y = 0; y < WORLD_SIZE; ++y)
-    for (int x = 6; x < WORLD_SIZE; ++x)
-      world.floor[y][x] = 1;
+    for (int x = 6; x < WORLD_SIZE; ++x) world.floor[y][x] = 1;
   world.outsideFloor = 1;
   columnRecord = {};
   GLK_castRaysMultiHit(camera(2560, 8 * 1024, 0, 1024, 800, 600), floorAt, nullptr, recordColumn,
@@ -265,8 +247,7 @@ TEST(GlintkitRay, CameraDistancesHaveNoFisheye)
   }
 }
 
-TEST(GlintkitRay, AdjustDistance)
-{
+TEST(GlintkitRay, AdjustDistance) {
   GLK_Camera cam = camera(0, 0, 0, 1024);
   GLK_Ray straight{{0, 0}, {1024, 0}};
   GLK_Ray diagonal{{0, 0}, {1024, 1024}};
@@ -276,8 +257,7 @@ TEST(GlintkitRay, AdjustDistance)
   EXPECT_EQ(GLK_adjustDistance(0, &cam, &straight), 1);
 }
 
-TEST(GlintkitRay, Defaults)
-{
+TEST(GlintkitRay, Defaults) {
   GLK_Camera c;
   GLK_initCamera(&c);
   EXPECT_EQ(c.position.x, 0);

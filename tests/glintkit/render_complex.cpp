@@ -2,8 +2,8 @@
 // known columns.
 #include <gtest/gtest.h>
 
-#include "glintkit/glintkit_render.h"
 #include "glintkit/fixture.h"
+#include "glintkit/glintkit_render.h"
 
 using namespace glkt;
 
@@ -13,29 +13,27 @@ namespace {
 struct RowRun {
   int32_t first, last;
   int8_t isWall, isFloor, isHorizon;
-  bool operator==(const RowRun &o) const
-  {
+  bool operator==(const RowRun &o) const {
     return first == o.first && last == o.last && isWall == o.isWall && isFloor == o.isFloor &&
            isHorizon == o.isHorizon;
   }
 };
 
-std::ostream &operator<<(std::ostream &os, const RowRun &r)
-{
+std::ostream &operator<<(std::ostream &os, const RowRun &r) {
   return os << "{" << r.first << ".." << r.last << " wall " << int(r.isWall) << " floor "
             << int(r.isFloor) << " horizon " << int(r.isHorizon) << "}";
 }
 
-std::vector<RowRun> runsOf(const std::vector<GLK_PixelInfo> &px)
-{
+std::vector<RowRun> runsOf(const std::vector<GLK_PixelInfo> &px) {
   std::vector<RowRun> runs;
   for (const GLK_PixelInfo &p : px) {
     if (!runs.empty()) {
       RowRun &r = runs.back();
       int32_t dir = r.last >= r.first ? 1 : -1;
       bool same = r.isWall == p.isWall && r.isFloor == p.isFloor && r.isHorizon == p.isHorizon;
-      if (same && (p.position.y == r.last + dir || (r.first == r.last && (p.position.y == r.last + 1 ||
-                                                                           p.position.y == r.last - 1)))) {
+      if (same &&
+          (p.position.y == r.last + dir ||
+           (r.first == r.last && (p.position.y == r.last + 1 || p.position.y == r.last - 1)))) {
         r.last = p.position.y;
         continue;
       }
@@ -48,35 +46,31 @@ std::vector<RowRun> runsOf(const std::vector<GLK_PixelInfo> &px)
 // The worked column: eye 1024 at (2560, 2560) looking along +x; floor 0 up to
 // x = 3, 512 at x = 4, 2048 at x = 5, 0 beyond; ceiling 4096 up to x = 3,
 // 3072 beyond.
-void makeStepWorld()
-{
+void makeStepWorld() {
   resetWorld(0, 4096);
   setFloorColumn(4, 512);
   setFloorColumn(5, 2048);
-  for (int x = 4; x < WORLD_SIZE; ++x)
-    setCeilingColumn(x, 3072);
+  for (int x = 4; x < WORLD_SIZE; ++x) setCeilingColumn(x, 3072);
   world.outsideCeiling = 3072;
 }
 
 std::vector<GLK_HitResult> castColumn(const GLK_Camera &cam, GLK_Ray ray, GLK_ArrayFunction ceil,
-                                      GLK_ArrayFunction type = nullptr)
-{
+                                      GLK_ArrayFunction type = nullptr) {
   _GLK_setUpComplex(&cam, floorAt, ceil);
   std::vector<GLK_HitResult> hits(10);
   uint16_t n = 0;
-  GLK_castRayMultiHit(ray, _GLK_floorCeilFunction, type, hits.data(), &n, GLK_RayConstraints{10, 30});
+  GLK_castRayMultiHit(ray, _GLK_floorCeilFunction, type, hits.data(), &n,
+                      GLK_RayConstraints{10, 30});
   hits.resize(n);
   return hits;
 }
 
-void drawColumn(std::vector<GLK_HitResult> hits, GLK_Ray ray)
-{
+void drawColumn(std::vector<GLK_HitResult> hits, GLK_Ray ray) {
   pixels.clear();
   _GLK_columnFunctionComplex<recordPixel>(hits.data(), static_cast<uint16_t>(hits.size()), 0, ray);
 }
 
-TEST(GlintkitComplex, WorkedColumn)
-{
+TEST(GlintkitComplex, WorkedColumn) {
   makeStepWorld();
   GLK_Camera cam = camera(2560, 2560, 0, 1024, 1, 600);
   GLK_Ray ray{{2560, 2560}, {1024, 0}};
@@ -138,8 +132,7 @@ TEST(GlintkitComplex, WorkedColumn)
   EXPECT_EQ(pixels.back().hit.position.y, 0);
 }
 
-TEST(GlintkitComplex, CeilingStepFaces)
-{
+TEST(GlintkitComplex, CeilingStepFaces) {
   // Ceiling 2048 up to x = 3, 1536 beyond, floor 0: at the hit 1536 ahead the
   // lower ceiling shows a face from the near ceiling's row down to the far
   // one's. It is a ceiling face (isFloor 0) of the square behind (wallHeight
@@ -147,8 +140,7 @@ TEST(GlintkitComplex, CeilingStepFaces)
   // 512 * 1024 / wallLength per row: (wallPosition + k) * coordStep / 1024 on
   // its k-th row, wallPosition = |yFrom - yCurrent| - 1 clamped at zero.
   resetWorld(0, 2048);
-  for (int x = 4; x < WORLD_SIZE; ++x)
-    setCeilingColumn(x, 1536);
+  for (int x = 4; x < WORLD_SIZE; ++x) setCeilingColumn(x, 1536);
   world.outsideCeiling = 1536;
   const struct {
     GLK_Unit eye;
@@ -164,8 +156,7 @@ TEST(GlintkitComplex, CeilingStepFaces)
     drawColumn(castColumn(cam, ray, ceilingAt), ray);
     std::vector<GLK_PixelInfo> face;
     for (const GLK_PixelInfo &p : pixels)
-      if (p.isWall)
-        face.push_back(p);
+      if (p.isWall) face.push_back(p);
     ASSERT_EQ(face.size(), size_t(c.lastRow - c.firstRow + 1)) << c.eye;
     const int64_t coordStep = 512 * 1024 / c.wallLength;
     for (size_t k = 0; k < face.size(); ++k) {
@@ -180,8 +171,7 @@ TEST(GlintkitComplex, CeilingStepFaces)
   }
 }
 
-TEST(GlintkitComplex, ShearMovesEveryRow)
-{
+TEST(GlintkitComplex, ShearMovesEveryRow) {
   makeStepWorld();
   GLK_Camera cam = camera(2560, 2560, 0, 1024, 1, 600, 20);
   GLK_Ray ray{{2560, 2560}, {1024, 0}};
@@ -189,7 +179,7 @@ TEST(GlintkitComplex, ShearMovesEveryRow)
   const std::vector<RowRun> expected = {
       {599, 570, 0, 1, 0}, {569, 445, 1, 1, 0}, {444, 395, 0, 1, 0},
       {0, 19, 0, 0, 0},  // the second stretch's ceiling now reaches row 19
-      {394, 170, 1, 1, 0}, {20, 105, 0, 0, 0}, {106, 169, 0, 0, 1},
+      {394, 170, 1, 1, 0}, {20, 105, 0, 0, 0},  {106, 169, 0, 0, 1},
   };
   EXPECT_EQ(runsOf(pixels), expected);
   // The ceiling depth starts at the shear row: (0 - 20) * 18 + 2 * 2048 at row 0.
@@ -198,8 +188,7 @@ TEST(GlintkitComplex, ShearMovesEveryRow)
   EXPECT_EQ(top.depth, 4096 - 360);
 }
 
-TEST(GlintkitComplex, HitAtDistanceZeroIsDrawnAtOne)
-{
+TEST(GlintkitComplex, HitAtDistanceZeroIsDrawnAtOne) {
   makeStepWorld();
   GLK_Camera cam = camera(2560, 2560, 0, 1024, 1, 600);
   GLK_Ray ray{{2560, 2560}, {1024, 0}};
@@ -217,23 +206,21 @@ TEST(GlintkitComplex, HitAtDistanceZeroIsDrawnAtOne)
   }
 }
 
-TEST(GlintkitComplex, FlatWorldGetsOnlyTheHorizonPass)
-{
+TEST(GlintkitComplex, FlatWorldGetsOnlyTheHorizonPass) {
   resetWorld(0, 4096);
   pixels.clear();
-  GLK_renderComplex<recordPixel>(camera(2560, 2560, 100, 1024, 1, 600), floorAt, ceilingAt,
-                                 nullptr, GLK_RayConstraints{10, 30});
+  GLK_renderComplex<recordPixel>(camera(2560, 2560, 100, 1024, 1, 600), floorAt, ceilingAt, nullptr,
+                                 GLK_RayConstraints{10, 30});
   ASSERT_EQ(pixels.size(), 600u);
   EXPECT_EQ(runsOf(pixels), (std::vector<RowRun>{{599, 300, 0, 1, 1}, {0, 299, 0, 0, 1}}));
   for (int i = 0; i < 300; ++i) {
-    EXPECT_EQ(pixels[i].depth, 18 * (i + 1) + 2048);         // 18, 36 ... 5400 + 2 * 1024
-    EXPECT_EQ(pixels[300 + i].depth, 18 * i + 2 * 3072);     // 18 * row + 2 * 3072
+    EXPECT_EQ(pixels[i].depth, 18 * (i + 1) + 2048);      // 18, 36 ... 5400 + 2 * 1024
+    EXPECT_EQ(pixels[300 + i].depth, 18 * i + 2 * 3072);  // 18 * row + 2 * 3072
   }
   EXPECT_EQ(pixels[299].depth, 5400 + 2048);
 }
 
-TEST(GlintkitComplex, HorizonOffTheScreen)
-{
+TEST(GlintkitComplex, HorizonOffTheScreen) {
   resetWorld(0, 4096);
   const struct {
     int16_t shear;
@@ -244,16 +231,14 @@ TEST(GlintkitComplex, HorizonOffTheScreen)
   };
   for (const auto &c : cases) {
     pixels.clear();
-    GLK_renderComplex<recordPixel>(camera(2560, 2560, 0, 1024, 1, 600, c.shear), floorAt,
-                                   ceilingAt, nullptr, GLK_RayConstraints{10, 30});
+    GLK_renderComplex<recordPixel>(camera(2560, 2560, 0, 1024, 1, 600, c.shear), floorAt, ceilingAt,
+                                   nullptr, GLK_RayConstraints{10, 30});
     EXPECT_EQ(runsOf(pixels), c.runs) << c.shear;
-    for (const GLK_PixelInfo &p : pixels)
-      EXPECT_GE(p.depth, 0);
+    for (const GLK_PixelInfo &p : pixels) EXPECT_GE(p.depth, 0);
   }
 }
 
-TEST(GlintkitComplex, StepsAwayFromTheEyeHaveNoFaces)
-{
+TEST(GlintkitComplex, StepsAwayFromTheEyeHaveNoFaces) {
   // The floor drops and the ceiling rises beyond x = 4: nothing faces the eye.
   resetWorld(0, 4096);
   for (int x = 4; x < WORLD_SIZE; ++x) {
@@ -267,28 +252,24 @@ TEST(GlintkitComplex, StepsAwayFromTheEyeHaveNoFaces)
   ASSERT_EQ(hits.size(), 1u);
   drawColumn(hits, ray);
   EXPECT_EQ(pixels.size(), 600u);
-  for (const GLK_PixelInfo &p : pixels)
-    EXPECT_EQ(p.isWall, 0);
+  for (const GLK_PixelInfo &p : pixels) EXPECT_EQ(p.isWall, 0);
 }
 
-TEST(GlintkitComplex, WithoutCeilingFunctionOnlyTheHorizonHasCeiling)
-{
+TEST(GlintkitComplex, WithoutCeilingFunctionOnlyTheHorizonHasCeiling) {
   makeStepWorld();
   pixels.clear();
   GLK_renderComplex<recordPixel>(camera(2560, 2560, 0, 1024, 9, 600), floorAt, nullptr, nullptr,
                                  GLK_RayConstraints{10, 30});
   ASSERT_EQ(pixels.size(), 9u * 600u);
   for (const GLK_PixelInfo &p : pixels) {
-    if (p.isFloor || p.isWall)
-      continue;
+    if (p.isFloor || p.isWall) continue;
     EXPECT_EQ(p.isHorizon, 1);
     EXPECT_EQ(p.height, GLK_FAR_VALUE + 1024);
     EXPECT_GE(p.depth, 1 << 30);  // beyond every real depth
   }
 }
 
-TEST(GlintkitComplex, HitsCarryTheFloorAndCeilingChange)
-{
+TEST(GlintkitComplex, HitsCarryTheFloorAndCeilingChange) {
   // Low 16 bits of both heights make the value compared along the ray.
   resetWorld(100, 2000);
   world.floor[3][3] = 100 + 65536;  // same low 16 bits of the floor: no change

@@ -2,8 +2,8 @@
 // function it leaves installed for later casts.
 #include <gtest/gtest.h>
 
-#include "glintkit/glintkit_render.h"
 #include "glintkit/fixture.h"
+#include "glintkit/glintkit_render.h"
 
 using namespace glkt;
 
@@ -18,38 +18,31 @@ class GlintkitSimple : public ::testing::Test {
 
 // Casts the simple renderer's ray for one column and draws it.
 void drawSimpleColumn(const GLK_Camera &cam, GLK_Ray ray, GLK_ArrayFunction roll,
-                      std::vector<GLK_HitResult> *hitsOut = nullptr)
-{
+                      std::vector<GLK_HitResult> *hitsOut = nullptr) {
   _GLK_setUpSimple(&cam, floorAt, roll);
   GLK_HitResult hits[3];
   uint16_t n = 0;
-  GLK_castRayMultiHit(ray, _floorHeightNotZeroFunction, nullptr, hits,  &n,
+  GLK_castRayMultiHit(ray, _floorHeightNotZeroFunction, nullptr, hits, &n,
                       GLK_RayConstraints{static_cast<uint16_t>(roll ? 3 : 1), 30});
-  if (hitsOut)
-    hitsOut->assign(hits, hits + n);
+  if (hitsOut) hitsOut->assign(hits, hits + n);
   pixels.clear();
   _GLK_columnFunctionSimple<recordPixel>(hits, n, 0, ray);
 }
 
 // Rows drawn as wall, in order.
-std::vector<GLK_PixelInfo> wallPixels()
-{
+std::vector<GLK_PixelInfo> wallPixels() {
   std::vector<GLK_PixelInfo> w;
   for (const GLK_PixelInfo &p : pixels)
-    if (p.isWall)
-      w.push_back(p);
+    if (p.isWall) w.push_back(p);
   return w;
 }
 
-void expectRowsOnceInOrder(int32_t rows)
-{
+void expectRowsOnceInOrder(int32_t rows) {
   ASSERT_EQ(pixels.size(), size_t(rows));
-  for (int32_t i = 0; i < rows; ++i)
-    EXPECT_EQ(pixels[i].position.y, i);
+  for (int32_t i = 0; i < rows; ++i) EXPECT_EQ(pixels[i].position.y, i);
 }
 
-TEST_F(GlintkitSimple, EmptyColumn)
-{
+TEST_F(GlintkitSimple, EmptyColumn) {
   pixels.clear();
   GLK_renderSimple<recordPixel>(camera(2560, 2560, 0, 512, 1, 600), floorAt, nullptr, nullptr,
                                 GLK_RayConstraints{10, 30});
@@ -69,8 +62,7 @@ TEST_F(GlintkitSimple, EmptyColumn)
   }
 }
 
-TEST_F(GlintkitSimple, WallRows)
-{
+TEST_F(GlintkitSimple, WallRows) {
   setFloorColumn(5, 1024);
   GLK_Camera cam = camera(2560, 2560, 0, 512, 1, 600);
   drawSimpleColumn(cam, GLK_Ray{{2560, 2560}, {1024, 0}}, nullptr);
@@ -104,8 +96,7 @@ TEST_F(GlintkitSimple, WallRows)
   }
 }
 
-TEST_F(GlintkitSimple, WallAtDistanceZeroHasNoRows)
-{
+TEST_F(GlintkitSimple, WallAtDistanceZeroHasNoRows) {
   setFloorColumn(5, 1024);
   GLK_Camera cam = camera(5120, 2560, 0, 512, 1, 600);
   _GLK_setUpSimple(&cam, floorAt, nullptr);
@@ -120,8 +111,7 @@ TEST_F(GlintkitSimple, WallAtDistanceZeroHasNoRows)
   EXPECT_EQ(pixels[301].isFloor, 1);
 }
 
-TEST_F(GlintkitSimple, WallSquaresHaveTheirOwnValues)
-{
+TEST_F(GlintkitSimple, WallSquaresHaveTheirOwnValues) {
   setFloorColumn(5, 1024);
   _GLK_floorFunction = floorAt;
   EXPECT_EQ(_floorHeightNotZeroFunction(4, 2), 0);
@@ -133,16 +123,14 @@ TEST_F(GlintkitSimple, WallSquaresHaveTheirOwnValues)
 }
 
 // A door (roll 512) in square (5, 2), open space behind it, a wall at x = 7.
-void makeDoorWorld()
-{
+void makeDoorWorld() {
   world.floor[2][5] = 1024;
   world.roll[2][5] = 512;
   setFloorColumn(7, 1024);
   world.floor[3][5] = 1024;  // the wall beside the door, toward +y
 }
 
-TEST_F(GlintkitSimple, DoorRolledAsideShowsTheWallBehind)
-{
+TEST_F(GlintkitSimple, DoorRolledAsideShowsTheWallBehind) {
   makeDoorWorld();
   GLK_Camera cam = camera(2560, 2971, 0, 512, 1, 600);
   std::vector<GLK_HitResult> hits;
@@ -168,8 +156,7 @@ TEST_F(GlintkitSimple, DoorRolledAsideShowsTheWallBehind)
   EXPECT_EQ(w[0].hit.textureCoord, 88);
 }
 
-TEST_F(GlintkitSimple, RolledDoorWithTheNextBoundaryAlongTheOtherAxis)
-{
+TEST_F(GlintkitSimple, RolledDoorWithTheNextBoundaryAlongTheOtherAxis) {
   makeDoorWorld();
   std::vector<GLK_HitResult> hits;
   drawSimpleColumn(camera(2560, 2200, 0, 512, 1, 600), GLK_Ray{{2560, 2200}, {1024, 300}}, rollAt,
@@ -184,8 +171,7 @@ TEST_F(GlintkitSimple, RolledDoorWithTheNextBoundaryAlongTheOtherAxis)
   EXPECT_EQ(w[0].hit.square.y, 3);
 }
 
-TEST_F(GlintkitSimple, DoorSeenFromTheOtherSide)
-{
+TEST_F(GlintkitSimple, DoorSeenFromTheOtherSide) {
   // Codes 0 and 1 negate the roll: -512 rolls 513 ... 1023 away.
   world.floor[2][2] = 1024;
   world.roll[2][2] = 512;
@@ -208,8 +194,7 @@ TEST_F(GlintkitSimple, DoorSeenFromTheOtherSide)
   expectRowsOnceInOrder(600);
 }
 
-TEST_F(GlintkitSimple, TheRolledAwayPartEndsStrictlyAtTheRoll)
-{
+TEST_F(GlintkitSimple, TheRolledAwayPartEndsStrictlyAtTheRoll) {
   // Roll 512 seen with direction code 3 rolls away 0 ... 511; seen with code 1
   // (roll -512) it rolls away 513 ... 1023. The boundary coordinates show the door.
   makeDoorWorld();
@@ -221,8 +206,8 @@ TEST_F(GlintkitSimple, TheRolledAwayPartEndsStrictlyAtTheRoll)
     GLK_Unit wallSquareX;   // square of the wall drawn, -1 for none
     GLK_Unit texCoordX;     // of the door when it is drawn
   } cases[] = {
-      {2560, 2560, 0, 1024, 511, 7, 0},    // rolled away: the wall behind
-      {2560, 2559, 0, 1024, 512, 5, 0},    // m = roll: the door, at 512 - 512
+      {2560, 2560, 0, 1024, 511, 7, 0},        // rolled away: the wall behind
+      {2560, 2559, 0, 1024, 512, 5, 0},        // m = roll: the door, at 512 - 512
       {4608, 5632, 512, -1024, 512, 2, 1024},  // m = roll + 1024: the door
       {4608, 5633, 512, -1024, 513, -1, 0},    // rolled away, nothing behind
   };
@@ -245,8 +230,7 @@ TEST_F(GlintkitSimple, TheRolledAwayPartEndsStrictlyAtTheRoll)
   }
 }
 
-TEST_F(GlintkitSimple, RayStartingInsideAWallShowsTheNextWall)
-{
+TEST_F(GlintkitSimple, RayStartingInsideAWallShowsTheNextWall) {
   world.floor[2][2] = 1024;
   setFloorColumn(6, 1024);
   std::vector<GLK_HitResult> hits;
@@ -259,8 +243,7 @@ TEST_F(GlintkitSimple, RayStartingInsideAWallShowsTheNextWall)
   EXPECT_EQ(w[0].hit.square.x, 6);
 }
 
-TEST_F(GlintkitSimple, RollFunctionStaysInstalledForLaterCasts)
-{
+TEST_F(GlintkitSimple, RollFunctionStaysInstalledForLaterCasts) {
   world.floor[2][5] = 1024;
   world.roll[2][5] = 300;
   GLK_renderSimple<recordPixel>(camera(2560, 2560, 0, 512, 4, 60), floorAt, nullptr, rollAt,

@@ -77,7 +77,8 @@ TEST(Images, SpritesHaveTransparentCornersAndAreNotEmpty) {
             << t.name << " " << n << " corner " << x << "," << y;
       int solid = 0;
       for (int x = 0; x < 32; ++x)
-        for (int y = 0; y < 32; ++y) solid += KRN_getTexel(image, uint8_t(x), uint8_t(y)) != KRN_TRANSPARENT_COLOR;
+        for (int y = 0; y < 32; ++y)
+          solid += KRN_getTexel(image, uint8_t(x), uint8_t(y)) != KRN_TRANSPARENT_COLOR;
       EXPECT_GE(solid, 40) << t.name << " " << n << " is (almost) empty";
     }
   }
@@ -91,7 +92,8 @@ TEST(Images, OnlyTheWindowFrameIsSeeThrough) {
     int transparent = 0;
     for (int x = 0; x < 32; ++x)
       for (int y = 0; y < 32; ++y)
-        transparent += KRN_getTexel(KRN_wallTextures[n], uint8_t(x), uint8_t(y)) == KRN_TRANSPARENT_COLOR;
+        transparent +=
+            KRN_getTexel(KRN_wallTextures[n], uint8_t(x), uint8_t(y)) == KRN_TRANSPARENT_COLOR;
     if (n == 10) {
       EXPECT_GE(transparent, 100) << "wall 10 needs panes";
     } else {
@@ -101,23 +103,24 @@ TEST(Images, OnlyTheWindowFrameIsSeeThrough) {
   for (size_t n = 0; n < std::size(KRN_backgroundImages); ++n)
     for (int x = 0; x < 32; ++x)
       for (int y = 0; y < 32; ++y)
-        EXPECT_NE(KRN_getTexel(KRN_backgroundImages[n], uint8_t(x), uint8_t(y)), KRN_TRANSPARENT_COLOR)
+        EXPECT_NE(KRN_getTexel(KRN_backgroundImages[n], uint8_t(x), uint8_t(y)),
+                  KRN_TRANSPARENT_COLOR)
             << "background " << n << " at " << x << "," << y;
 }
 
 TEST(Images, GetTexelReadsColumnMajorNibbles) {
   uint8_t image[KRN_IMAGE_SIZE] = {};
   for (int n = 0; n < 16; ++n) image[n] = uint8_t(100 + n);
-  image[16] = 0x4B;  // pixels (0, 0) and (0, 1)
-  image[32] = 0x70;  // pixel (1, 0) high nibble, (1, 1) low
-  image[16 + 15] = 0x0D;  // pixel (0, 31): last of column 0
+  image[16] = 0x4B;        // pixels (0, 0) and (0, 1)
+  image[32] = 0x70;        // pixel (1, 0) high nibble, (1, 1) low
+  image[16 + 15] = 0x0D;   // pixel (0, 31): last of column 0
   image[16 + 511] = 0x29;  // pixels (31, 30) and (31, 31)
 
   const struct {
     uint8_t x, y, expected;
   } cases[] = {
-      {0, 0, 104},    {0, 1, 111},   {1, 0, 107},    {1, 1, 100},  {0, 31, 113}, {31, 30, 102},
-      {31, 31, 109},  {32, 0, 104},  {0, 32, 104},   {33, 33, 100}, {255, 255, 109}, {224, 225, 111},
+      {0, 0, 104},   {0, 1, 111},  {1, 0, 107},  {1, 1, 100},   {0, 31, 113},    {31, 30, 102},
+      {31, 31, 109}, {32, 0, 104}, {0, 32, 104}, {33, 33, 100}, {255, 255, 109}, {224, 225, 111},
   };
   for (const auto &c : cases)
     EXPECT_EQ(KRN_getTexel(image, c.x, c.y), c.expected) << int(c.x) << "," << int(c.y);

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <string>
 #include <iterator>
+#include <string>
 
 #include "content/level_format.h"
 #include "game/game.h"
@@ -28,16 +28,16 @@ struct HeaderRow {
 
 // One row per level, 0 ... 9.
 constexpr HeaderRow HEADERS[KRN_LEVEL_COUNT] = {
-    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {3, 7, 200}, 0, 5, 9, 0},        // 0
-    {{0, 2, 4, 5, 11, 14, 15}, 13, 102, 32, {10, 10, 64}, 1, 0, 0, 0},     // 1
-    {{0, 1, 14, 6, 3, 12, 10}, 13, 10, 32, {9, 62, 82}, 0, 0, 0, 0},       // 2
-    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {8, 19, 0}, 0, 0, 0, 0},         // 3
-    {{12, 3, 11, 14, 4, 12, 10}, 13, 58, 2, {20, 60, 64}, 0, 4, 0, 0},     // 4
-    {{9, 3, 6, 11, 12, 2, 5}, 13, 18, 26, {44, 61, 240}, 0, 10, 17, 9},    // 5
-    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {8, 19, 0}, 0, 5, 9, 0},         // 6
-    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {8, 19, 0}, 0, 5, 9, 0},         // 7
-    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {8, 19, 0}, 0, 5, 9, 0},         // 8
-    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {8, 19, 0}, 0, 5, 9, 0},         // 9
+    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {3, 7, 200}, 0, 5, 9, 0},      // 0
+    {{0, 2, 4, 5, 11, 14, 15}, 13, 102, 32, {10, 10, 64}, 1, 0, 0, 0},   // 1
+    {{0, 1, 14, 6, 3, 12, 10}, 13, 10, 32, {9, 62, 82}, 0, 0, 0, 0},     // 2
+    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {8, 19, 0}, 0, 0, 0, 0},       // 3
+    {{12, 3, 11, 14, 4, 12, 10}, 13, 58, 2, {20, 60, 64}, 0, 4, 0, 0},   // 4
+    {{9, 3, 6, 11, 12, 2, 5}, 13, 18, 26, {44, 61, 240}, 0, 10, 17, 9},  // 5
+    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {8, 19, 0}, 0, 5, 9, 0},       // 6
+    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {8, 19, 0}, 0, 5, 9, 0},       // 7
+    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {8, 19, 0}, 0, 5, 9, 0},       // 8
+    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {8, 19, 0}, 0, 5, 9, 0},       // 9
 };
 
 // Element counts by type code (index = type), one list per kind of level.
@@ -45,41 +45,61 @@ struct TypeCount {
   uint8_t type, count;
 };
 constexpr TypeCount LEVEL0_COUNTS[] = {
-    {KRN_LEVEL_ELEMENT_BARREL, 15},          {KRN_LEVEL_ELEMENT_HEALTH_PACK, 2},
-    {KRN_LEVEL_ELEMENT_BULLET_BOX, 2},       {KRN_LEVEL_ELEMENT_ROCKET_PACK, 2},
-    {KRN_LEVEL_ELEMENT_PLASMA_CELL, 2},      {KRN_LEVEL_ELEMENT_PLANT, 4},
-    {KRN_LEVEL_ELEMENT_EXIT, 1},             {KRN_LEVEL_ELEMENT_TELEPORT, 3},
-    {KRN_LEVEL_ELEMENT_COMPUTER, 2},         {KRN_LEVEL_ELEMENT_PILLAR, 1},
-    {KRN_LEVEL_ELEMENT_INVISIBLE_WALL, 1},   {KRN_LEVEL_ELEMENT_CARD_RED, 1},
-    {KRN_LEVEL_ELEMENT_CARD_GREEN, 1},       {KRN_LEVEL_ELEMENT_CARD_BLUE, 1},
-    {KRN_LEVEL_ELEMENT_LOCK_GREEN, 1},       {KRN_LEVEL_ELEMENT_MONSTER_WALKER, 1},
-    {KRN_LEVEL_ELEMENT_MONSTER_CYCLOPS, 1},  {KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 2},
-    {KRN_LEVEL_ELEMENT_MONSTER_PLASMA_CANNON, 1}, {KRN_LEVEL_ELEMENT_MONSTER_BOSS, 1},
-    {KRN_LEVEL_ELEMENT_MONSTER_TANK, 1},     {KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, 1},
+    {KRN_LEVEL_ELEMENT_BARREL, 15},
+    {KRN_LEVEL_ELEMENT_HEALTH_PACK, 2},
+    {KRN_LEVEL_ELEMENT_BULLET_BOX, 2},
+    {KRN_LEVEL_ELEMENT_ROCKET_PACK, 2},
+    {KRN_LEVEL_ELEMENT_PLASMA_CELL, 2},
+    {KRN_LEVEL_ELEMENT_PLANT, 4},
+    {KRN_LEVEL_ELEMENT_EXIT, 1},
+    {KRN_LEVEL_ELEMENT_TELEPORT, 3},
+    {KRN_LEVEL_ELEMENT_COMPUTER, 2},
+    {KRN_LEVEL_ELEMENT_PILLAR, 1},
+    {KRN_LEVEL_ELEMENT_INVISIBLE_WALL, 1},
+    {KRN_LEVEL_ELEMENT_CARD_RED, 1},
+    {KRN_LEVEL_ELEMENT_CARD_GREEN, 1},
+    {KRN_LEVEL_ELEMENT_CARD_BLUE, 1},
+    {KRN_LEVEL_ELEMENT_LOCK_GREEN, 1},
+    {KRN_LEVEL_ELEMENT_MONSTER_WALKER, 1},
+    {KRN_LEVEL_ELEMENT_MONSTER_CYCLOPS, 1},
+    {KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 2},
+    {KRN_LEVEL_ELEMENT_MONSTER_PLASMA_CANNON, 1},
+    {KRN_LEVEL_ELEMENT_MONSTER_BOSS, 1},
+    {KRN_LEVEL_ELEMENT_MONSTER_TANK, 1},
+    {KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, 1},
 };
 constexpr TypeCount LEVEL4_COUNTS[] = {
     {KRN_LEVEL_ELEMENT_PILLAR, 2},
     {KRN_LEVEL_ELEMENT_PLANT, 1},
 };
 constexpr TypeCount LEVEL5_COUNTS[] = {
-    {KRN_LEVEL_ELEMENT_RUBBLE, 17},         {KRN_LEVEL_ELEMENT_BARREL, 9},
-    {KRN_LEVEL_ELEMENT_STREET_LAMP, 10},    {KRN_LEVEL_ELEMENT_TELEPORT, 2},
-    {KRN_LEVEL_ELEMENT_PLANT, 2},           {KRN_LEVEL_ELEMENT_COMPUTER, 2},
-    {KRN_LEVEL_ELEMENT_INVISIBLE_WALL, 7},  {KRN_LEVEL_ELEMENT_CARD_RED, 1},
-    {KRN_LEVEL_ELEMENT_CARD_GREEN, 1},      {KRN_LEVEL_ELEMENT_EXIT, 1},
-    {KRN_LEVEL_ELEMENT_LOCK_RED, 1},        {KRN_LEVEL_ELEMENT_LOCK_GREEN, 1},
-    {KRN_LEVEL_ELEMENT_MONSTER_TANK, 3},    {KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, 1},
+    {KRN_LEVEL_ELEMENT_RUBBLE, 17},        {KRN_LEVEL_ELEMENT_BARREL, 9},
+    {KRN_LEVEL_ELEMENT_STREET_LAMP, 10},   {KRN_LEVEL_ELEMENT_TELEPORT, 2},
+    {KRN_LEVEL_ELEMENT_PLANT, 2},          {KRN_LEVEL_ELEMENT_COMPUTER, 2},
+    {KRN_LEVEL_ELEMENT_INVISIBLE_WALL, 7}, {KRN_LEVEL_ELEMENT_CARD_RED, 1},
+    {KRN_LEVEL_ELEMENT_CARD_GREEN, 1},     {KRN_LEVEL_ELEMENT_EXIT, 1},
+    {KRN_LEVEL_ELEMENT_LOCK_RED, 1},       {KRN_LEVEL_ELEMENT_LOCK_GREEN, 1},
+    {KRN_LEVEL_ELEMENT_MONSTER_TANK, 3},   {KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, 1},
 };
 constexpr TypeCount LEVEL6_COUNTS[] = {
-    {KRN_LEVEL_ELEMENT_BARREL, 15},          {KRN_LEVEL_ELEMENT_HEALTH_PACK, 2},
-    {KRN_LEVEL_ELEMENT_BULLET_BOX, 2},       {KRN_LEVEL_ELEMENT_ROCKET_PACK, 2},
-    {KRN_LEVEL_ELEMENT_PLASMA_CELL, 2},      {KRN_LEVEL_ELEMENT_PLANT, 3},
-    {KRN_LEVEL_ELEMENT_EXIT, 1},             {KRN_LEVEL_ELEMENT_TELEPORT, 3},
-    {KRN_LEVEL_ELEMENT_CARD_RED, 1},         {KRN_LEVEL_ELEMENT_CARD_GREEN, 1},
-    {KRN_LEVEL_ELEMENT_CARD_BLUE, 1},        {KRN_LEVEL_ELEMENT_LOCK_GREEN, 1},
-    {KRN_LEVEL_ELEMENT_MONSTER_WALKER, 1},   {KRN_LEVEL_ELEMENT_MONSTER_CYCLOPS, 1},
-    {KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 1}, {KRN_LEVEL_ELEMENT_MONSTER_PLASMA_CANNON, 1},
-    {KRN_LEVEL_ELEMENT_MONSTER_BOSS, 1},     {KRN_LEVEL_ELEMENT_MONSTER_TANK, 1},
+    {KRN_LEVEL_ELEMENT_BARREL, 15},
+    {KRN_LEVEL_ELEMENT_HEALTH_PACK, 2},
+    {KRN_LEVEL_ELEMENT_BULLET_BOX, 2},
+    {KRN_LEVEL_ELEMENT_ROCKET_PACK, 2},
+    {KRN_LEVEL_ELEMENT_PLASMA_CELL, 2},
+    {KRN_LEVEL_ELEMENT_PLANT, 3},
+    {KRN_LEVEL_ELEMENT_EXIT, 1},
+    {KRN_LEVEL_ELEMENT_TELEPORT, 3},
+    {KRN_LEVEL_ELEMENT_CARD_RED, 1},
+    {KRN_LEVEL_ELEMENT_CARD_GREEN, 1},
+    {KRN_LEVEL_ELEMENT_CARD_BLUE, 1},
+    {KRN_LEVEL_ELEMENT_LOCK_GREEN, 1},
+    {KRN_LEVEL_ELEMENT_MONSTER_WALKER, 1},
+    {KRN_LEVEL_ELEMENT_MONSTER_CYCLOPS, 1},
+    {KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 1},
+    {KRN_LEVEL_ELEMENT_MONSTER_PLASMA_CANNON, 1},
+    {KRN_LEVEL_ELEMENT_MONSTER_BOSS, 1},
+    {KRN_LEVEL_ELEMENT_MONSTER_TANK, 1},
     {KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, 1},
 };
 
@@ -144,7 +164,8 @@ TEST(LevelCheck, TellingDictionaryRows) {
   for (const auto &u : usedEntries) {
     bool used[64] = {};
     for (uint8_t b : KRN_levels[u[0]].mapArray) used[b & KRN_TILE_INDEX_MASK] = true;
-    for (int e = 0; e < 64; ++e) EXPECT_EQ(used[e], e < u[1]) << "level " << u[0] << ", entry " << e;
+    for (int e = 0; e < 64; ++e)
+      EXPECT_EQ(used[e], e < u[1]) << "level " << u[0] << ", entry " << e;
   }
   // Level 0 is mostly open sky, level 5 mostly roofed.
   auto skyEntries = [](int n, int entries) {
@@ -178,8 +199,8 @@ TEST(LevelCheck, LimitsOfTheFormat) {
       const uint8_t property = b & KRN_TILE_PROPERTY_MASK;
       const KRN_TileDefinition tile = level.tileDictionary[b & KRN_TILE_INDEX_MASK];
       if (property == KRN_TILE_PROPERTY_ELEVATOR || property == KRN_TILE_PROPERTY_SQUEEZER) {
-        EXPECT_NE((tile >> 8) & 0x1F, 0) << "level " << n << ": moving square (" << i % 64
-                                         << ", " << i / 64 << ") without travel";
+        EXPECT_NE((tile >> 8) & 0x1F, 0) << "level " << n << ": moving square (" << i % 64 << ", "
+                                         << i / 64 << ") without travel";
       }
     }
     uint32_t monsters = 0, elements = 0;
@@ -233,12 +254,12 @@ TEST(LevelCheck, EverythingIsWithinReach) {
       const uint8_t x = e.coords[0], y = e.coords[1];
       if (KRN_itemCollides(e.type)) {
         EXPECT_TRUE(LR_standable(level, reach, x, y))
-            << "level " << n << ": element " << i << " (type " << int(e.type) << ") on ("
-            << int(x) << ", " << int(y) << ") stands where the player can't go";
+            << "level " << n << ": element " << i << " (type " << int(e.type) << ") on (" << int(x)
+            << ", " << int(y) << ") stands where the player can't go";
       } else {
         EXPECT_TRUE(LR_reached(reach, x, y))
-            << "level " << n << ": element " << i << " (type " << int(e.type) << ") on ("
-            << int(x) << ", " << int(y) << ") is out of reach";
+            << "level " << n << ": element " << i << " (type " << int(e.type) << ") on (" << int(x)
+            << ", " << int(y) << ") is out of reach";
       }
       if (e.type == KRN_LEVEL_ELEMENT_EXIT) {
         hasExit = true;
@@ -388,8 +409,8 @@ TEST(LevelCheck, EveryDoorwayLetsThePlayerThroughBothWays) {
               through = KRN_player.squarePosition[0] == toX && KRN_player.squarePosition[1] == toY;
             }
             EXPECT_TRUE(through) << "level " << n << ": door (" << x << ", " << y
-                                 << ") keeps the player out coming from (" << fromX << ", "
-                                 << fromY << ") " << side << " units off its middle; he stands at ("
+                                 << ") keeps the player out coming from (" << fromX << ", " << fromY
+                                 << ") " << side << " units off its middle; he stands at ("
                                  << KRN_player.camera.position.x << ", "
                                  << KRN_player.camera.position.y << ")";
           }

@@ -78,7 +78,9 @@ void expectWinsOverSeeds(int level, uint8_t neededCards) {
     }
     char note[48];
     std::snprintf(note, sizeof note, " %d (%s)", seed,
-                  r.won ? "without the cards" : r.health == 0 ? "killed" : "stuck");
+                  r.won           ? "without the cards"
+                  : r.health == 0 ? "killed"
+                                  : "stuck");
     lost += note;
   }
   std::printf("level %d: won with %d of 10 seeds\n", level, wins);
@@ -95,6 +97,4 @@ TEST(Playthrough, LevelZeroFromStartToExitOnItsOwnHealth) {
   expectWinsOverSeeds(0, 2);  // the green door closes the exit hall
 }
 
-TEST(Playthrough, CopiesOfLevelZeroFromTheirStartOnTheirOwnHealth) {
-  expectWinsOverSeeds(6, 2);
-}
+TEST(Playthrough, CopiesOfLevelZeroFromTheirStartOnTheirOwnHealth) { expectWinsOverSeeds(6, 2); }

@@ -72,8 +72,8 @@ uint64_t scriptedPlay() {
 uint64_t calledPixelProcedure() {
   perfStartGame(0, 50, 36, 480);
   KRN_backgroundBlurIndex = 0;
-  GLK_renderComplex<KRN_pixelFunc>(KRN_player.camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
-                                   KRN_game.rayConstraints);
+  GLK_renderComplex<KRN_pixelFunc>(KRN_player.camera, KRN_floorHeightAt, KRN_ceilingHeightAt,
+                                   KRN_texturesAt, KRN_game.rayConstraints);
   return HL_screenHash();
 }
 
@@ -84,10 +84,30 @@ struct FrameCase {
 };
 
 const FrameCase kCases[] = {
-    {"level 5 start", [] { perfViewLevel5Start(); return drawnHash(); }, 0x2d6ab4c056629fb4ull},
-    {"near wall", [] { perfViewNearWall(); return drawnHash(); }, 0x58601c00faa95ba4ull},
-    {"sprite crowd", [] { perfViewSpriteCrowd(); return drawnHash(); }, 0x8b26b7db7eaf935dull},
-    {"boss plaza", [] { perfStartGame(0, 50, 36, 480); return drawnHash(); }, 0xd1a5a15e98548ff2ull},
+    {"level 5 start",
+     [] {
+       perfViewLevel5Start();
+       return drawnHash();
+     },
+     0x2d6ab4c056629fb4ull},
+    {"near wall",
+     [] {
+       perfViewNearWall();
+       return drawnHash();
+     },
+     0x58601c00faa95ba4ull},
+    {"sprite crowd",
+     [] {
+       perfViewSpriteCrowd();
+       return drawnHash();
+     },
+     0x8b26b7db7eaf935dull},
+    {"boss plaza",
+     [] {
+       perfStartGame(0, 50, 36, 480);
+       return drawnHash();
+     },
+     0xd1a5a15e98548ff2ull},
     {"every level's start", levelStarts, 0x64907c41424badbcull},
     {"menu", [] { return screenAfter(KRN_GAME_STATE_MENU, 500); }, 0x91e75bf03b4fbc3dull},
     {"map", [] { return screenAfter(KRN_GAME_STATE_MAP, 100); }, 0xd3c7779c24bdb4c6ull},
@@ -128,17 +148,18 @@ TEST(FrameHashes, TheSpanShaderPaintsWhatThePixelProcedurePaints) {
       camera.height = GLK_Unit(next(9000)) - 500;
       camera.shear = int16_t(int32_t(next(1201)) - 600);
       KRN_game.backgroundScroll = uint16_t(next(4800));
-      KRN_game.frameTime += next(5000);  // moving floors and ceilings elsewhere
+      KRN_game.frameTime += next(5000);          // moving floors and ceilings elsewhere
       for (uint16_t &p : HL_screen) p = 0x1234;  // the rows below the view stay so in both
       KRN_backgroundBlurIndex = 0;
-      GLK_renderComplex<KRN_pixelFunc>(camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
-                                       KRN_game.rayConstraints);
+      GLK_renderComplex<KRN_pixelFunc>(camera, KRN_floorHeightAt, KRN_ceilingHeightAt,
+                                       KRN_texturesAt, KRN_game.rayConstraints);
       memcpy(byProcedure, HL_screen, sizeof(byProcedure));
       const uint8_t blurAfter = KRN_backgroundBlurIndex;
       for (uint16_t &p : HL_screen) p = 0x1234;
       KRN_backgroundBlurIndex = 0;
       KRN_renderWorld();
-      ASSERT_EQ(memcmp(byProcedure, HL_screen, sizeof(byProcedure)), 0) << "level " << level << " view " << view;
+      ASSERT_EQ(memcmp(byProcedure, HL_screen, sizeof(byProcedure)), 0)
+          << "level " << level << " view " << view;
       ASSERT_EQ(KRN_backgroundBlurIndex, blurAfter) << "level " << level << " view " << view;
     }
   }

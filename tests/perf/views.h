@@ -78,8 +78,8 @@ inline int perfSpritesInSight() {
   int n = 0;
   auto test = [&n](GLK_Vector2D w, GLK_Unit h) {
     const GLK_PixelInfo p = GLK_mapToScreen(w, h, KRN_player.camera);
-    if (p.depth <= 0 || p.position.x < 0 || p.position.x >= KRN_SCREEN_RESOLUTION_X || p.position.y < 0 ||
-        p.position.y >= KRN_player.camera.resolution.y)
+    if (p.depth <= 0 || p.position.x < 0 || p.position.x >= KRN_SCREEN_RESOLUTION_X ||
+        p.position.y < 0 || p.position.y >= KRN_player.camera.resolution.y)
       return;
     if (KRN_spriteIsVisible(w, h)) n++;
   };
@@ -91,7 +91,8 @@ inline int perfSpritesInSight() {
   for (uint8_t i = 0; i < KRN_currentLevel.itemRecordCount; ++i) {
     const KRN_ItemRecord r = KRN_currentLevel.itemRecords[i];
     if (!(r & KRN_ITEM_RECORD_ACTIVE_BIT)) continue;
-    const KRN_LevelElement &e = KRN_currentLevel.levelPointer->elements[r & KRN_ITEM_RECORD_INDEX_MASK];
+    const KRN_LevelElement &e =
+        KRN_currentLevel.levelPointer->elements[r & KRN_ITEM_RECORD_INDEX_MASK];
     const uint8_t *image;
     uint8_t size;
     KRN_getItemSprite(e.type, &image, &size);

@@ -157,8 +157,10 @@ TEST(Collision, DistancesAndReach) {
   playClear(&level);
   playStart(&level);
   const GLK_Camera &c = KRN_player.camera;
-  EXPECT_EQ(KRN_isInActiveDistanceFromPlayer(c.position.x + 12000, c.position.y, c.height + 288), 1);
-  EXPECT_EQ(KRN_isInActiveDistanceFromPlayer(c.position.x + 12000, c.position.y, c.height - 289), 0);
+  EXPECT_EQ(KRN_isInActiveDistanceFromPlayer(c.position.x + 12000, c.position.y, c.height + 288),
+            1);
+  EXPECT_EQ(KRN_isInActiveDistanceFromPlayer(c.position.x + 12000, c.position.y, c.height - 289),
+            0);
   // Far across the map counts as far, without overflowing anything.
   EXPECT_EQ(KRN_taxicabDistance(INT32_MIN, INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, INT32_MAX),
             INT32_MAX);
@@ -171,10 +173,10 @@ TEST(Collision, ThePlayerSlidesAlongAnElement) {
   struct Case {
     GLK_Vector2D position, move, element, expected;
   } cases[] = {
-      {{1000, 1000}, {119, 30}, {2000, 1100}, {0, 30}},     // ahead along x
-      {{1000, 1000}, {119, 30}, {0, 1100}, {119, 30}},      // behind: moving away
-      {{1000, 1000}, {-119, 30}, {0, 1100}, {0, 30}},       // behind, moving toward it
-      {{1000, 1000}, {40, 119}, {1100, 2000}, {40, 0}},     // ahead along y
+      {{1000, 1000}, {119, 30}, {2000, 1100}, {0, 30}},  // ahead along x
+      {{1000, 1000}, {119, 30}, {0, 1100}, {119, 30}},   // behind: moving away
+      {{1000, 1000}, {-119, 30}, {0, 1100}, {0, 30}},    // behind, moving toward it
+      {{1000, 1000}, {40, 119}, {1100, 2000}, {40, 0}},  // ahead along y
       {{1000, 1000}, {40, -119}, {1100, 2000}, {40, -119}},
   };
   for (const Case &c : cases) {

@@ -111,7 +111,8 @@ TEST(Doors, OpenForAPlayerNextToThemAndCloseOtherwise) {
   struct Case {
     uint8_t x, y;
     bool opens;
-  } cases[] = {{5, 2, true}, {7, 4, true}, {6, 4, true}, {4, 3, false}, {6, 5, false}, {8, 1, false}};
+  } cases[] = {{5, 2, true},  {7, 4, true},  {6, 4, true},
+               {4, 3, false}, {6, 5, false}, {8, 1, false}};
   for (const Case &c : cases) {
     startNearDoor(c.x, c.y);
     playStep(40);
@@ -126,7 +127,8 @@ TEST(Doors, OpenForAPlayerNextToThemAndCloseOtherwise) {
 TEST(Doors, ALockedDoorAsksForItsCardUntilThePlayerLeaves) {
   startNearDoor(5, 3, KRN_LEVEL_ELEMENT_LOCK_GREEN);
   playStep(40);
-  EXPECT_EQ(KRN_currentLevel.doorRecords[0].state & (KRN_DOOR_OPENING_BIT | KRN_DOOR_POSITION_MASK), 0);
+  EXPECT_EQ(KRN_currentLevel.doorRecords[0].state & (KRN_DOOR_OPENING_BIT | KRN_DOOR_POSITION_MASK),
+            0);
   EXPECT_EQ(KRN_player.cards, 0x90);  // green asked for, countdown 2
 
   // Walking off: one door means a new pass every step.
@@ -190,7 +192,7 @@ TEST(Monsters, ABossKilledJustAsThePlayerWalksAwayStillDiesAndGivesTheCard) {
   playClear(&level);
   buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_BOSS, 14, 3);
   playStart(&level);  // the boss's centre is 11 392 units ahead of the player
-  playStep();  // step 0: wakes up and acts
+  playStep();         // step 0: wakes up and acts
   ASSERT_EQ(monsterState(0), KRN_MONSTER_STATE_ATTACKING);
   KRN_currentLevel.monsterRecords[0].health = 0;
   HL_keys[KRN_KEY_DOWN] = 1;
@@ -204,7 +206,7 @@ TEST(Monsters, ABossKilledJustAsThePlayerWalksAwayStillDiesAndGivesTheCard) {
 
 TEST(Monsters, FarAwayMonstersSleepAndWakeUp) {
   playClear(&level);
-  buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_TANK, 3, 20);   // 17 squares away
+  buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_TANK, 3, 20);    // 17 squares away
   buildElement(&level, 1, KRN_LEVEL_ELEMENT_MONSTER_WALKER, 3, 10);  // 7 squares away
   playStart(&level);
   playStep();

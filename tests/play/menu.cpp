@@ -113,7 +113,8 @@ TEST(Menu, SoundCyclesOffEffectsMusicBoth) {
     bool click;
     uint32_t musicCalls;
     uint8_t music;
-  } steps[] = {{0, false, 1, 0}, {1, true, 1, 0}, {2, false, 2, 2}, {3, true, 2, 2}, {0, false, 3, 0}};
+  } steps[] = {
+      {0, false, 1, 0}, {1, true, 1, 0}, {2, false, 2, 2}, {3, true, 2, 2}, {0, false, 3, 0}};
   for (const Step &s : steps) {
     const uint32_t clicksBefore = uint32_t(soundCount(KRN_SOUND_CLICK, 64));
     HL_keys[KRN_KEY_ACTION] = 1;
@@ -123,7 +124,8 @@ TEST(Menu, SoundCyclesOffEffectsMusicBoth) {
     EXPECT_EQ(countLines(out, "sound changed"), 1);
     EXPECT_EQ(KRN_game.settings & 0x03, s.lowBits);
     EXPECT_EQ(KRN_game.settings & 0xFC, 0xFC);  // the other bits stay
-    EXPECT_EQ(uint32_t(soundCount(KRN_SOUND_CLICK, 64)) - clicksBefore, s.click ? 1u : 0u) << int(s.lowBits);
+    EXPECT_EQ(uint32_t(soundCount(KRN_SOUND_CLICK, 64)) - clicksBefore, s.click ? 1u : 0u)
+        << int(s.lowBits);
     EXPECT_EQ(HL_musicCallCount, s.musicCalls) << int(s.lowBits);
     EXPECT_EQ(HL_music, s.music) << int(s.lowBits);
   }

@@ -33,12 +33,9 @@ TEST(Monsters, StepsAreCheckedForHeightAndRoom) {
     bool barrel;
     bool passes;
   } cases[] = {
-      {"step of 256 up", 1, 8, false, true},
-      {"step of 512 up", 2, 8, false, true},
-      {"step of 768 up", 3, 8, false, false},
-      {"wall", 31, 31, false, false},
-      {"barrel", 0, 8, true, false},
-      {"low room", 0, 3, false, false},
+      {"step of 256 up", 1, 8, false, true},  {"step of 512 up", 2, 8, false, true},
+      {"step of 768 up", 3, 8, false, false}, {"wall", 31, 31, false, false},
+      {"barrel", 0, 8, true, false},          {"low room", 0, 3, false, false},
   };
   for (const Case &c : cases) {
     playClear(&level);
@@ -64,12 +61,13 @@ TEST(Monsters, ASteppingMonsterStaysInsideTheQuarterGrid) {
   for (const Case &c : cases) {
     playClear(&level);
     playStart(&level);
-    KRN_MonsterRecord m = {uint8_t((KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN - 32) << 4 | c.state),
-                           {c.x, 120}, 68};
+    KRN_MonsterRecord m = {
+        uint8_t((KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN - 32) << 4 | c.state), {c.x, 120}, 68};
     KRN_monsterPerformAI(&m);
     EXPECT_EQ(m.coords[0], c.expectedX) << int(c.x);
     EXPECT_EQ(m.coords[1], 120) << int(c.x);
-    EXPECT_EQ(m.stateType, (KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN - 32) << 4 | KRN_MONSTER_STATE_STANDING);
+    EXPECT_EQ(m.stateType,
+              (KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN - 32) << 4 | KRN_MONSTER_STATE_STANDING);
   }
 }
 
@@ -104,7 +102,8 @@ TEST(Monsters, AFlyingBombExplodesNextToThePlayer) {
 }
 
 TEST(Monsters, APlayerKilledInPlayLosesAndTheLevelGoesOn) {
-  const uint8_t killers[] = {KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB};
+  const uint8_t killers[] = {KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN,
+                             KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB};
   for (uint8_t type : killers) {
     playClear(&level);
     buildElement(&level, 0, type, 4, 3);
@@ -114,7 +113,7 @@ TEST(Monsters, APlayerKilledInPlayLosesAndTheLevelGoesOn) {
     EXPECT_EQ(KRN_player.health, 0) << int(type);
     EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_LOSE) << int(type);
     const uint8_t state = monsterState(0);  // attacking, or a spent bomb standing
-    playStep(15);  // the monsters keep being updated
+    playStep(15);                           // the monsters keep being updated
     EXPECT_NE(monsterState(0), state) << int(type);
   }
 }
@@ -122,8 +121,8 @@ TEST(Monsters, APlayerKilledInPlayLosesAndTheLevelGoesOn) {
 TEST(Monsters, HealthChangesAndTheirSounds) {
   playClear(&level);
   playStart(&level);
-  KRN_MonsterRecord m = {(KRN_LEVEL_ELEMENT_MONSTER_TANK - 32) << 4 | KRN_MONSTER_STATE_STANDING,
-                         {14, 14}, 5};
+  KRN_MonsterRecord m = {
+      (KRN_LEVEL_ELEMENT_MONSTER_TANK - 32) << 4 | KRN_MONSTER_STATE_STANDING, {14, 14}, 5};
   KRN_monsterChangeHealth(&m, 10);
   EXPECT_EQ(m.health, 15);
   EXPECT_EQ(HL_soundCallCount, 0u);
@@ -161,19 +160,16 @@ TEST(Monsters, CloseCombatMonstersTurnTowardThePlayer) {
     int8_t dx, dy;  // the monster's square minus the player's, in 5 squares
     uint8_t state;
   } cases[] = {
-      {1, 1, KRN_MONSTER_STATE_MOVING_NE},   // the player up-left of it
-      {1, 0, KRN_MONSTER_STATE_MOVING_E},
-      {1, -1, KRN_MONSTER_STATE_MOVING_SE},
-      {-1, 1, KRN_MONSTER_STATE_MOVING_NW},
-      {-1, 0, KRN_MONSTER_STATE_MOVING_W},
-      {-1, -1, KRN_MONSTER_STATE_MOVING_SW},
-      {0, 1, KRN_MONSTER_STATE_MOVING_N},
+      {1, 1, KRN_MONSTER_STATE_MOVING_NE},  // the player up-left of it
+      {1, 0, KRN_MONSTER_STATE_MOVING_E},    {1, -1, KRN_MONSTER_STATE_MOVING_SE},
+      {-1, 1, KRN_MONSTER_STATE_MOVING_NW},  {-1, 0, KRN_MONSTER_STATE_MOVING_W},
+      {-1, -1, KRN_MONSTER_STATE_MOVING_SW}, {0, 1, KRN_MONSTER_STATE_MOVING_N},
       {0, -1, KRN_MONSTER_STATE_MOVING_S},
   };
   for (const auto &c : cases) {
     playClear(&level, 10, 10);
     buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, uint8_t(10 + 5 * c.dx),
-                uint8_t(10 + 5 * c.dy));
+                 uint8_t(10 + 5 * c.dy));
     playStart(&level);
     const KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[0];
     const uint8_t x = m.coords[0], y = m.coords[1];

@@ -182,7 +182,8 @@ void startSqueezed() {
 // Steps until the squeezer kills the player; returns what was printed.
 std::string stepUntilDead() {
   std::string out;
-  for (int i = 0; i < 200 && KRN_game.state == KRN_GAME_STATE_PLAYING; ++i) out += playStepCaptured();
+  for (int i = 0; i < 200 && KRN_game.state == KRN_GAME_STATE_PLAYING; ++i)
+    out += playStepCaptured();
   return out;
 }
 

@@ -54,7 +54,8 @@ inline void releaseKeys() { memset(HL_keys, 0, sizeof(HL_keys)); }
 inline int soundCount(uint8_t index, int volume = -1) {
   int n = 0;
   for (uint32_t i = 0; i < HL_soundCallCount && i < HL_MAX_SOUND_CALLS; ++i)
-    if (HL_soundCalls[i].soundIndex == index && (volume < 0 || HL_soundCalls[i].volume == volume)) ++n;
+    if (HL_soundCalls[i].soundIndex == index && (volume < 0 || HL_soundCalls[i].volume == volume))
+      ++n;
   return n;
 }
 

@@ -31,7 +31,7 @@ constexpr Segment SCRIPT[] = {
     {K(KRN_KEY_FIRE), 12, -4, 70},
     {K(KRN_KEY_NEXT_WEAPON), 0, 0, 2},
     {K(KRN_KEY_RIGHT) | K(KRN_KEY_UP), 0, 0, 200},
-    {K(KRN_KEY_ACTION) | K(KRN_KEY_UP), 0, 0, 20},  // look up
+    {K(KRN_KEY_ACTION) | K(KRN_KEY_UP), 0, 0, 20},     // look up
     {K(KRN_KEY_ACTION) | K(KRN_KEY_RIGHT), 0, 0, 80},  // strafe
     {K(KRN_KEY_UP) | K(KRN_KEY_FIRE), -20, 6, 250},
     {K(KRN_KEY_DOWN) | K(KRN_KEY_STRAFE_LEFT), 0, 0, 120},
@@ -106,7 +106,8 @@ Summary playScript() {
   s.projectiles = l.projectileRecordCount;
   s.doors = l.doorRecordCount;
   memcpy(s.monsterBytes, l.monsterRecords, sizeof(s.monsterBytes));
-  memcpy(s.projectileBytes, l.projectileRecords, l.projectileRecordCount * sizeof(KRN_ProjectileRecord));
+  memcpy(s.projectileBytes, l.projectileRecords,
+         l.projectileRecordCount * sizeof(KRN_ProjectileRecord));
   memcpy(s.doorBytes, l.doorRecords, sizeof(s.doorBytes));
   memcpy(s.itemBytes, l.itemRecords, l.itemRecordCount);
   s.sounds = HL_soundCallCount;

@@ -23,7 +23,8 @@ std::vector<uint32_t> shotFrames(int steps) {
   HL_keys[KRN_KEY_FIRE] = 1;
   for (int i = 0; i < steps; ++i) {
     playStep();
-    if (KRN_player.weaponCooldownStartFrame != last) frames.push_back(KRN_player.weaponCooldownStartFrame);
+    if (KRN_player.weaponCooldownStartFrame != last)
+      frames.push_back(KRN_player.weaponCooldownStartFrame);
     last = KRN_player.weaponCooldownStartFrame;
   }
   releaseKeys();
@@ -75,7 +76,8 @@ TEST(Weapons, TheLastShotSwitchesToTheNextWeaponThatCanShoot) {
     HL_keys[KRN_KEY_FIRE] = 1;
     playStep(18);
     EXPECT_EQ(KRN_player.ammo[KRN_AMMO_BULLETS], 0);
-    EXPECT_EQ(KRN_player.weapon, c.expected) << int(c.rockets) << " rockets, " << int(c.plasma) << " plasma";
+    EXPECT_EQ(KRN_player.weapon, c.expected)
+        << int(c.rockets) << " rockets, " << int(c.plasma) << " plasma";
   }
 }
 
@@ -93,7 +95,8 @@ TEST(Weapons, AFullProjectileTableStillCostsAmmunition) {
   playStep();  // stand up
   // Ten long-lived effects leave room for two of the spreader's four balls.
   for (int i = 0; i < 10; ++i)
-    KRN_createProjectile(KRN_ProjectileRecord{KRN_PROJECTILE_DUST, 200, {1000, 1000, 100}, {0, 0, 0}});
+    KRN_createProjectile(
+        KRN_ProjectileRecord{KRN_PROJECTILE_DUST, 200, {1000, 1000, 100}, {0, 0, 0}});
   KRN_player.weapon = KRN_WEAPON_PLASMA_SPREADER;
   KRN_player.ammo[KRN_AMMO_PLASMA] = 10;
   KRN_player.weaponCooldownStartFrame = 0;
@@ -223,9 +226,12 @@ TEST(Weapons, WalkingAtAMonsterWithTheKnifeHitsEveryKind) {
     uint8_t type;
     const char *name;
   } kinds[] = {
-      {KRN_LEVEL_ELEMENT_MONSTER_WALKER, "walker"},     {KRN_LEVEL_ELEMENT_MONSTER_CYCLOPS, "cyclops"},
-      {KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, "swordsman"}, {KRN_LEVEL_ELEMENT_MONSTER_PLASMA_CANNON, "plasma cannon"},
-      {KRN_LEVEL_ELEMENT_MONSTER_BOSS, "boss"},         {KRN_LEVEL_ELEMENT_MONSTER_TANK, "tank"},
+      {KRN_LEVEL_ELEMENT_MONSTER_WALKER, "walker"},
+      {KRN_LEVEL_ELEMENT_MONSTER_CYCLOPS, "cyclops"},
+      {KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, "swordsman"},
+      {KRN_LEVEL_ELEMENT_MONSTER_PLASMA_CANNON, "plasma cannon"},
+      {KRN_LEVEL_ELEMENT_MONSTER_BOSS, "boss"},
+      {KRN_LEVEL_ELEMENT_MONSTER_TANK, "tank"},
       {KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, "flying bomb"},
   };
   // View angle of the approach (1024 a turn: head-on, 22 and 45 degrees off
@@ -236,7 +242,8 @@ TEST(Weapons, WalkingAtAMonsterWithTheKnifeHitsEveryKind) {
   for (const auto &k : kinds)
     for (const auto &a : approaches) {
       playClear(&level);
-      level.tileDictionary[3] = KRN_makeTileDefinition(uint8_t(a.step / 256), 1, uint8_t(8 + a.step / 256), 2);
+      level.tileDictionary[3] =
+          KRN_makeTileDefinition(uint8_t(a.step / 256), 1, uint8_t(8 + a.step / 256), 2);
       buildSquare(&level, 20, 20, 3);
       buildElement(&level, 0, k.type, 20, 20);
       playStart(&level);
@@ -246,8 +253,10 @@ TEST(Weapons, WalkingAtAMonsterWithTheKnifeHitsEveryKind) {
       // Five squares back from the monster, looking at it.
       KRN_player.camera.direction = a.angle;
       KRN_recomputePLayerDirection();
-      KRN_player.camera.position.x = mx - KRN_player.direction.x * 5120 / KRN_PLAYER_MOVE_UNITS_PER_FRAME;
-      KRN_player.camera.position.y = my - KRN_player.direction.y * 5120 / KRN_PLAYER_MOVE_UNITS_PER_FRAME;
+      KRN_player.camera.position.x =
+          mx - KRN_player.direction.x * 5120 / KRN_PLAYER_MOVE_UNITS_PER_FRAME;
+      KRN_player.camera.position.y =
+          my - KRN_player.direction.y * 5120 / KRN_PLAYER_MOVE_UNITS_PER_FRAME;
       KRN_player.weapon = KRN_WEAPON_KNIFE;
       HL_keys[KRN_KEY_UP] = 1;
       HL_keys[KRN_KEY_FIRE] = 1;

@@ -17,7 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The fuzz folder beside the tests, wherever the test runs from.
-fs::path fuzzFolder() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz"; }
+fs::path fuzzFolder() {
+  return fs::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz";
+}
 
 // Notes kept beside the inputs are not inputs.
 bool isInput(const fs::directory_entry &e) {
@@ -35,7 +37,8 @@ void replayFolder(const fs::path &folder, bool mustHaveInputs) {
   }
   for (const fs::path &p : inputs) {
     std::ifstream f(p, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(f),
+                                     std::istreambuf_iterator<char>()};
     testing::internal::CaptureStdout();
     const bool ok = fuzzReplayInput(bytes.data(), bytes.size());
     testing::internal::GetCapturedStdout();
@@ -43,9 +46,13 @@ void replayFolder(const fs::path &folder, bool mustHaveInputs) {
   }
 }
 
-TEST(FuzzRegressions, EveryKeptInputPlaysThrough) { replayFolder(fuzzFolder() / "regressions" / "input", true); }
+TEST(FuzzRegressions, EveryKeptInputPlaysThrough) {
+  replayFolder(fuzzFolder() / "regressions" / "input", true);
+}
 
-TEST(FuzzRegressions, TheStartingCorpusPlaysThrough) { replayFolder(fuzzFolder() / "corpus" / "input", true); }
+TEST(FuzzRegressions, TheStartingCorpusPlaysThrough) {
+  replayFolder(fuzzFolder() / "corpus" / "input", true);
+}
 
 // The replay reads short and odd inputs without reading past them.
 TEST(FuzzRegressions, ShortInputsAreReadSafely) {

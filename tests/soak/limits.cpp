@@ -55,10 +55,10 @@ bool fixtureStep() { return soakAfterStep(&driver, HL_step(KRN_game.frame % 10 =
 
 // A broken check ends the test; what the game printed is let go first, so
 // that the failure itself is seen.
-#define STEP_OR_FAIL()                         \
-  if (!fixtureStep()) {                        \
-    testing::internal::GetCapturedStdout();    \
-    FAIL() << driver.failure;                  \
+#define STEP_OR_FAIL()                      \
+  if (!fixtureStep()) {                     \
+    testing::internal::GetCapturedStdout(); \
+    FAIL() << driver.failure;               \
   }
 
 TEST(Limits, TwelveProjectilesAndMoreShots) {
@@ -79,19 +79,24 @@ TEST(Limits, TwelveProjectilesAndMoreShots) {
     if (i % 200 == 0) HL_wheel = 1;  // now and then the next weapon
     // Shots from everywhere on top of the player's: far more than 12 records.
     for (int k = 0; k < 3; ++k) {
-      const GLK_Vector2D from{GLK_Unit(2048 + r.below(60 * 1024)), GLK_Unit(2048 + r.below(60 * 1024))};
-      KRN_launchProjectile(uint8_t(r.below(KRN_PROJECTILE_TYPE_COUNT)), from, GLK_Unit(r.below(3000)),
-                           GLK_angleToDirection(GLK_Unit(r.below(1024))), GLK_Unit(r.below(61)) - 30, 256);
+      const GLK_Vector2D from{GLK_Unit(2048 + r.below(60 * 1024)),
+                              GLK_Unit(2048 + r.below(60 * 1024))};
+      KRN_launchProjectile(uint8_t(r.below(KRN_PROJECTILE_TYPE_COUNT)), from,
+                           GLK_Unit(r.below(3000)), GLK_angleToDirection(GLK_Unit(r.below(1024))),
+                           GLK_Unit(r.below(61)) - 30, 256);
     }
-    if (i % 7 == 0) KRN_createExplosion(GLK_Unit(r.below(64 * 1024)), GLK_Unit(r.below(64 * 1024)), 500);
+    if (i % 7 == 0)
+      KRN_createExplosion(GLK_Unit(r.below(64 * 1024)), GLK_Unit(r.below(64 * 1024)), 500);
     KRN_player.health = KRN_PLAYER_MAX_HEALTH;  // he stays in the game
     STEP_OR_FAIL();
-    if (KRN_currentLevel.projectileRecordCount > most) most = KRN_currentLevel.projectileRecordCount;
+    if (KRN_currentLevel.projectileRecordCount > most)
+      most = KRN_currentLevel.projectileRecordCount;
   }
   EXPECT_EQ(most, KRN_MAX_PROJECTILES);
 
   // With every record in use a shot still costs its ammunition.
-  while (KRN_createProjectile(KRN_ProjectileRecord{KRN_PROJECTILE_EXPLOSION, 200, {5000, 5000, 0}, {0, 0, 0}}))
+  while (KRN_createProjectile(
+      KRN_ProjectileRecord{KRN_PROJECTILE_EXPLOSION, 200, {5000, 5000, 0}, {0, 0, 0}}))
     ;
   KRN_player.weapon = KRN_WEAPON_PLASMA_SPREADER;
   KRN_player.ammo[KRN_AMMO_PLASMA] = 100;
@@ -111,7 +116,8 @@ TEST(Limits, EveryMonsterOfAFullLevelNearAndAttacking) {
   uint8_t slot = 0;
   for (uint8_t y = 28; y <= 36 && slot < 65; ++y)
     for (uint8_t x = 28; x <= 36 && slot < 65; ++x)
-      if (x != 32 || y != 32) level.elements[slot++] = KRN_LevelElement{uint8_t(32 + slot % 7), {x, y}};
+      if (x != 32 || y != 32)
+        level.elements[slot++] = KRN_LevelElement{uint8_t(32 + slot % 7), {x, y}};
   ASSERT_EQ(slot, 65);
   const std::string out = startFixture(&level);
   ASSERT_EQ(KRN_currentLevel.monsterRecordCount, KRN_MAX_MONSTERS);
@@ -152,8 +158,10 @@ TEST(Limits, ABarrelChainAlongAWholeStreet) {
       if (y < 30 || y > 32) setSquare(&level, x, y, WALL);
   uint8_t slot = 0;
   for (uint8_t x = 3; x < 63; ++x)
-    for (uint8_t y = 31; y <= 32; ++y) level.elements[slot++] = KRN_LevelElement{KRN_LEVEL_ELEMENT_BARREL, {x, y}};
-  for (uint8_t x = 55; x < 63; ++x) level.elements[slot++] = KRN_LevelElement{KRN_LEVEL_ELEMENT_BARREL, {x, 30}};
+    for (uint8_t y = 31; y <= 32; ++y)
+      level.elements[slot++] = KRN_LevelElement{KRN_LEVEL_ELEMENT_BARREL, {x, y}};
+  for (uint8_t x = 55; x < 63; ++x)
+    level.elements[slot++] = KRN_LevelElement{KRN_LEVEL_ELEMENT_BARREL, {x, 30}};
   ASSERT_EQ(slot, KRN_MAX_LEVEL_ELEMENTS);
   startFixture(&level);
   ASSERT_EQ(KRN_currentLevel.itemRecordCount, KRN_MAX_ITEMS);
@@ -168,7 +176,8 @@ TEST(Limits, ABarrelChainAlongAWholeStreet) {
   }
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(KRN_currentLevel.itemRecordCount, 0) << "the chain stopped";
-  for (uint8_t x = 3; x < 63; ++x) EXPECT_EQ(KRN_floorCollisionHeightAt(x, 31), 0) << "square " << int(x);
+  for (uint8_t x = 3; x < 63; ++x)
+    EXPECT_EQ(KRN_floorCollisionHeightAt(x, 31), 0) << "square " << int(x);
   EXPECT_LE(KRN_player.health, KRN_PLAYER_MAX_HEALTH);
 }
 
@@ -181,7 +190,8 @@ TEST(Limits, MoreDoorsThanRecordsAllMovingAtOnce) {
   ASSERT_EQ(KRN_currentLevel.doorRecordCount, KRN_MAX_DOORS);
   EXPECT_NE(out.find("warning: too many doors!"), std::string::npos);
   // The doors past the last record stay closed blocks.
-  for (uint8_t x = 10; x < 18; ++x) EXPECT_EQ(KRN_floorHeightAt(x, 34), 1024) << "square " << int(x);
+  for (uint8_t x = 10; x < 18; ++x)
+    EXPECT_EQ(KRN_floorHeightAt(x, 34), 1024) << "square " << int(x);
 
   KRN_DoorRecord before[KRN_MAX_DOORS];
   uint8_t mostMoving = 0;

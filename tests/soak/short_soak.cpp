@@ -90,31 +90,47 @@ TEST(ShortSoak, TheChecksCatchBrokenRecords) {
   };
   const Case cases[] = {
       {"state", [] { KRN_game.state = 7; }, "unknown game state"},
-      {"projectiles", [] { KRN_currentLevel.projectileRecordCount = 13; }, "too many projectile records"},
-      {"packing", [] {
+      {"projectiles", [] { KRN_currentLevel.projectileRecordCount = 13; },
+       "too many projectile records"},
+      {"packing",
+       [] {
          KRN_currentLevel.projectileRecordCount = 1;
          KRN_currentLevel.projectileRecords[0].type = 200;
-       }, "not live"},
+       },
+       "not live"},
       {"health", [] { KRN_player.health = 151; }, "health above 150"},
       {"rockets", [] { KRN_player.ammo[1] = 101; }, "above its cap"},
       {"outside", [] { KRN_player.camera.position.x = -5; }, "outside the map"},
-      {"wall", [] {
+      {"wall",
+       [] {
          // The first solid square of the level.
          int32_t i = 0;
          while (i < KRN_MAP_SQUARES && soakSquareWalkable(i % KRN_MAP_SIZE, i / KRN_MAP_SIZE)) ++i;
-         KRN_player.camera.position = {KRN_squareCenter(i % KRN_MAP_SIZE), KRN_squareCenter(i / KRN_MAP_SIZE)};
-       }, "inside a wall"},
+         KRN_player.camera.position = {KRN_squareCenter(i % KRN_MAP_SIZE),
+                                       KRN_squareCenter(i / KRN_MAP_SIZE)};
+       },
+       "inside a wall"},
       {"pixel", [] { HL_outOfBoundsWrites = 1; }, "outside the screen"},
-      {"monster", [] {
+      {"monster",
+       [] {
          KRN_currentLevel.monsterRecordCount = 1;
          KRN_currentLevel.monsterRecords[0].stateType = 3;
-       }, "monster record 0"},
-      {"monster in a wall", [] { putMonsterOnFirst([](int32_t x, int32_t y) {
-         return !KRN_getItemCollisionMapBit(uint8_t(x), uint8_t(y)) && !soakSquareEnterable(x, y);
-       }); }, "may not enter"},
-      {"monster on a barrel", [] { putMonsterOnFirst([](int32_t x, int32_t y) {
-         return KRN_getItemCollisionMapBit(uint8_t(x), uint8_t(y)) != 0;
-       }); }, "may not enter"},
+       },
+       "monster record 0"},
+      {"monster in a wall",
+       [] {
+         putMonsterOnFirst([](int32_t x, int32_t y) {
+           return !KRN_getItemCollisionMapBit(uint8_t(x), uint8_t(y)) && !soakSquareEnterable(x, y);
+         });
+       },
+       "may not enter"},
+      {"monster on a barrel",
+       [] {
+         putMonsterOnFirst([](int32_t x, int32_t y) {
+           return KRN_getItemCollisionMapBit(uint8_t(x), uint8_t(y)) != 0;
+         });
+       },
+       "may not enter"},
   };
   for (const Case &c : cases) {
     testing::internal::CaptureStdout();

@@ -41,37 +41,37 @@ inline SoakRandom soakRandom(uint64_t seed) {
 
 // What the driver is doing for the next few hundred steps.
 enum : uint8_t {
-  SOAK_EXPLORE,   // walk ahead, turn now and then, shoot at times
-  SOAK_FIGHT,     // fire held, turning and strafing
-  SOAK_CHAOS,     // every key flips at random, wild mouse
-  SOAK_LOOK,      // action held with up and down, jumps, free look
-  SOAK_MENU,      // into the menu, wander its lines, then back to play
-  SOAK_MAP,       // hold the map key, or the menu's map screen
-  SOAK_RESTART,   // through the menu: play the level again from its start
-  SOAK_IDLE,      // hands off
-  SOAK_HUNT,      // straight at the nearest monster, shooting or not
-  SOAK_ROUTE,     // the level's way to its exit (cards, locks, lifts), shooting at times
+  SOAK_EXPLORE,  // walk ahead, turn now and then, shoot at times
+  SOAK_FIGHT,    // fire held, turning and strafing
+  SOAK_CHAOS,    // every key flips at random, wild mouse
+  SOAK_LOOK,     // action held with up and down, jumps, free look
+  SOAK_MENU,     // into the menu, wander its lines, then back to play
+  SOAK_MAP,      // hold the map key, or the menu's map screen
+  SOAK_RESTART,  // through the menu: play the level again from its start
+  SOAK_IDLE,     // hands off
+  SOAK_HUNT,     // straight at the nearest monster, shooting or not
+  SOAK_ROUTE,    // the level's way to its exit (cards, locks, lifts), shooting at times
   SOAK_MODE_COUNT
 };
 
 struct SoakCounts {
-  uint32_t steps;         // game steps run
-  uint32_t stepsOnLevel;  // of them, with the soak's level loaded
-  uint32_t drawn;         // frames drawn
-  uint32_t levelStarts;   // set-ups of any level after the first
-  uint32_t deaths;        // entries into the lose state
-  uint32_t wins;          // entries into the win state
-  uint32_t menus;         // entries into the menu
-  uint32_t maps;          // entries into the map state or steps with the map key held
-  uint32_t quits;         // the menu's exit line chosen (the driver plays on)
-  uint32_t stateSteps[8]; // steps spent in each game state (7: unknown)
-  uint32_t kills;         // monsters that died
-  uint32_t cards;         // key cards picked up (or handed over by a boss)
-  uint32_t teleports;     // arrivals by teleport
-  uint32_t liftSteps;     // steps of play standing on an elevator square
-  uint32_t routeSteps;    // steps the route pilot steered
-  uint8_t minHealth;      // lowest health the player had
-  uint8_t maxProjectiles; // most projectile records in use at once
+  uint32_t steps;          // game steps run
+  uint32_t stepsOnLevel;   // of them, with the soak's level loaded
+  uint32_t drawn;          // frames drawn
+  uint32_t levelStarts;    // set-ups of any level after the first
+  uint32_t deaths;         // entries into the lose state
+  uint32_t wins;           // entries into the win state
+  uint32_t menus;          // entries into the menu
+  uint32_t maps;           // entries into the map state or steps with the map key held
+  uint32_t quits;          // the menu's exit line chosen (the driver plays on)
+  uint32_t stateSteps[8];  // steps spent in each game state (7: unknown)
+  uint32_t kills;          // monsters that died
+  uint32_t cards;          // key cards picked up (or handed over by a boss)
+  uint32_t teleports;      // arrivals by teleport
+  uint32_t liftSteps;      // steps of play standing on an elevator square
+  uint32_t routeSteps;     // steps the route pilot steered
+  uint8_t minHealth;       // lowest health the player had
+  uint8_t maxProjectiles;  // most projectile records in use at once
 };
 
 struct SoakDriver {
@@ -84,12 +84,12 @@ struct SoakDriver {
   uint8_t lastState;
   const KRN_Level *lastLevel;
   uint32_t lastFrameStart;
-  uint8_t lastDead;  // monsters with health 0 after the previous step
+  uint8_t lastDead;       // monsters with health 0 after the previous step
   GLK_Camera lastCamera;  // the player's camera after the previous step
   uint32_t playingRun;    // steps in a row begun in play on the same level start
   uint8_t lastCards;      // the player's cards after the previous step
   uint8_t lastTeleported;
-  bool routeOnly;         // every mode is the route (soak tool: "route")
+  bool routeOnly;  // every mode is the route (soak tool: "route")
   SoakCounts counts;
   char failure[256];  // the first broken invariant, empty while all hold
 };
@@ -154,16 +154,11 @@ inline void soakTap(SoakDriver *d, uint8_t key) {
 // the soak's level first. Only acts in the menu.
 inline void soakMenuChoose(SoakDriver *d, uint8_t item) {
   soakRelease();
-  if (KRN_game.selectedMenuItem < item)
-    soakTap(d, KRN_KEY_DOWN);
-  else if (KRN_game.selectedMenuItem > item)
-    soakTap(d, KRN_KEY_UP);
-  else if (item == 2 && KRN_game.selectedLevel < d->level)
-    soakTap(d, KRN_KEY_RIGHT);
-  else if (item == 2 && KRN_game.selectedLevel > d->level)
-    soakTap(d, KRN_KEY_LEFT);
-  else
-    soakTap(d, KRN_KEY_ACTION);
+  if (KRN_game.selectedMenuItem < item) soakTap(d, KRN_KEY_DOWN);
+  else if (KRN_game.selectedMenuItem > item) soakTap(d, KRN_KEY_UP);
+  else if (item == 2 && KRN_game.selectedLevel < d->level) soakTap(d, KRN_KEY_RIGHT);
+  else if (item == 2 && KRN_game.selectedLevel > d->level) soakTap(d, KRN_KEY_LEFT);
+  else soakTap(d, KRN_KEY_ACTION);
 }
 
 inline int16_t soakMouse(SoakDriver *d, bool wild) {
@@ -243,7 +238,8 @@ inline void soakInput(SoakDriver *d) {
 
   // States that wait for a key get one soon, whatever the mode, so that the
   // soak keeps playing: the win banner, the story, the sinking view.
-  if (state == KRN_GAME_STATE_WIN || state == KRN_GAME_STATE_INTRO || state == KRN_GAME_STATE_LOSE) {
+  if (state == KRN_GAME_STATE_WIN || state == KRN_GAME_STATE_INTRO ||
+      state == KRN_GAME_STATE_LOSE) {
     // After a win, the level again from its start, as a player would go on
     // (rather than back to its exit through "continue").
     if (state == KRN_GAME_STATE_WIN && d->mode != SOAK_RESTART) {
@@ -334,8 +330,8 @@ inline void soakInput(SoakDriver *d) {
           soakMenuChoose(d, 0);
         } else {
           soakRelease();
-          static constexpr uint8_t menuKeys[] = {KRN_KEY_UP, KRN_KEY_DOWN, KRN_KEY_LEFT, KRN_KEY_RIGHT,
-                                                 KRN_KEY_ACTION};
+          static constexpr uint8_t menuKeys[] = {KRN_KEY_UP, KRN_KEY_DOWN, KRN_KEY_LEFT,
+                                                 KRN_KEY_RIGHT, KRN_KEY_ACTION};
           if (r.chance(200)) soakTap(d, menuKeys[r.below(5)]);
         }
       } else if (state == KRN_GAME_STATE_MAP) {
@@ -412,8 +408,8 @@ inline bool soakFail(SoakDriver *d, const char *what) {
     snprintf(d->failure, sizeof(d->failure),
              "level %u, step %u, state %u: %s (player at %d,%d height %d, square %d,%d)", d->level,
              d->counts.steps, KRN_game.state, what, KRN_player.camera.position.x,
-             KRN_player.camera.position.y, KRN_player.camera.height, KRN_player.camera.position.x / 1024,
-             KRN_player.camera.position.y / 1024);
+             KRN_player.camera.position.y, KRN_player.camera.height,
+             KRN_player.camera.position.x / 1024, KRN_player.camera.position.y / 1024);
   }
   return false;
 }
@@ -463,7 +459,8 @@ inline bool soakCheck(SoakDriver *d) {
   if (l.doorRecordCount > KRN_MAX_DOORS) return soakFail(d, "too many door records");
   if (l.itemRecordCount > KRN_MAX_ITEMS) return soakFail(d, "too many item records");
   if (l.monsterRecordCount > KRN_MAX_MONSTERS) return soakFail(d, "too many monster records");
-  if (l.projectileRecordCount > KRN_MAX_PROJECTILES) return soakFail(d, "too many projectile records");
+  if (l.projectileRecordCount > KRN_MAX_PROJECTILES)
+    return soakFail(d, "too many projectile records");
 
   for (uint8_t i = 0; i < l.projectileRecordCount; ++i)
     if (l.projectileRecords[i].type >= KRN_PROJECTILE_TYPE_COUNT) {
@@ -477,7 +474,8 @@ inline bool soakCheck(SoakDriver *d) {
     if (r.coords[0] >= KRN_MAP_SIZE || r.coords[1] >= KRN_MAP_SIZE ||
         (KRN_getMapTile(l.levelPointer, r.coords[0], r.coords[1], &property), property) !=
             KRN_TILE_PROPERTY_DOOR) {
-      snprintf(what, sizeof(what), "door record %u on square %u,%u is no door", i, r.coords[0], r.coords[1]);
+      snprintf(what, sizeof(what), "door record %u on square %u,%u is no door", i, r.coords[0],
+               r.coords[1]);
       return soakFail(d, what);
     }
   }
@@ -501,7 +499,8 @@ inline bool soakCheck(SoakDriver *d) {
     // Coordinates are quarter squares, so the square always lies in the map;
     // it must be one a monster may enter.
     if (!soakSquareEnterable(m.coords[0] / 4, m.coords[1] / 4)) {
-      snprintf(what, sizeof(what), "monster record %u (state %u) on square %u,%u, which it may not enter", i, s,
+      snprintf(what, sizeof(what),
+               "monster record %u (state %u) on square %u,%u, which it may not enter", i, s,
                m.coords[0] / 4, m.coords[1] / 4);
       return soakFail(d, what);
     }
@@ -510,15 +509,18 @@ inline bool soakCheck(SoakDriver *d) {
   if (p.health > KRN_PLAYER_MAX_HEALTH) return soakFail(d, "health above 150");
   for (uint8_t a = 0; a < 3; ++a)
     if (p.ammo[a] > KRN_ammoCap(a)) {
-      snprintf(what, sizeof(what), "ammunition %u at %u, above its cap %u", a, p.ammo[a], KRN_ammoCap(a));
+      snprintf(what, sizeof(what), "ammunition %u at %u, above its cap %u", a, p.ammo[a],
+               KRN_ammoCap(a));
       return soakFail(d, what);
     }
   if (p.weapon >= KRN_WEAPON_COUNT) return soakFail(d, "no such weapon");
-  if (p.camera.direction < 0 || p.camera.direction >= 1024) return soakFail(d, "view angle not wrapped");
+  if (p.camera.direction < 0 || p.camera.direction >= 1024)
+    return soakFail(d, "view angle not wrapped");
   if (p.camera.shear < -600 || p.camera.shear > 600) return soakFail(d, "shear beyond 600");
 
   const int32_t sx = p.camera.position.x / 1024, sy = p.camera.position.y / 1024;
-  if (p.camera.position.x < 0 || p.camera.position.y < 0 || sx >= KRN_MAP_SIZE || sy >= KRN_MAP_SIZE)
+  if (p.camera.position.x < 0 || p.camera.position.y < 0 || sx >= KRN_MAP_SIZE ||
+      sy >= KRN_MAP_SIZE)
     return soakFail(d, "player outside the map");
   if (!soakSquareWalkable(sx, sy)) return soakFail(d, "player inside a wall");
 
@@ -549,23 +551,28 @@ inline bool soakCheckBody(SoakDriver *d, const GLK_Camera &before) {
     snprintf(what, sizeof(what), "the eye rose %d units in one step", c.height - before.height);
     return soakFail(d, what);
   }
-  const int64_t dx = int64_t(c.position.x) - before.position.x, dy = int64_t(c.position.y) - before.position.y;
-  if (!hurt && (dx > SOAK_MAX_SHIFT || dx < -SOAK_MAX_SHIFT || dy > SOAK_MAX_SHIFT || dy < -SOAK_MAX_SHIFT)) {
-    snprintf(what, sizeof(what), "the player moved %lld,%lld units in one step", (long long)dx, (long long)dy);
+  const int64_t dx = int64_t(c.position.x) - before.position.x,
+                dy = int64_t(c.position.y) - before.position.y;
+  if (!hurt && (dx > SOAK_MAX_SHIFT || dx < -SOAK_MAX_SHIFT || dy > SOAK_MAX_SHIFT ||
+                dy < -SOAK_MAX_SHIFT)) {
+    snprintf(what, sizeof(what), "the player moved %lld,%lld units in one step", (long long)dx,
+             (long long)dy);
     return soakFail(d, what);
   }
   // The floors and ceilings under the body's box.
   GLK_Unit highestFloor = -GLK_FAR_VALUE, lowestCeiling = GLK_FAR_VALUE;
   for (int32_t oy = -GLK_CAMERA_RADIUS; oy <= GLK_CAMERA_RADIUS; oy += 2 * GLK_CAMERA_RADIUS)
     for (int32_t ox = -GLK_CAMERA_RADIUS; ox <= GLK_CAMERA_RADIUS; ox += 2 * GLK_CAMERA_RADIUS) {
-      const int16_t x = int16_t((c.position.x + ox) / 1024), y = int16_t((c.position.y + oy) / 1024);
+      const int16_t x = int16_t((c.position.x + ox) / 1024),
+                    y = int16_t((c.position.y + oy) / 1024);
       const GLK_Unit f = KRN_floorCollisionHeightAt(x, y), h = KRN_ceilingHeightAt(x, y);
       if (f > highestFloor) highestFloor = f;
       if (h < lowestCeiling) lowestCeiling = h;
     }
   const bool squeezed = highestFloor + GLK_EYE_HEIGHT + GLK_HEAD_ROOM > lowestCeiling;
   const int16_t sx = int16_t(c.position.x / 1024), sy = int16_t(c.position.y / 1024);
-  if (!squeezed && c.height < KRN_floorCollisionHeightAt(sx, sy) + GLK_EYE_HEIGHT - SOAK_DOOR_RISE) {
+  if (!squeezed &&
+      c.height < KRN_floorCollisionHeightAt(sx, sy) + GLK_EYE_HEIGHT - SOAK_DOOR_RISE) {
     snprintf(what, sizeof(what), "the eye is %d units above the floor of its square",
              c.height - KRN_floorCollisionHeightAt(sx, sy));
     return soakFail(d, what);
@@ -582,9 +589,10 @@ inline bool soakAfterStep(SoakDriver *d, uint32_t steps) {
   // eye from the floor to standing height), and without a teleport.
   const bool sameStart = KRN_currentLevel.levelPointer == d->lastLevel &&
                          KRN_currentLevel.frameStart == d->lastFrameStart;
-  d->playingRun = steps == 1 && sameStart && d->lastState == KRN_GAME_STATE_PLAYING ? d->playingRun + 1 : 0;
-  const bool played = d->playingRun >= 2 && KRN_game.state == KRN_GAME_STATE_PLAYING &&
-                      !KRN_player.justTeleported;
+  d->playingRun =
+      steps == 1 && sameStart && d->lastState == KRN_GAME_STATE_PLAYING ? d->playingRun + 1 : 0;
+  const bool played =
+      d->playingRun >= 2 && KRN_game.state == KRN_GAME_STATE_PLAYING && !KRN_player.justTeleported;
   const GLK_Camera before = d->lastCamera;
   d->lastCamera = KRN_player.camera;
   SoakCounts &c = d->counts;
@@ -598,7 +606,8 @@ inline bool soakAfterStep(SoakDriver *d, uint32_t steps) {
     if (KRN_game.state == KRN_GAME_STATE_MAP) c.maps++;
   }
   if (KRN_game.state == KRN_GAME_STATE_PLAYING && HL_keys[KRN_KEY_MAP]) c.maps++;
-  if (KRN_currentLevel.levelPointer != d->lastLevel || KRN_currentLevel.frameStart != d->lastFrameStart) {
+  if (KRN_currentLevel.levelPointer != d->lastLevel ||
+      KRN_currentLevel.frameStart != d->lastFrameStart) {
     c.levelStarts++;
     soakSupply(d);
   }
@@ -623,8 +632,8 @@ inline bool soakAfterStep(SoakDriver *d, uint32_t steps) {
   uint8_t dead = 0;
   for (uint8_t i = 0; i < KRN_currentLevel.monsterRecordCount && i < KRN_MAX_MONSTERS; ++i)
     dead += KRN_currentLevel.monsterRecords[i].health == 0;
-  if (KRN_currentLevel.levelPointer == d->lastLevel && KRN_currentLevel.frameStart == d->lastFrameStart &&
-      dead > d->lastDead)
+  if (KRN_currentLevel.levelPointer == d->lastLevel &&
+      KRN_currentLevel.frameStart == d->lastFrameStart && dead > d->lastDead)
     c.kills += dead - d->lastDead;
   d->lastDead = dead;
   d->lastState = KRN_game.state;
@@ -687,13 +696,15 @@ inline uint64_t soakStateHash() {
   s.value(l.floorColor);
   s.value(l.ceilingColor);
   s.value(l.doorRecordCount);
-  for (uint8_t i = 0; i < l.doorRecordCount && i < KRN_MAX_DOORS; ++i) s.bytes(&l.doorRecords[i], 3);
+  for (uint8_t i = 0; i < l.doorRecordCount && i < KRN_MAX_DOORS; ++i)
+    s.bytes(&l.doorRecords[i], 3);
   s.value(l.checkedDoorIndex);
   s.value(l.itemRecordCount);
   s.bytes(l.itemRecords, l.itemRecordCount <= KRN_MAX_ITEMS ? l.itemRecordCount : KRN_MAX_ITEMS);
   s.value(l.checkedItemIndex);
   s.value(l.monsterRecordCount);
-  for (uint8_t i = 0; i < l.monsterRecordCount && i < KRN_MAX_MONSTERS; ++i) s.bytes(&l.monsterRecords[i], 4);
+  for (uint8_t i = 0; i < l.monsterRecordCount && i < KRN_MAX_MONSTERS; ++i)
+    s.bytes(&l.monsterRecords[i], 4);
   s.value(l.checkedMonsterIndex);
   s.value(l.projectileRecordCount);
   for (uint8_t i = 0; i < l.projectileRecordCount && i < KRN_MAX_PROJECTILES; ++i) {

@@ -71,7 +71,8 @@ TEST(Time, AnHourStallGoesOnFromWhereThePlayStoodAndPlayGoesOn) {
   for (int i = 0; i < 50; ++i) ASSERT_TRUE(soakStep(&driver)) << driver.failure;
   const uint32_t frame = KRN_game.frame;
   const uint32_t gameTime = KRN_game.frameTime;
-  const uint32_t monsterUpdates = (frame - KRN_currentLevel.frameStart) / KRN_AI_UPDATE_FRAME_INTERVAL;
+  const uint32_t monsterUpdates =
+      (frame - KRN_currentLevel.frameStart) / KRN_AI_UPDATE_FRAME_INTERVAL;
 
   // The machine sleeps for an hour with the up key held: one iteration plays
   // 256 ms, not the hour, and the game clock goes on from where it stood.
@@ -83,7 +84,9 @@ TEST(Time, AnHourStallGoesOnFromWhereThePlayStoodAndPlayGoesOn) {
   EXPECT_EQ(KRN_game.frameTime - gameTime, CATCH_UP_MS);
   EXPECT_EQ(KRN_game.lastFrameTimeMs, KRN_game.frameTime);
   EXPECT_EQ(KRN_gameClockMs(), KRN_game.frameTime);
-  EXPECT_LE((KRN_game.frame - KRN_currentLevel.frameStart) / KRN_AI_UPDATE_FRAME_INTERVAL - monsterUpdates, 2u)
+  EXPECT_LE((KRN_game.frame - KRN_currentLevel.frameStart) / KRN_AI_UPDATE_FRAME_INTERVAL -
+                monsterUpdates,
+            2u)
       << "the monsters thought at most twice meanwhile";
   EXPECT_NE(out.find("Failed to reach target FPS!"), std::string::npos);
   ASSERT_TRUE(soakAfterStep(&driver, KRN_game.frame - frame)) << driver.failure;
@@ -149,7 +152,8 @@ TEST(Time, TheMillisecondCounterWrapsWithoutAStall) {
                 expectedSqueezerCeiling(m.squeezer[0], m.squeezer[1], levelTime));
     }
   }
-  EXPECT_EQ(testing::internal::GetCapturedStdout().find("Failed to reach target FPS!"), std::string::npos);
+  EXPECT_EQ(testing::internal::GetCapturedStdout().find("Failed to reach target FPS!"),
+            std::string::npos);
   EXPECT_LT(HL_timeMs, 10000u) << "the clock did wrap";
 }
 

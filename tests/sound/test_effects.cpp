@@ -6,7 +6,8 @@
 
 namespace {
 
-const char *const names[KRN_SOUND_COUNT] = {"shot", "door", "explosion", "click", "plasma", "monster"};
+const char *const names[KRN_SOUND_COUNT] = {"shot",  "door",   "explosion",
+                                            "click", "plasma", "monster"};
 
 bool quiet(uint8_t sample) { return sample == 7 || sample == 8; }
 

@@ -31,7 +31,9 @@ TEST(Music, FirstFourSamplesOfEveryTrack) {
   };
   for (uint8_t track = 0; track < KRN_MUSIC_TRACK_COUNT; track++) {
     startTrack(track);
-    for (uint8_t i = 0; i < 4; i++) EXPECT_EQ(KRN_getNextMusicSample(), expected[track][i]) << "track " << int(track) << " sample " << int(i);
+    for (uint8_t i = 0; i < 4; i++)
+      EXPECT_EQ(KRN_getNextMusicSample(), expected[track][i])
+          << "track " << int(track) << " sample " << int(i);
   }
 }
 
@@ -61,7 +63,8 @@ TEST(Music, ShiftAmountsCountModulo32) {
 TEST(Music, WholeTracksInSequenceThenBackToTrackZero) {
   // Played on from the initial state, so every track starts through the track
   // change; the sums are those of each track played from its start.
-  const uint64_t expectedSums[KRN_MUSIC_TRACK_COUNT] = {7390488, 4162048, 130384896, 77595392, 3182543, 4674785};
+  const uint64_t expectedSums[KRN_MUSIC_TRACK_COUNT] = {7390488,  4162048, 130384896,
+                                                        77595392, 3182543, 4674785};
   KRN_musicState = KRN_MusicState{};
   for (uint8_t track = 0; track < KRN_MUSIC_TRACK_COUNT; track++) {
     uint64_t sum = 0;

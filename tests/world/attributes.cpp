@@ -25,7 +25,8 @@ TEST(Damage, EachAttackKindSpreadsAsTuned) {
   EXPECT_EQ(distribution(KRN_ATTACK_MELEE), (std::map<int, int>{{7, 256}}));
   EXPECT_EQ(distribution(KRN_ATTACK_BULLET), (std::map<int, int>{{10, 128}, {11, 128}}));
   EXPECT_EQ(distribution(KRN_ATTACK_EXPLOSION), (std::map<int, int>{{12, 85}, {13, 85}, {14, 86}}));
-  EXPECT_EQ(distribution(KRN_ATTACK_PLASMA), (std::map<int, int>{{16, 64}, {17, 64}, {18, 64}, {19, 64}}));
+  EXPECT_EQ(distribution(KRN_ATTACK_PLASMA),
+            (std::map<int, int>{{16, 64}, {17, 64}, {18, 64}, {19, 64}}));
 }
 
 TEST(Damage, HighRollsDealLessAndBulletsSplitAtHalf) {
@@ -50,13 +51,14 @@ TEST(Damage, UnknownAttackDealsNothingAndDrawsNothing) {
 TEST(Attributes, WeaponsProjectilesAndAmmunition) {
   // Weapon -> (ammunition, projectile of its fire type)
   const uint8_t expected[][2] = {
-      {KRN_AMMO_NONE, KRN_PROJECTILE_NONE},       {KRN_AMMO_BULLETS, KRN_PROJECTILE_BULLET},
-      {KRN_AMMO_BULLETS, KRN_PROJECTILE_BULLET},  {KRN_AMMO_ROCKETS, KRN_PROJECTILE_FIREBALL},
-      {KRN_AMMO_PLASMA, KRN_PROJECTILE_PLASMA},   {KRN_AMMO_PLASMA, KRN_PROJECTILE_PLASMA},
+      {KRN_AMMO_NONE, KRN_PROJECTILE_NONE},      {KRN_AMMO_BULLETS, KRN_PROJECTILE_BULLET},
+      {KRN_AMMO_BULLETS, KRN_PROJECTILE_BULLET}, {KRN_AMMO_ROCKETS, KRN_PROJECTILE_FIREBALL},
+      {KRN_AMMO_PLASMA, KRN_PROJECTILE_PLASMA},  {KRN_AMMO_PLASMA, KRN_PROJECTILE_PLASMA},
   };
   for (uint8_t w = 0; w < KRN_WEAPON_COUNT; ++w) {
     EXPECT_EQ(KRN_weaponAmmo(w), expected[w][0]) << int(w);
-    EXPECT_EQ(KRN_fireTypeProjectile(KRN_weaponFireType(KRN_weaponAttributeTable[w])), expected[w][1])
+    EXPECT_EQ(KRN_fireTypeProjectile(KRN_weaponFireType(KRN_weaponAttributeTable[w])),
+              expected[w][1])
         << int(w);
   }
   EXPECT_EQ(KRN_weaponAmmo(6), KRN_AMMO_NONE);

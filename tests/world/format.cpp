@@ -15,8 +15,8 @@ TEST(MapTile, OutsideTheMapIsTheOutsideTileWithNormalProperty) {
   // Corners carry every property bit so a stray read would show.
   buildSquare(&level, 0, 0, 5, KRN_TILE_PROPERTY_DOOR);
   buildSquare(&level, 63, 63, 5, KRN_TILE_PROPERTY_DOOR);
-  const int16_t outside[][2] = {{-1, 5}, {64, 0}, {0, -1}, {0, 64}, {-1, -1}, {64, 64},
-                                {INT16_MIN, 0}, {0, INT16_MAX}, {200, 3}};
+  const int16_t outside[][2] = {{-1, 5},  {64, 0},        {0, -1},        {0, 64}, {-1, -1},
+                                {64, 64}, {INT16_MIN, 0}, {0, INT16_MAX}, {200, 3}};
   for (const auto &p : outside) {
     uint8_t properties = 0xFF;
     EXPECT_EQ(KRN_getMapTile(&level, p[0], p[1], &properties), KRN_OUTSIDE_TILE)
@@ -39,9 +39,12 @@ TEST(MapTile, PropertyBitsNeverTakePartInTheTileIndex) {
     uint8_t properties;
   };
   const Case cases[] = {
-      {3, 4, 0xC5, 0x1005, KRN_TILE_PROPERTY_DOOR},     {0, 0, 0x45, 0x1005, KRN_TILE_PROPERTY_ELEVATOR},
-      {63, 0, 0x85, 0x1005, KRN_TILE_PROPERTY_SQUEEZER}, {0, 63, 0x05, 0x1005, KRN_TILE_PROPERTY_NORMAL},
-      {63, 63, 0xFF, 0x103F, KRN_TILE_PROPERTY_DOOR},   {10, 20, 0x3F, 0x103F, KRN_TILE_PROPERTY_NORMAL},
+      {3, 4, 0xC5, 0x1005, KRN_TILE_PROPERTY_DOOR},
+      {0, 0, 0x45, 0x1005, KRN_TILE_PROPERTY_ELEVATOR},
+      {63, 0, 0x85, 0x1005, KRN_TILE_PROPERTY_SQUEEZER},
+      {0, 63, 0x05, 0x1005, KRN_TILE_PROPERTY_NORMAL},
+      {63, 63, 0xFF, 0x103F, KRN_TILE_PROPERTY_DOOR},
+      {10, 20, 0x3F, 0x103F, KRN_TILE_PROPERTY_NORMAL},
   };
   for (const Case &c : cases) {
     level.mapArray[c.y * 64 + c.x] = c.byte;
@@ -80,7 +83,8 @@ TEST(ElementTypes, KindsOfElement) {
   for (unsigned t = 1; t < 256; ++t) {
     const uint8_t type = uint8_t(t);
     // Every non-empty type is exactly one kind.
-    EXPECT_EQ(KRN_isMonsterElement(type) + KRN_isLockElement(type) + KRN_isItemElement(type), 1) << t;
+    EXPECT_EQ(KRN_isMonsterElement(type) + KRN_isLockElement(type) + KRN_isItemElement(type), 1)
+        << t;
   }
   EXPECT_TRUE(KRN_isLockElement(16) && KRN_isLockElement(18) && !KRN_isLockElement(19));
   EXPECT_TRUE(KRN_isItemElement(15) && KRN_isItemElement(19) && KRN_isItemElement(31));
@@ -92,9 +96,10 @@ TEST(Palette, MinusValueStaysInsideTheColourGroup) {
     uint8_t color, minus, result;
   };
   const Case cases[] = {
-      {60, 3, 57}, {60, 4, 56}, {60, 5, 0},  {3, 5, 0},     {7, 7, 0},     {15, 7, 8},
+      {60, 3, 57}, {60, 4, 56}, {60, 5, 0},    {3, 5, 0},   {7, 7, 0},     {15, 7, 8},
       {8, 1, 0},   {0, 0, 0},   {255, 7, 248}, {255, 8, 0}, {200, 0, 200},
   };
   for (const Case &c : cases)
-    EXPECT_EQ(palette_minusValue(c.color, c.minus), c.result) << int(c.color) << "-" << int(c.minus);
+    EXPECT_EQ(palette_minusValue(c.color, c.minus), c.result)
+        << int(c.color) << "-" << int(c.minus);
 }

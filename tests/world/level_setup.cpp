@@ -80,8 +80,9 @@ TEST(LevelSetup, DoorScanStopsAtThirtyTwoRecords) {
     EXPECT_EQ(countLines(out, "warning: too many doors!"), c.warnings) << c.doorSquares;
     // The warning comes right after the doors, before the elements.
     if (c.warnings) {
-      EXPECT_NE(out.find("initializing doors\nwarning: too many doors!\ninitializing level elements\n"),
-                std::string::npos);
+      EXPECT_NE(
+          out.find("initializing doors\nwarning: too many doors!\ninitializing level elements\n"),
+          std::string::npos);
     }
     for (uint8_t n = 0; n < KRN_currentLevel.doorRecordCount; ++n) {
       const KRN_DoorRecord &d = KRN_currentLevel.doorRecords[n];
@@ -115,7 +116,8 @@ TEST(LevelSetup, LocksAreOredIntoTheirDoor) {
   EXPECT_EQ(countLines(out, "warning: lock not put on door tile!"), 3);
   EXPECT_EQ(KRN_currentLevel.doorRecords[0].state, KRN_DOOR_INITIAL_STATE);
   // Red (1) and green (2) on one door make lock value 3.
-  EXPECT_EQ(KRN_currentLevel.doorRecords[1].state, KRN_DOOR_INITIAL_STATE | (3 << KRN_DOOR_LOCK_SHIFT));
+  EXPECT_EQ(KRN_currentLevel.doorRecords[1].state,
+            KRN_DOOR_INITIAL_STATE | (3 << KRN_DOOR_LOCK_SHIFT));
   EXPECT_EQ(KRN_currentLevel.itemRecordCount, 0);
 
   fixtureClear(&level);
@@ -127,7 +129,8 @@ TEST(LevelSetup, LocksAreOredIntoTheirDoor) {
 
 TEST(LevelSetup, MonstersStartInsideTheirSquare) {
   fixtureClear(&level);
-  for (uint8_t t = KRN_LEVEL_ELEMENT_MONSTER_WALKER; t <= KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB; ++t)
+  for (uint8_t t = KRN_LEVEL_ELEMENT_MONSTER_WALKER; t <= KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB;
+       ++t)
     buildElement(&level, uint8_t(t - 32), t, 10, 20);
   buildElement(&level, 7, KRN_LEVEL_ELEMENT_MONSTER_BOSS, 63, 0);
   fixtureLoad(&level);
@@ -148,9 +151,10 @@ TEST(LevelSetup, MonstersStartInsideTheirSquare) {
 
 TEST(LevelSetup, RefusesMonstersBeyondTheRecordsAndUnknownOnes) {
   fixtureClear(&level);
-  for (uint8_t i = 0; i < 66; ++i) buildElement(&level, i, KRN_LEVEL_ELEMENT_MONSTER_TANK, i % 64, 9);
+  for (uint8_t i = 0; i < 66; ++i)
+    buildElement(&level, i, KRN_LEVEL_ELEMENT_MONSTER_TANK, i % 64, 9);
   buildElement(&level, 66, KRN_LEVEL_ELEMENT_MONSTER_BOSS, 1, 1);
-  buildElement(&level, 67, 39, 1, 1);   // no attribute row
+  buildElement(&level, 67, 39, 1, 1);  // no attribute row
   buildElement(&level, 68, 255, 1, 1);
   buildElement(&level, 69, KRN_LEVEL_ELEMENT_PLANT, 3, 3);
   const std::string out = fixtureLoad(&level);
@@ -270,10 +274,10 @@ TEST(PlayerSetup, DirectionWrapsTheViewAngle) {
     uint16_t scroll;
   };
   const Case cases[] = {
-      {0, 0, 119, 0, 0},             // sin(0) is -6: too small to move sideways
+      {0, 0, 119, 0, 0},  // sin(0) is -6: too small to move sideways
       {1024 + 256, 256, 0, -119, 1200},
       {512, 512, -119, 0, 2400},
-      {-256, 767, 0, 118, 3595},     // the engine's wrap lands one below 768
+      {-256, 767, 0, 118, 3595},  // the engine's wrap lands one below 768
   };
   for (const Case &c : cases) {
     KRN_player.camera.direction = c.angle;
@@ -289,7 +293,8 @@ TEST(LevelSetup, LoadingTwiceGivesIdenticalRecords) {
   static KRN_Level other;
   fixtureClear(&other);
   paintDoors(&other, 40);
-  for (uint8_t i = 0; i < 100; ++i) buildElement(&other, i, KRN_LEVEL_ELEMENT_BARREL, i % 64, i / 64 + 40);
+  for (uint8_t i = 0; i < 100; ++i)
+    buildElement(&other, i, KRN_LEVEL_ELEMENT_BARREL, i % 64, i / 64 + 40);
   fixtureClear(&level);
   paintDoors(&level, 3);
   buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 9, 9);

@@ -10,12 +10,12 @@ namespace {
 KRN_Level level;
 
 enum : uint8_t {
-  TILE_GROUND = 0,   // floor 512, ceiling 512 + 2048
-  TILE_LIFT = 1,     // floor 512, travel 4 (1024)
-  TILE_OPEN = 2,     // floor 0, no ceiling
-  TILE_TOWER = 3,    // floor 7936, no ceiling
-  TILE_FLAT = 4,     // floor 1024, travel 0
-  TILE_HIGH = 5,     // floor 256, travel 31
+  TILE_GROUND = 0,  // floor 512, ceiling 512 + 2048
+  TILE_LIFT = 1,    // floor 512, travel 4 (1024)
+  TILE_OPEN = 2,    // floor 0, no ceiling
+  TILE_TOWER = 3,   // floor 7936, no ceiling
+  TILE_FLAT = 4,    // floor 1024, travel 0
+  TILE_HIGH = 5,    // floor 256, travel 31
 };
 
 // Door squares (20 ... 22, 1) get records with positions 0, 30 and 31.
@@ -49,7 +49,8 @@ void setLevelTime(uint32_t ms) { KRN_game.frameTime = KRN_currentLevel.timeStart
 
 TEST(WorldQueries, OutsideTheMapIsASolidUntexturedWall) {
   loadFixture();
-  const int16_t squares[][2] = {{-1, 5}, {64, 0}, {0, -1}, {0, 64}, {-1, -1}, {64, 64}, {-300, 9000}};
+  const int16_t squares[][2] = {{-1, 5},  {64, 0},  {0, -1},     {0, 64},
+                                {-1, -1}, {64, 64}, {-300, 9000}};
   for (const auto &s : squares) {
     EXPECT_EQ(KRN_floorHeightAt(s[0], s[1]), 7936) << s[0] << "," << s[1];
     EXPECT_EQ(KRN_ceilingHeightAt(s[0], s[1]), 7936) << s[0] << "," << s[1];
@@ -60,9 +61,9 @@ TEST(WorldQueries, OutsideTheMapIsASolidUntexturedWall) {
 
 TEST(WorldQueries, DoorsLowerTheFloorByTheirPosition) {
   loadFixture();
-  EXPECT_EQ(KRN_floorHeightAt(20, 1), 512);              // closed
-  EXPECT_EQ(KRN_floorHeightAt(21, 1), 512 - 30 * 33);    // 990 down; lock and motion bits ignored
-  EXPECT_EQ(KRN_floorHeightAt(22, 1), 512 - 1024);       // open: exactly one square
+  EXPECT_EQ(KRN_floorHeightAt(20, 1), 512);            // closed
+  EXPECT_EQ(KRN_floorHeightAt(21, 1), 512 - 30 * 33);  // 990 down; lock and motion bits ignored
+  EXPECT_EQ(KRN_floorHeightAt(22, 1), 512 - 1024);     // open: exactly one square
   for (uint8_t x = 20; x <= 22; ++x) EXPECT_EQ(KRN_ceilingHeightAt(x, 1), 512 + 2048);  // stays put
   // A door square without a record stays closed.
   KRN_currentLevel.doorRecordCount = 2;

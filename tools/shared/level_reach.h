@@ -29,12 +29,12 @@ constexpr int32_t LR_jumpRise() {
   return rise;
 }
 
-constexpr int32_t LR_CLIMB = GLK_CLIMB_HEIGHT;                // highest step walked up
-constexpr int32_t LR_JUMP = LR_jumpRise();                    // added by a jump
-constexpr int32_t LR_BODY = GLK_EYE_HEIGHT + GLK_HEAD_ROOM;   // feet to the top of the head
-constexpr int32_t LR_NO_CEILING = KRN_CEILING_MAX_HEIGHT;     // the ceiling of open sky
-constexpr int32_t LR_DOOR_DEPTH = GLK_SQUARE_UNITS;           // an open door's floor sinks one square
-constexpr int32_t LR_ITEM_HEIGHT = GLK_SQUARE_UNITS;          // a colliding item raises its square
+constexpr int32_t LR_CLIMB = GLK_CLIMB_HEIGHT;               // highest step walked up
+constexpr int32_t LR_JUMP = LR_jumpRise();                   // added by a jump
+constexpr int32_t LR_BODY = GLK_EYE_HEIGHT + GLK_HEAD_ROOM;  // feet to the top of the head
+constexpr int32_t LR_NO_CEILING = KRN_CEILING_MAX_HEIGHT;    // the ceiling of open sky
+constexpr int32_t LR_DOOR_DEPTH = GLK_SQUARE_UNITS;   // an open door's floor sinks one square
+constexpr int32_t LR_ITEM_HEIGHT = GLK_SQUARE_UNITS;  // a colliding item raises its square
 
 constexpr uint32_t LR_STATES = uint32_t(KRN_MAP_SQUARES) * 8;  // state = square * 8 + cards
 constexpr uint16_t LR_NONE = 0xFFFF;
@@ -126,7 +126,7 @@ inline uint8_t LR_cardOf(uint8_t type) {
 struct LR_Search {
   uint16_t parent[LR_STATES];  // state + 1 it was first reached from (the start: itself); 0 = not
   uint16_t queue[LR_STATES];
-  uint16_t found;              // the first state on a target square, or LR_NONE
+  uint16_t found;  // the first state on a target square, or LR_NONE
 };
 
 // A shortest way over squares, from the search's start to its target.

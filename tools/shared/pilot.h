@@ -53,8 +53,8 @@ inline bool LR_pilotSteer(LR_Pilot *p) {
     if (found == p->route.length) {
       // Just arrived by teleport: the game sends nobody on before he has
       // stepped off, so the way must not start with another jump.
-      LR_search(level, sx, sy, KRN_player.cards & 7, KRN_LEVEL_ELEMENT_EXIT, KRN_player.justTeleported == 0,
-                p->search);
+      LR_search(level, sx, sy, KRN_player.cards & 7, KRN_LEVEL_ELEMENT_EXIT,
+                KRN_player.justTeleported == 0, p->search);
       LR_route(p->search, p->route);
       ++p->replans;
       found = 0;
@@ -86,7 +86,7 @@ inline bool LR_pilotSteer(LR_Pilot *p) {
   p->lastCeiling = ceiling;
   HL_keys[KRN_KEY_UP] = go;
   // A step higher than the body climbs is jumped.
-  HL_keys[KRN_KEY_JUMP] =
-      go && KRN_floorCollisionHeightAt(tx, ty) > KRN_player.camera.height - GLK_EYE_HEIGHT + GLK_CLIMB_HEIGHT;
+  HL_keys[KRN_KEY_JUMP] = go && KRN_floorCollisionHeightAt(tx, ty) >
+                                    KRN_player.camera.height - GLK_EYE_HEIGHT + GLK_CLIMB_HEIGHT;
   return true;
 }

@@ -25,7 +25,8 @@ constexpr size_t KRN_TEXT_ART_LENGTH = 1 + KRN_TEXTURE_SIZE * (KRN_TEXTURE_SIZE 
 template <size_t INKS, size_t LENGTH>
 consteval KRN_PackedImage KRN_packImage(const KRN_Ink (&inks)[INKS], const char (&art)[LENGTH]) {
   static_assert(INKS >= 1 && INKS <= 16, "a picture has 1 to 16 inks");
-  static_assert(LENGTH == KRN_TEXT_ART_LENGTH, "a picture is a line break, then 32 rows of 32 characters");
+  static_assert(LENGTH == KRN_TEXT_ART_LENGTH,
+                "a picture is a line break, then 32 rows of 32 characters");
 
   for (size_t a = 0; a < INKS; ++a)
     for (size_t b = a + 1; b < INKS; ++b)
@@ -59,10 +60,11 @@ consteval KRN_PackedImage KRN_packImage(const KRN_Ink (&inks)[INKS], const char 
 // which are plain arrays of bytes.
 #define KRN_B4(img, i) img.bytes[i], img.bytes[i + 1], img.bytes[i + 2], img.bytes[i + 3]
 #define KRN_B16(img, i) KRN_B4(img, i), KRN_B4(img, i + 4), KRN_B4(img, i + 8), KRN_B4(img, i + 12)
-#define KRN_B64(img, i) KRN_B16(img, i), KRN_B16(img, i + 16), KRN_B16(img, i + 32), KRN_B16(img, i + 48)
-#define KRN_IMAGE_BYTES(img)                                                                       \
-  {                                                                                                \
-    KRN_B64(img, 0), KRN_B64(img, 64), KRN_B64(img, 128), KRN_B64(img, 192), KRN_B64(img, 256),     \
-        KRN_B64(img, 320), KRN_B64(img, 384), KRN_B64(img, 448), KRN_B16(img, 512)                 \
+#define KRN_B64(img, i) \
+  KRN_B16(img, i), KRN_B16(img, i + 16), KRN_B16(img, i + 32), KRN_B16(img, i + 48)
+#define KRN_IMAGE_BYTES(img)                                                                    \
+  {                                                                                             \
+    KRN_B64(img, 0), KRN_B64(img, 64), KRN_B64(img, 128), KRN_B64(img, 192), KRN_B64(img, 256), \
+        KRN_B64(img, 320), KRN_B64(img, 384), KRN_B64(img, 448), KRN_B16(img, 512)              \
   }
 static_assert(512 + 16 == KRN_IMAGE_SIZE, "KRN_IMAGE_BYTES spells out every byte");

@@ -90,23 +90,19 @@ constexpr char KRN_NO_ELEMENT_SYMBOL = '.';
 typedef const char *const KRN_GridSource[KRN_MAP_SIZE];
 
 // The element grid of a level without elements.
-constexpr const char *KRN_EMPTY_ROW = "................................................................";
+constexpr const char *KRN_EMPTY_ROW =
+    "................................................................";
 constexpr KRN_GridSource KRN_noElements = {
-    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
-    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
-    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
-    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
-    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
-    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
-    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
-    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
-    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
-    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
-    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
-    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
-    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
-    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
-    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
+    KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
     KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW, KRN_EMPTY_ROW,
 };
 
@@ -127,15 +123,13 @@ inline void KRN_levelSourceError_tooManyDoors() {}
 inline void KRN_levelSourceError_startOutsideMap() {}
 
 // Fails the build (through a non-constexpr call) when condition is false.
-#define KRN_LEVEL_SOURCE_REQUIRE(condition, error) \
-  do {                                             \
+#define KRN_LEVEL_SOURCE_REQUIRE(condition, error)    \
+  do {                                                \
     if (!(condition)) KRN_levelSourceError_##error(); \
   } while (0)
 
 // Reads the 64 characters of grid row y.
-constexpr char KRN_gridCharacter(KRN_GridSource &grid, uint8_t x, uint8_t y) {
-  return grid[y][x];
-}
+constexpr char KRN_gridCharacter(KRN_GridSource &grid, uint8_t x, uint8_t y) { return grid[y][x]; }
 
 consteval void KRN_checkGrid(KRN_GridSource &grid) {
   for (uint8_t y = 0; y < KRN_MAP_SIZE; ++y) {
@@ -149,16 +143,16 @@ consteval void KRN_checkGrid(KRN_GridSource &grid) {
 template <size_t TileCount, size_t LegendCount>
 consteval KRN_Level KRN_packLevel(const KRN_LevelHeader &header,
                                   const KRN_TileSource (&tiles)[TileCount],
-                                  const KRN_LegendEntry (&legend)[LegendCount],
-                                  KRN_GridSource &map, KRN_GridSource &elements) {
+                                  const KRN_LegendEntry (&legend)[LegendCount], KRN_GridSource &map,
+                                  KRN_GridSource &elements) {
   static_assert(TileCount <= KRN_TILE_DICTIONARY_SIZE, "tile dictionary has more than 64 entries");
   KRN_Level level{};
 
   for (size_t t = 0; t < TileCount; ++t) {
     const KRN_TileSource &s = tiles[t];
-    KRN_LEVEL_SOURCE_REQUIRE(s.floor <= 31 && s.ceiling <= 31 && s.floorTexture <= 7 &&
-                                 s.ceilingTexture <= 7,
-                             fieldOutOfRange);
+    KRN_LEVEL_SOURCE_REQUIRE(
+        s.floor <= 31 && s.ceiling <= 31 && s.floorTexture <= 7 && s.ceilingTexture <= 7,
+        fieldOutOfRange);
     level.tileDictionary[t] =
         KRN_makeTileDefinition(s.floor, s.floorTexture, s.ceiling, s.ceilingTexture);
   }
@@ -211,9 +205,9 @@ consteval KRN_Level KRN_packLevel(const KRN_LevelHeader &header,
   level.doorTextureIndex = header.doorTextureIndex;
   level.floorColor = header.floorColor;
   level.ceilingColor = header.ceilingColor;
-  KRN_LEVEL_SOURCE_REQUIRE(header.playerStart[0] < KRN_MAP_SIZE &&
-                               header.playerStart[1] < KRN_MAP_SIZE,
-                           startOutsideMap);
+  KRN_LEVEL_SOURCE_REQUIRE(
+      header.playerStart[0] < KRN_MAP_SIZE && header.playerStart[1] < KRN_MAP_SIZE,
+      startOutsideMap);
   for (uint8_t i = 0; i < 3; ++i) level.playerStart[i] = header.playerStart[i];
   level.backgroundImage = header.backgroundImage;
   return level;
