@@ -391,7 +391,10 @@ struct KRN_WorldShader {
     if (column % KRN_BAND_COLUMNS == KRN_BAND_COLUMNS - 1 || column + 1 == KRN_viewColumns) {
       const uint32_t x0 = column - column % KRN_BAND_COLUMNS;
       const uint32_t width = column - x0 + 1;
-      const uint32_t rows = KRN_viewRows;
+      // The modulo (a no-op: KRN_renderWorld keeps the view inside the screen)
+      // tells the compiler every row is on the screen, so KRN_setPixel's bounds
+      // check and its per-pixel address sums fold away.
+      const uint32_t rows = KRN_viewRows % (KRN_SCREEN_RESOLUTION_Y + 1);
       if (width == KRN_BAND_COLUMNS) {
         // A whole band: its rows read eight colours at a time.
         for (uint32_t y = 0; y < rows; ++y)
