@@ -344,6 +344,23 @@ bool openSky(const KRN_Level &level, int16_t x, int16_t y) {
          (property != KRN_TILE_PROPERTY_SQUEEZER && ((tile >> 8) & 0x1F) == 31);
 }
 
+// The ceiling block of (x, y) shows a face to every neighbour with a higher ceiling: unless it
+// is drawn transparent, no such neighbour may be open sky. Lift shafts are passed over when
+// asked, since a face beside a shaft is seen from the lift.
+void expectNoCeilingFaceAgainstSky(const KRN_Level &level, int n, int16_t x, int16_t y,
+                                   KRN_TileDefinition tile, const char *what, bool passLifts) {
+  if ((tile >> 13) == KRN_TRANSPARENT_TEXTURE) return;
+  for (int d = 0; d < 4; ++d) {
+    const int16_t nx = int16_t(x + SIDE_X[d]), ny = int16_t(y + SIDE_Y[d]);
+    uint8_t neighbour = 0;
+    KRN_getMapTile(&level, nx, ny, &neighbour);
+    if (passLifts && neighbour == KRN_TILE_PROPERTY_ELEVATOR) continue;
+    EXPECT_FALSE(openSky(level, nx, ny))
+        << "level " << n << ": the " << what << " at (" << x << ", " << y
+        << ") rises into the sky seen from (" << nx << ", " << ny << ")";
+  }
+}
+
 }  // namespace
 
 // A door's ceiling block shows its face to every neighbour with a higher
@@ -357,13 +374,7 @@ TEST(LevelCheck, NoDoorLintelRisesIntoTheSky) {
         uint8_t property = 0;
         const KRN_TileDefinition tile = KRN_getMapTile(&level, x, y, &property);
         if (property != KRN_TILE_PROPERTY_DOOR || ((tile >> 8) & 0x1F) == 31) continue;
-        if ((tile >> 13) == KRN_TRANSPARENT_TEXTURE) continue;
-        for (int d = 0; d < 4; ++d) {
-          const int16_t nx = int16_t(x + SIDE_X[d]), ny = int16_t(y + SIDE_Y[d]);
-          EXPECT_FALSE(openSky(level, nx, ny))
-              << "level " << n << ": the lintel of door (" << x << ", " << y
-              << ") rises into the sky seen from (" << nx << ", " << ny << ")";
-        }
+        expectNoCeilingFaceAgainstSky(level, n, x, y, tile, "door lintel", false);
       }
   }
 }
@@ -433,16 +444,7 @@ TEST(LevelCheck, NoRoofRisesIntoTheSkyInTheStreetLevels) {
         if (openSky(level, x, y)) continue;
         uint8_t property = 0;
         const KRN_TileDefinition tile = KRN_getMapTile(&level, x, y, &property);
-        if ((tile >> 13) == KRN_TRANSPARENT_TEXTURE) continue;
-        for (int d = 0; d < 4; ++d) {
-          const int16_t nx = int16_t(x + SIDE_X[d]), ny = int16_t(y + SIDE_Y[d]);
-          uint8_t neighbour = 0;
-          KRN_getMapTile(&level, nx, ny, &neighbour);
-          if (neighbour == KRN_TILE_PROPERTY_ELEVATOR) continue;
-          EXPECT_FALSE(openSky(level, nx, ny))
-              << "level " << n << ": the ceiling of (" << x << ", " << y
-              << ") rises into the sky seen from (" << nx << ", " << ny << ")";
-        }
+        expectNoCeilingFaceAgainstSky(level, n, x, y, tile, "ceiling", true);
       }
   }
 }
