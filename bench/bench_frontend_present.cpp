@@ -1,9 +1,11 @@
-// The SDL front end's present, in the window the game makes with the renderer
-// the game picks (SDL_RENDER_DRIVER chooses another): the screen written into
-// the streaming texture in the renderer's own format, and for comparison the
-// way it was shown before, an RGB565 texture that SDL converts at every
-// present. Run it under a display, e.g. xvfb-run. The renderer, the formats
-// and the picked renderer's line are printed in the context before the table.
+// The SDL front end's present, in the window the game makes as the game
+// picks (SDL_RENDER_DRIVER chooses a renderer): the window's own surface
+// handed to the X server, or the screen written into the streaming texture in
+// the renderer's own format; and for comparison the way it was shown before,
+// an RGB565 texture that SDL converts at every present (through SDL's
+// software renderer in a window of its own, where the game has no renderer).
+// Run it under a display, e.g. xvfb-run. The renderer and the formats are
+// printed in the context before the table.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -17,6 +19,8 @@ namespace {
 bool windowReady = false;
 
 // The previous path: the picture in RGB565, uploaded into a static texture.
+SDL_Window *rgb565Window = nullptr;
+SDL_Renderer *rgb565Renderer = nullptr;
 SDL_Texture *rgb565Texture = nullptr;
 uint16_t screen565[KRN_SCREEN_PIXELS];
 
@@ -43,9 +47,9 @@ void BM_PresentNewFrameRGB565(benchmark::State &state) {
       [] {
         SDL_UpdateTexture(rgb565Texture, nullptr, screen565,
                           KRN_SCREEN_RESOLUTION_X * int(sizeof(uint16_t)));
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, rgb565Texture, nullptr, nullptr);
-        SDL_RenderPresent(renderer);
+        SDL_RenderClear(rgb565Renderer);
+        SDL_RenderCopy(rgb565Renderer, rgb565Texture, nullptr, nullptr);
+        SDL_RenderPresent(rgb565Renderer);
       });
 }
 
@@ -67,22 +71,38 @@ BENCHMARK(BM_PresentNewFrameRGB565)->Unit(benchmark::kMicrosecond)->UseManualTim
 int main(int argc, char **argv) {
   windowReady = getenv("DISPLAY") != nullptr && createWindow(false);
   if (windowReady) {
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(renderer, &info);
-    uint32_t textureFormat = 0;
-    SDL_QueryTexture(texture, &textureFormat, nullptr, nullptr, nullptr);
-    benchmark::AddCustomContext("renderer", info.name);
-    benchmark::AddCustomContext("native texture formats", formatNames(info));
     benchmark::AddCustomContext("window format",
                                 SDL_GetPixelFormatName(SDL_GetWindowPixelFormat(window)));
-    benchmark::AddCustomContext("screen texture format", SDL_GetPixelFormatName(textureFormat));
-    rgb565Texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STATIC,
-                                      KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y);
+    if (drawsIntoWindowSurface()) {
+      benchmark::AddCustomContext("renderer", "none: the game draws into the window's surface");
+      rgb565Window = SDL_CreateWindow("rgb565", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                      KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y,
+                                      SDL_WINDOW_SHOWN);
+      rgb565Renderer =
+          rgb565Window ? SDL_CreateRenderer(rgb565Window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    } else {
+      SDL_RendererInfo info;
+      SDL_GetRendererInfo(renderer, &info);
+      uint32_t textureFormat = 0;
+      SDL_QueryTexture(texture, &textureFormat, nullptr, nullptr, nullptr);
+      benchmark::AddCustomContext("renderer", info.name);
+      benchmark::AddCustomContext("native texture formats", formatNames(info));
+      benchmark::AddCustomContext("screen texture format", SDL_GetPixelFormatName(textureFormat));
+      rgb565Renderer = renderer;
+    }
+    if (rgb565Renderer)
+      rgb565Texture =
+          SDL_CreateTexture(rgb565Renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STATIC,
+                            KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y);
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (rgb565Texture) SDL_DestroyTexture(rgb565Texture);
+  if (rgb565Window) {
+    SDL_DestroyRenderer(rgb565Renderer);
+    SDL_DestroyWindow(rgb565Window);
+  }
   if (windowReady) destroyWindow();
   SDL_Quit();
   return 0;

@@ -7,9 +7,16 @@
 #include "content/palette.h"
 
 uint32_t screen[KRN_SCREEN_PIXELS];
+uint32_t *screenPixels = screen;
 uint32_t screenPalette[256];
 
 namespace {
+
+// The window whose own surface the game draws into, that surface as last
+// seen, and `screen` as a surface, for a window surface of another size.
+SDL_Window *surfaceWindow = nullptr;
+SDL_Surface *windowSurface = nullptr;
+SDL_Surface *screenSurface = nullptr;
 
 // The names by which Mesa's software rasterisers call themselves in the GL
 // renderer string: OpenGL through them emulates a GPU on the CPU, with a
@@ -58,9 +65,76 @@ uint32_t textureFormatFor(SDL_Renderer *renderer, SDL_Window *window) {
   return SDL_PIXELFORMAT_ARGB8888;  // SDL converts it if it must
 }
 
+// A window surface the game's rows can be written into as they are.
+bool fitsScreen(const SDL_Surface *surface) {
+  return surface && surface->w == KRN_SCREEN_RESOLUTION_X &&
+         surface->h == KRN_SCREEN_RESOLUTION_Y &&
+         surface->pitch == KRN_SCREEN_RESOLUTION_X * int(sizeof(uint32_t)) &&
+         isPacked32(surface->format->format);
+}
+
+// The palette for pixels of the given format: the 256 RGB565 entries
+// converted by SDL itself, each exactly as SDL showed it from an RGB565
+// texture.
+bool makeScreenPalette(uint32_t format) {
+  return SDL_ConvertPixels(256, 1, SDL_PIXELFORMAT_RGB565, paletteRGB565,
+                           int(sizeof(paletteRGB565)), format, screenPalette,
+                           int(sizeof(screenPalette))) == 0;
+}
+
+// Draws the game straight into the window's own surface, which SDL hands to
+// the X server (shared memory) at each present: no texture, no copy. Only
+// for a window of the picture's size in a 32-bit format.
+bool openWindowSurface(SDL_Window *window) {
+  SDL_Surface *surface = SDL_GetWindowSurface(window);
+  if (!fitsScreen(surface) || !makeScreenPalette(surface->format->format)) return false;
+  screenSurface = SDL_CreateRGBSurfaceWithFormatFrom(
+      screen, KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y, 32,
+      KRN_SCREEN_RESOLUTION_X * int(sizeof(uint32_t)), surface->format->format);
+  if (!screenSurface) return false;
+  surfaceWindow = window;
+  windowSurface = surface;
+  screenPixels = static_cast<uint32_t *>(surface->pixels);
+  return true;
+}
+
+// The picture in a window surface of another size: `screen` scaled into it
+// at 4 : 3, with black bars beside or above it.
+void blitScreenInto(SDL_Surface *surface) {
+  SDL_Rect shown = {0, 0, surface->w, surface->h};
+  if (int64_t(surface->w) * KRN_SCREEN_RESOLUTION_Y > int64_t(surface->h) * KRN_SCREEN_RESOLUTION_X)
+    shown.w = int(int64_t(surface->h) * KRN_SCREEN_RESOLUTION_X / KRN_SCREEN_RESOLUTION_Y);
+  else
+    shown.h = int(int64_t(surface->w) * KRN_SCREEN_RESOLUTION_Y / KRN_SCREEN_RESOLUTION_X);
+  shown.x = (surface->w - shown.w) / 2;
+  shown.y = (surface->h - shown.h) / 2;
+  if (shown.w != surface->w || shown.h != surface->h) SDL_FillRect(surface, nullptr, 0);
+  SDL_BlitScaled(screenSurface, nullptr, surface, &shown);
+}
+
 }  // namespace
 
-SDL_Renderer *createWindowRenderer(SDL_Window *window, char *description, size_t size) {
+bool drawsIntoWindowSurface() { return surfaceWindow != nullptr; }
+
+void prepareScreen() {
+  if (!surfaceWindow) return;
+  // A window resized (by a window manager, say) gets a new surface and the
+  // old one is freed, at this call: the picture goes into the new one, or
+  // into `screen` when it no longer fits.
+  windowSurface = SDL_GetWindowSurface(surfaceWindow);
+  screenPixels = fitsScreen(windowSurface) ? static_cast<uint32_t *>(windowSurface->pixels) : screen;
+}
+
+void closeWindowSurface() {
+  if (screenSurface) SDL_FreeSurface(screenSurface);
+  screenSurface = nullptr;
+  surfaceWindow = nullptr;
+  windowSurface = nullptr;
+  screenPixels = screen;
+}
+
+SDL_Renderer *createWindowRenderer(SDL_Window *window, bool fullscreen, char *description,
+                                   size_t size) {
   // SDL's software renderer draws into the window's surface; without this
   // SDL would keep that surface as a texture of an OpenGL renderer, on the
   // software rasteriser too. An SDL_FRAMEBUFFER_ACCELERATION set by the user wins.
@@ -70,14 +144,25 @@ SDL_Renderer *createWindowRenderer(SDL_Window *window, char *description, size_t
   SDL_Renderer *renderer = SDL_CreateRenderer(window, -1, 0);
   if (!renderer) return nullptr;
   const char *gl = glRendererOf(renderer);
-  if (userChoice || !isSoftwareRasteriser(gl)) {
+  const bool software = strcmp(nameOf(renderer), "software") == 0;
+  // SDL's software renderer would only copy the picture into the window's
+  // surface; a window of the picture's size is drawn into directly instead.
+  // A full screen, of the desktop's size, keeps a renderer, which scales.
+  const bool replace = !userChoice && (isSoftwareRasteriser(gl) || (software && !fullscreen));
+  if (!replace) {
     snprintf(description, size, "SDL: renderer %s%s%s%s", nameOf(renderer), gl ? " on " : "",
              gl ? gl : "", userChoice ? ", as SDL_RENDER_DRIVER asks" : "");
     return renderer;
   }
   char replaced[160];
-  snprintf(replaced, sizeof replaced, "%s on %s", nameOf(renderer), gl);
+  snprintf(replaced, sizeof replaced, "%s%s%s", nameOf(renderer), gl ? " on " : "", gl ? gl : "");
   SDL_DestroyRenderer(renderer);
+  if (!fullscreen && openWindowSurface(window)) {
+    snprintf(description, size,
+             "SDL: renderer none, the game draws into the window's surface, in place of %s",
+             replaced);
+    return nullptr;
+  }
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) return nullptr;
   snprintf(description, size, "SDL: renderer %s, in place of %s", nameOf(renderer), replaced);
@@ -91,11 +176,7 @@ SDL_Texture *createScreenTexture(SDL_Renderer *renderer, SDL_Window *window) {
   if (!texture) return nullptr;
   // The picture is opaque: no blending, which a format with alpha would get.
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  // The palette as a picture of 256 RGB565 pixels, converted by SDL itself
-  // into the texture's format: each entry exactly as SDL showed it from an
-  // RGB565 texture.
-  if (SDL_ConvertPixels(256, 1, SDL_PIXELFORMAT_RGB565, paletteRGB565, int(sizeof(paletteRGB565)),
-                        format, screenPalette, int(sizeof(screenPalette))) != 0) {
+  if (!makeScreenPalette(format)) {
     SDL_DestroyTexture(texture);
     return nullptr;
   }
@@ -127,6 +208,11 @@ void drawScreen(SDL_Renderer *renderer, SDL_Texture *texture) {
 }
 
 void presentScreen(SDL_Renderer *renderer, SDL_Texture *texture) {
+  if (surfaceWindow) {
+    if (windowSurface && screenPixels == screen) blitScreenInto(windowSurface);
+    SDL_UpdateWindowSurface(surfaceWindow);
+    return;
+  }
   drawScreen(renderer, texture);
   SDL_RenderPresent(renderer);
 }

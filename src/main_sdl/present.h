@@ -8,8 +8,11 @@
 
 #include "content/constants.h"
 
-// The picture, index y * 800 + x, each pixel in the texture's format.
+// The picture, index y * 800 + x, each pixel in the window's 32-bit format.
+// KRN_setPixel writes it at screenPixels: the window's own surface when the
+// game draws straight into it, else `screen`, which each present copies.
 extern uint32_t screen[KRN_SCREEN_PIXELS];
+extern uint32_t *screenPixels;
 // Every palette entry as a pixel of the texture's format: its paletteRGB565
 // value converted by SDL as SDL converted the RGB565 texture it used to show,
 // so the window shows the very pixels it showed then.
@@ -17,18 +20,32 @@ extern uint32_t screenPalette[256];
 
 // Creates the renderer of the window: SDL's own choice, except that OpenGL
 // (or OpenGL ES) drawn by a software rasteriser (llvmpipe, softpipe, swrast)
-// gives way to SDL's software renderer, which costs a fraction of the CPU;
-// SDL_RENDER_DRIVER, when set, is followed as it is. Writes one line naming
-// the renderer into description. Returns null when no renderer can be made.
-SDL_Renderer *createWindowRenderer(SDL_Window *window, char *description, size_t size);
+// gives way to drawing straight into the window's surface, which costs a
+// fraction of the CPU (in a full screen to SDL's software renderer, which
+// scales). SDL_RENDER_DRIVER, when set, is followed as it is. Writes one line
+// naming the renderer into description. Returns null when the game draws
+// into the window's surface (drawsIntoWindowSurface()) or no renderer can
+// be made.
+SDL_Renderer *createWindowRenderer(SDL_Window *window, bool fullscreen, char *description,
+                                   size_t size);
+
+// Whether the game draws into the window's own surface, without a renderer.
+bool drawsIntoWindowSurface();
+// Before each iteration's drawing: follows the window's surface, which a
+// resize replaces.
+void prepareScreen();
+// The window's surface let go of, before the window is destroyed.
+void closeWindowSurface();
 
 // The texture the screen goes to: streaming, in the window's format if the
 // renderer takes it natively, else the renderer's first native 32-bit RGB
 // format; fills screenPalette for it. Null on failure.
 SDL_Texture *createScreenTexture(SDL_Renderer *renderer, SDL_Window *window);
 
-// Shows the screen: written into the texture (lock, write, unlock), the
-// output cleared only where the picture leaves bars, copied and presented.
+// Shows the screen: the window's surface handed to the X server (the
+// picture scaled into it first when the surface is of another size), or
+// the screen written into the texture (lock, write, unlock), the output
+// cleared only where the picture leaves bars, copied and presented.
 void presentScreen(SDL_Renderer *renderer, SDL_Texture *texture);
 // presentScreen up to the present: the output holds the picture.
 void drawScreen(SDL_Renderer *renderer, SDL_Texture *texture);

@@ -55,7 +55,7 @@ bool videoDriverRequested(const char *list, const char *driver) {
 }
 
 void KRN_setPixel(uint16_t x, uint16_t y, uint8_t colorIndex) {
-  screen[uint32_t(y) * KRN_SCREEN_RESOLUTION_X + x] = screenPalette[colorIndex];
+  screenPixels[uint32_t(y) * KRN_SCREEN_RESOLUTION_X + x] = screenPalette[colorIndex];
 }
 
 uint32_t KRN_getTimeMs() { return SDL_GetTicks(); }
@@ -100,21 +100,23 @@ bool createWindow(bool fullscreen) {
     return false;
   }
   char rendererLine[256];
-  renderer = createWindowRenderer(window, rendererLine, sizeof rendererLine);
-  if (!renderer) {
+  renderer = createWindowRenderer(window, fullscreen, rendererLine, sizeof rendererLine);
+  if (!renderer && !drawsIntoWindowSurface()) {
     printf("SDL: could not create renderer: %s\n", SDL_GetError());
     destroyWindow();
     return false;
   }
-  texture = createScreenTexture(renderer, window);
-  if (!texture) {
-    printf("SDL: could not create texture: %s\n", SDL_GetError());
-    destroyWindow();
-    return false;
+  if (renderer) {
+    texture = createScreenTexture(renderer, window);
+    if (!texture) {
+      printf("SDL: could not create texture: %s\n", SDL_GetError());
+      destroyWindow();
+      return false;
+    }
+    // Keep the 4 : 3 picture undistorted (letterboxed) in a window or screen
+    // of another shape.
+    SDL_RenderSetLogicalSize(renderer, KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y);
   }
-  // Keep the 4 : 3 picture undistorted (letterboxed) in a window or screen of
-  // another shape.
-  SDL_RenderSetLogicalSize(renderer, KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y);
   if (fullscreen) {
     puts("SDL: setting fullscreen");
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -124,6 +126,7 @@ bool createWindow(bool fullscreen) {
 }
 
 void destroyWindow() {
+  closeWindowSurface();
   if (texture) SDL_DestroyTexture(texture);
   if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
@@ -152,6 +155,7 @@ void mainLoopIteration() {
   }
   mouseLookNewIteration(&mouseLook);
   gamepadUpdate(window);
+  prepareScreen();
 
   sdlMouseButtonState = uint8_t(SDL_GetMouseState(nullptr, nullptr) & 0xFF);
 

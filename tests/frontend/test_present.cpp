@@ -1,8 +1,9 @@
-// The window's picture through the renderer the game picks: under a virtual
-// X server (OpenGL there is Mesa's software rasteriser) the game takes SDL's
-// software renderer unless SDL_RENDER_DRIVER asks for another, and the pixels
-// it shows from its 32-bit screen, read back through the renderer, are the
-// pixels an RGB565 texture of the same picture showed.
+// The window's picture as the game shows it: under a virtual X server
+// (OpenGL there is Mesa's software rasteriser) the game draws into the
+// window's own surface unless SDL_RENDER_DRIVER asks for a renderer, and the
+// pixels it shows from its 32-bit screen, read back from the window's surface
+// or through the renderer, are the pixels an RGB565 texture of the same
+// picture showed through SDL's renderers.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -41,15 +42,18 @@ class Present : public ::testing::Test {
   }
 
   // Opens the game's window with SDL_RENDER_DRIVER set to driver (none for
-  // nullptr); the name of the renderer it got, empty if none.
+  // nullptr); the name of the renderer it got, "window surface" when it
+  // draws into the window's own surface, empty if it got no window.
   static std::string open(const char *driver) {
     if (driver) setenv("SDL_RENDER_DRIVER", driver, 1);
     else unsetenv("SDL_RENDER_DRIVER");
     testing::internal::CaptureStdout();
     const bool made = createWindow(false);
     line = testing::internal::GetCapturedStdout();
+    if (!made) return "";
+    if (drawsIntoWindowSurface()) return "window surface";
     SDL_RendererInfo info;
-    return made && SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "";
+    return SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "";
   }
   static std::string line;  // what createWindow printed
 };
@@ -61,34 +65,72 @@ uint8_t pictureIndex(uint32_t x, uint32_t y) {
   return uint8_t((x / 25) * 7 + (y / 20) * 13 + ((x ^ y) & 3));
 }
 
-// What the renderer shows, read back as 32-bit RGB.
-std::vector<uint32_t> readBack() {
+void drawPicture() {
+  for (uint32_t y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y)
+    for (uint32_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x)
+      KRN_setPixel(uint16_t(x), uint16_t(y), pictureIndex(x, y));
+}
+
+// What a renderer shows, read back as 32-bit RGB.
+std::vector<uint32_t> readBack(SDL_Renderer *from) {
   std::vector<uint32_t> pixels(KRN_SCREEN_PIXELS);
-  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(),
+  SDL_RenderReadPixels(from, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(),
                        KRN_SCREEN_RESOLUTION_X * int(sizeof(uint32_t)));
   return pixels;
 }
 
-// The game's path and the RGB565 texture's show the same pixels.
-void expectSamePixelsAsRGB565() {
-  for (uint32_t y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y)
-    for (uint32_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x)
-      KRN_setPixel(uint16_t(x), uint16_t(y), pictureIndex(x, y));
-  drawScreen(renderer, texture);
-  const std::vector<uint32_t> shown = readBack();
+// What the window's surface holds, as 32-bit RGB.
+std::vector<uint32_t> readWindowSurface() {
+  const SDL_Surface *surface = SDL_GetWindowSurface(window);
+  std::vector<uint32_t> pixels(KRN_SCREEN_PIXELS);
+  SDL_ConvertPixels(KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y, surface->format->format,
+                    surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGB888, pixels.data(),
+                    KRN_SCREEN_RESOLUTION_X * int(sizeof(uint32_t)));
+  return pixels;
+}
 
+// The picture as an RGB565 texture, shown through `through`.
+std::vector<uint32_t> shownAsRGB565(SDL_Renderer *through) {
   static uint16_t picture565[KRN_SCREEN_PIXELS];
   for (uint32_t y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y)
     for (uint32_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x)
       picture565[y * KRN_SCREEN_RESOLUTION_X + x] = paletteRGB565[pictureIndex(x, y)];
-  SDL_Texture *old = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STATIC,
+  SDL_Texture *old = SDL_CreateTexture(through, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STATIC,
                                        KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y);
-  ASSERT_NE(old, nullptr);
+  if (!old) return {};
   SDL_UpdateTexture(old, nullptr, picture565, KRN_SCREEN_RESOLUTION_X * int(sizeof(uint16_t)));
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, old, nullptr, nullptr);
-  const std::vector<uint32_t> before = readBack();
+  SDL_RenderClear(through);
+  SDL_RenderCopy(through, old, nullptr, nullptr);
+  std::vector<uint32_t> pixels = readBack(through);
   SDL_DestroyTexture(old);
+  return pixels;
+}
+
+// The game's path and the RGB565 texture's show the same pixels: through
+// the game's renderer, or, where the game draws into the window's surface,
+// through SDL's software renderer on a surface of the window's format (what
+// the window showed before).
+void expectSamePixelsAsRGB565() {
+  drawPicture();
+  std::vector<uint32_t> shown, before;
+  if (drawsIntoWindowSurface()) {
+    presentScreen(renderer, texture);
+    shown = readWindowSurface();
+    SDL_Surface *target = SDL_CreateRGBSurfaceWithFormat(
+        0, KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y, 32, SDL_GetWindowPixelFormat(window));
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer *software = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(software, nullptr);
+    before = shownAsRGB565(software);
+    SDL_DestroyRenderer(software);
+    SDL_FreeSurface(target);
+  } else {
+    drawScreen(renderer, texture);
+    shown = readBack(renderer);
+    before = shownAsRGB565(renderer);
+    SDL_RenderPresent(renderer);
+  }
+  ASSERT_EQ(before.size(), shown.size());
 
   uint32_t differing = 0, first = 0;
   for (uint32_t i = 0; i < KRN_SCREEN_PIXELS; ++i)
@@ -97,16 +139,60 @@ void expectSamePixelsAsRGB565() {
                            << first / KRN_SCREEN_RESOLUTION_X << "): " << std::hex
                            << (shown[first] & 0xFFFFFF) << " instead of "
                            << (before[first] & 0xFFFFFF);
-  SDL_RenderPresent(renderer);
 }
 
-TEST_F(Present, OpenGLOnTheSoftwareRasteriserGivesWayToSDLsSoftwareRenderer) {
-  ASSERT_EQ(open(nullptr), "software") << line;
+TEST_F(Present, OpenGLOnTheSoftwareRasteriserGivesWayToTheWindowsOwnSurface) {
+  ASSERT_EQ(open(nullptr), "window surface") << line;
+  EXPECT_EQ(line.rfind("SDL: renderer none, the game draws into the window's surface", 0), 0u)
+      << line;
   // Where SDL's first choice was OpenGL, the line says what was replaced.
-  if (line.find("in place of") != std::string::npos) {
-    EXPECT_NE(line.find("in place of opengl"), std::string::npos) << line;
+  if (line.find("in place of opengl") == std::string::npos) {
+    EXPECT_NE(line.find("in place of software"), std::string::npos) << line;
   }
-  EXPECT_EQ(line.rfind("SDL: renderer software", 0), 0u) << line;
+  // The game writes straight into the window's surface.
+  EXPECT_EQ(static_cast<void *>(screenPixels), SDL_GetWindowSurface(window)->pixels);
+  expectSamePixelsAsRGB565();
+}
+
+// Resizes the window and waits until its surface has the new size.
+bool resizeWindow(int width, int height) {
+  SDL_SetWindowSize(window, width, height);
+  for (int i = 0; i < 200; ++i) {
+    SDL_PumpEvents();
+    prepareScreen();
+    const SDL_Surface *surface = SDL_GetWindowSurface(window);
+    if (surface && surface->w == width && surface->h == height) return true;
+    SDL_Delay(10);
+  }
+  return false;
+}
+
+TEST_F(Present, AResizedWindowGetsThePictureWholeBetweenBlackBars) {
+  ASSERT_EQ(open(nullptr), "window surface") << line;
+  constexpr int BAR = 100;
+  if (!resizeWindow(KRN_SCREEN_RESOLUTION_X + 2 * BAR, KRN_SCREEN_RESOLUTION_Y))
+    GTEST_SKIP() << "the X server did not resize the window";
+  // The surface no longer fits a row of the picture: the game draws into
+  // its own screen, and the present scales that into the window's surface.
+  EXPECT_EQ(screenPixels, screen);
+  SDL_Surface *surface = SDL_GetWindowSurface(window);
+  SDL_FillRect(surface, nullptr, 0xFFFFFFFF);  // whatever the surface held before
+  drawPicture();
+  presentScreen(renderer, texture);
+  uint32_t wrong = 0;
+  for (int y = 0; y < surface->h; ++y) {
+    const uint32_t *row = reinterpret_cast<const uint32_t *>(
+        static_cast<const uint8_t *>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      const bool bar = x < BAR || x >= BAR + KRN_SCREEN_RESOLUTION_X;
+      const uint32_t expected = bar ? 0 : screenPalette[pictureIndex(uint32_t(x - BAR), uint32_t(y))];
+      wrong += (row[x] & 0xFFFFFF) != (expected & 0xFFFFFF);
+    }
+  }
+  EXPECT_EQ(wrong, 0u);
+  // Back at the picture's size, the game writes into the new surface again.
+  ASSERT_TRUE(resizeWindow(KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y));
+  EXPECT_EQ(static_cast<void *>(screenPixels), SDL_GetWindowSurface(window)->pixels);
   expectSamePixelsAsRGB565();
 }
 
