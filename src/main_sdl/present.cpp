@@ -83,8 +83,9 @@ bool makeScreenPalette(uint32_t format) {
 }
 
 // Draws the game straight into the window's own surface, which SDL hands to
-// the X server (shared memory) at each present: no texture, no copy. Only
-// for a window of the picture's size in a 32-bit format.
+// the X server (shared memory) at each present: no texture, no copy. For a
+// window of the picture's size in a 32-bit format; one made larger later (a
+// full screen) gets the picture scaled into it from `screen`.
 bool openWindowSurface(SDL_Window *window) {
   SDL_Surface *surface = SDL_GetWindowSurface(window);
   if (!fitsScreen(surface) || !makeScreenPalette(surface->format->format)) return false;
@@ -98,8 +99,9 @@ bool openWindowSurface(SDL_Window *window) {
   return true;
 }
 
-// The picture in a window surface of another size: `screen` scaled into it
-// at 4 : 3, with black bars beside or above it.
+// The picture in a window surface of another size (a full screen, a window
+// resized): `screen` scaled into it at 4 : 3, nearest pixel, with black bars
+// beside or above it.
 void blitScreenInto(SDL_Surface *surface) {
   SDL_Rect shown = {0, 0, surface->w, surface->h};
   if (int64_t(surface->w) * KRN_SCREEN_RESOLUTION_Y > int64_t(surface->h) * KRN_SCREEN_RESOLUTION_X)
@@ -133,8 +135,7 @@ void closeWindowSurface() {
   screenPixels = screen;
 }
 
-SDL_Renderer *createWindowRenderer(SDL_Window *window, bool fullscreen, char *description,
-                                   size_t size) {
+SDL_Renderer *createWindowRenderer(SDL_Window *window, char *description, size_t size) {
   // SDL's software renderer draws into the window's surface; without this
   // SDL would keep that surface as a texture of an OpenGL renderer, on the
   // software rasteriser too. An SDL_FRAMEBUFFER_ACCELERATION set by the user wins.
@@ -146,9 +147,8 @@ SDL_Renderer *createWindowRenderer(SDL_Window *window, bool fullscreen, char *de
   const char *gl = glRendererOf(renderer);
   const bool software = strcmp(nameOf(renderer), "software") == 0;
   // SDL's software renderer would only copy the picture into the window's
-  // surface; a window of the picture's size is drawn into directly instead.
-  // A full screen, of the desktop's size, keeps a renderer, which scales.
-  const bool replace = !userChoice && (isSoftwareRasteriser(gl) || (software && !fullscreen));
+  // surface: the game draws into that surface itself instead.
+  const bool replace = !userChoice && (isSoftwareRasteriser(gl) || software);
   if (!replace) {
     snprintf(description, size, "SDL: renderer %s%s%s%s", nameOf(renderer), gl ? " on " : "",
              gl ? gl : "", userChoice ? ", as SDL_RENDER_DRIVER asks" : "");
@@ -157,7 +157,7 @@ SDL_Renderer *createWindowRenderer(SDL_Window *window, bool fullscreen, char *de
   char replaced[160];
   snprintf(replaced, sizeof replaced, "%s%s%s", nameOf(renderer), gl ? " on " : "", gl ? gl : "");
   SDL_DestroyRenderer(renderer);
-  if (!fullscreen && openWindowSurface(window)) {
+  if (openWindowSurface(window)) {
     snprintf(description, size,
              "SDL: renderer none, the game draws into the window's surface, in place of %s",
              replaced);

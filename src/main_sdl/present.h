@@ -21,13 +21,12 @@ extern uint32_t screenPalette[256];
 // Creates the renderer of the window: SDL's own choice, except that OpenGL
 // (or OpenGL ES) drawn by a software rasteriser (llvmpipe, softpipe, swrast)
 // gives way to drawing straight into the window's surface, which costs a
-// fraction of the CPU (in a full screen to SDL's software renderer, which
-// scales). SDL_RENDER_DRIVER, when set, is followed as it is. Writes one line
-// naming the renderer into description. Returns null when the game draws
-// into the window's surface (drawsIntoWindowSurface()) or no renderer can
-// be made.
-SDL_Renderer *createWindowRenderer(SDL_Window *window, bool fullscreen, char *description,
-                                   size_t size);
+// fraction of the CPU, and so does SDL's software renderer, which would only
+// copy the picture there. SDL_RENDER_DRIVER, when set, is followed as it is.
+// Writes one line naming the choice into description. Returns null when the
+// game draws into the window's surface (drawsIntoWindowSurface()) or no
+// renderer can be made.
+SDL_Renderer *createWindowRenderer(SDL_Window *window, char *description, size_t size);
 
 // Whether the game draws into the window's own surface, without a renderer.
 bool drawsIntoWindowSurface();

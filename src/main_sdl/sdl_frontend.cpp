@@ -100,7 +100,7 @@ bool createWindow(bool fullscreen) {
     return false;
   }
   char rendererLine[256];
-  renderer = createWindowRenderer(window, fullscreen, rendererLine, sizeof rendererLine);
+  renderer = createWindowRenderer(window, rendererLine, sizeof rendererLine);
   if (!renderer && !drawsIntoWindowSurface()) {
     printf("SDL: could not create renderer: %s\n", SDL_GetError());
     destroyWindow();
