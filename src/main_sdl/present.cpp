@@ -136,9 +136,10 @@ void closeWindowSurface() {
 }
 
 SDL_Renderer *createWindowRenderer(SDL_Window *window, char *description, size_t size) {
-  // SDL's software renderer draws into the window's surface; without this
-  // SDL would keep that surface as a texture of an OpenGL renderer, on the
-  // software rasteriser too. An SDL_FRAMEBUFFER_ACCELERATION set by the user wins.
+  // The window's surface, which the game or SDL's software renderer draws
+  // into: without this SDL would keep it as a texture of an OpenGL renderer,
+  // on the software rasteriser too. An SDL_FRAMEBUFFER_ACCELERATION set by
+  // the user wins.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const char *asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const bool userChoice = asked && *asked;
