@@ -12,10 +12,9 @@ uint32_t screenPalette[256];
 
 namespace {
 
-// The window whose own surface the game draws into, that surface as last
-// seen, and `screen` as a surface, for a window surface of another size.
+// The window whose own surface the game draws into, and `screen` as a
+// surface, for a window surface of another size.
 SDL_Window *surfaceWindow = nullptr;
-SDL_Surface *windowSurface = nullptr;
 SDL_Surface *screenSurface = nullptr;
 
 // The names by which Mesa's software rasterisers call themselves in the GL
@@ -65,6 +64,11 @@ uint32_t textureFormatFor(SDL_Renderer *renderer, SDL_Window *window) {
   return SDL_PIXELFORMAT_ARGB8888;  // SDL converts it if it must
 }
 
+// Whether an output of this size shows the 4 : 3 picture without bars.
+bool hasScreenShape(int width, int height) {
+  return int64_t(width) * KRN_SCREEN_RESOLUTION_Y == int64_t(height) * KRN_SCREEN_RESOLUTION_X;
+}
+
 // A window surface the game's rows can be written into as they are.
 bool fitsScreen(const SDL_Surface *surface) {
   return surface && surface->w == KRN_SCREEN_RESOLUTION_X &&
@@ -94,7 +98,6 @@ bool openWindowSurface(SDL_Window *window) {
       KRN_SCREEN_RESOLUTION_X * int(sizeof(uint32_t)), surface->format->format);
   if (!screenSurface) return false;
   surfaceWindow = window;
-  windowSurface = surface;
   screenPixels = static_cast<uint32_t *>(surface->pixels);
   return true;
 }
@@ -110,7 +113,7 @@ void blitScreenInto(SDL_Surface *surface) {
     shown.h = int(int64_t(surface->w) * KRN_SCREEN_RESOLUTION_Y / KRN_SCREEN_RESOLUTION_X);
   shown.x = (surface->w - shown.w) / 2;
   shown.y = (surface->h - shown.h) / 2;
-  if (shown.w != surface->w || shown.h != surface->h) SDL_FillRect(surface, nullptr, 0);
+  if (!hasScreenShape(surface->w, surface->h)) SDL_FillRect(surface, nullptr, 0);
   SDL_BlitScaled(screenSurface, nullptr, surface, &shown);
 }
 
@@ -123,15 +126,14 @@ void prepareScreen() {
   // A window resized (by a window manager, say) gets a new surface and the
   // old one is freed, at this call: the picture goes into the new one, or
   // into `screen` when it no longer fits.
-  windowSurface = SDL_GetWindowSurface(surfaceWindow);
-  screenPixels = fitsScreen(windowSurface) ? static_cast<uint32_t *>(windowSurface->pixels) : screen;
+  SDL_Surface *surface = SDL_GetWindowSurface(surfaceWindow);
+  screenPixels = fitsScreen(surface) ? static_cast<uint32_t *>(surface->pixels) : screen;
 }
 
 void closeWindowSurface() {
   if (screenSurface) SDL_FreeSurface(screenSurface);
   screenSurface = nullptr;
   surfaceWindow = nullptr;
-  windowSurface = nullptr;
   screenPixels = screen;
 }
 
@@ -203,14 +205,15 @@ void drawScreen(SDL_Renderer *renderer, SDL_Texture *texture) {
   // is covered whole, and the clear would only be overwritten.
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
-  if (int64_t(width) * KRN_SCREEN_RESOLUTION_Y != int64_t(height) * KRN_SCREEN_RESOLUTION_X)
-    SDL_RenderClear(renderer);
+  if (!hasScreenShape(width, height)) SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
 }
 
 void presentScreen(SDL_Renderer *renderer, SDL_Texture *texture) {
   if (surfaceWindow) {
-    if (windowSurface && screenPixels == screen) blitScreenInto(windowSurface);
+    // The surface prepareScreen saw: nothing between them can replace it.
+    SDL_Surface *surface = SDL_GetWindowSurface(surfaceWindow);
+    if (surface && screenPixels == screen) blitScreenInto(surface);
     SDL_UpdateWindowSurface(surfaceWindow);
     return;
   }
