@@ -5,11 +5,15 @@
 
 #include "content/level_format.h"
 #include "game/frontend.h"
+#include "game/frontend_loop.h"
 #include "game/game.h"
 #include "game/level_records.h"
 
 KRN_Game KRN_game;
 uint8_t KRN_quitRequested = 0;
+
+// Whether the last KRN_mainLoopBody drew, for the front end's present.
+static uint8_t lastIterationDrew = 0;
 
 uint8_t KRN_random() {
   KRN_game.currentRandom = uint8_t(KRN_game.currentRandom * 13u + 7u);
@@ -133,6 +137,7 @@ uint8_t KRN_runDueSteps() {
 
 void KRN_mainLoopBody() {
   const uint8_t steps = KRN_runDueSteps();
+  lastIterationDrew = steps > 0;
   if (steps == 0) {
     // Half the remainder, but never 0: a 1 ms remainder would otherwise spin
     // the loop without sleeping until the clock ticks.
@@ -150,3 +155,15 @@ void KRN_mainLoopBody() {
 
   KRN_draw();
 }
+
+uint8_t KRN_lastIterationDrew() { return lastIterationDrew; }
+
+uint8_t KRN_takeQuitRequest() {
+  const uint8_t requested = KRN_quitRequested;
+  KRN_quitRequested = 0;
+  return requested;
+}
+
+uint8_t KRN_inputGoesToPlay() { return KRN_game.state == KRN_GAME_STATE_PLAYING; }
+
+uint32_t KRN_stepsRun() { return KRN_game.frame; }

@@ -7,6 +7,7 @@
 #include "content/attributes.h"
 #include "content/level_format.h"
 #include "game/frontend.h"
+#include "game/frontend_loop.h"
 #include "game/game.h"
 #include "game/level_records.h"
 #include "game/play.h"
@@ -283,9 +284,9 @@ static void KRN_lookByKeysAndMouse(uint8_t recomputeDirection) {
 
   int16_t mouseX = 0, mouseY = 0;
   KRN_getMouseOffset(&mouseX, &mouseY);
-  if (mouseX != 0) c.direction += mouseX / 4;
+  if (mouseX != 0) c.direction += mouseX / KRN_MOUSE_UNITS_PER_TURN_UNIT;
   if (mouseY != 0 && shearingOn)
-    shear = GLK_clamp(shear - mouseY / 2, -KRN_CAMERA_MAX_SHEAR, KRN_CAMERA_MAX_SHEAR);
+    shear = GLK_clamp(shear - mouseY / KRN_MOUSE_UNITS_PER_SHEAR_UNIT, -KRN_CAMERA_MAX_SHEAR, KRN_CAMERA_MAX_SHEAR);
   if (mouseX != 0 || recomputeDirection) KRN_recomputePLayerDirection();
 
   // Without free look the view returns to level by itself.

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "content/constants.h"
-#include "game/game.h"
+#include "game/frontend_loop.h"
 #include "game/play.h"
 #include "glintkit/glintkit.h"
 
@@ -93,10 +93,6 @@ constexpr const char *padHelp[] = {
     "start             menu",
 };
 
-// The player step turns by a quarter of the mouse's x offset and looks by
-// half its y offset; the stick's turn and look are sent in those units.
-constexpr int32_t MOUSE_UNITS_PER_TURN_UNIT = 4;
-constexpr int32_t MOUSE_UNITS_PER_SHEAR_UNIT = 2;
 
 struct PadSlot {
   SDL_GameController *pad;  // null: slot free
@@ -230,7 +226,7 @@ void gamepadUpdate(SDL_Window *window) {
 
   // A control that has just gone down belongs to the screen shown now.
   const uint32_t pressed = held & ~heldControls;
-  if (KRN_game.state == KRN_GAME_STATE_PLAYING) pressedInPlay |= pressed;
+  if (KRN_inputGoesToPlay()) pressedInPlay |= pressed;
   else pressedInPlay &= ~pressed;
   heldControls = held;
 
@@ -256,7 +252,7 @@ void gamepadUpdate(SDL_Window *window) {
 
 int8_t gamepadKeyPressed(uint8_t key) {
   if (key >= KRN_KEY_COUNT) return 0;
-  const uint16_t keys = KRN_game.state == KRN_GAME_STATE_PLAYING ? keysInPlay : keysElsewhere;
+  const uint16_t keys = KRN_inputGoesToPlay() ? keysInPlay : keysElsewhere;
   return int8_t((keys >> key) & 1u);
 }
 
@@ -270,8 +266,8 @@ void gamepadAddLookOffset(int16_t *x, int16_t *y) {
   shearRest += lookSpeedY * KRN_CAMERA_SHEAR_STEP;
   const int32_t shear = shearRest / GAMEPAD_LOOK_ONE;
   shearRest -= shear * GAMEPAD_LOOK_ONE;
-  *x = saturate16(*x + turn * MOUSE_UNITS_PER_TURN_UNIT);
-  *y = saturate16(*y + shear * MOUSE_UNITS_PER_SHEAR_UNIT);
+  *x = saturate16(*x + turn * KRN_MOUSE_UNITS_PER_TURN_UNIT);
+  *y = saturate16(*y + shear * KRN_MOUSE_UNITS_PER_SHEAR_UNIT);
 }
 
 int gamepadCount() { return openCount; }

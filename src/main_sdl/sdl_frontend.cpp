@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "game/frontend.h"
-#include "game/game.h"
+#include "game/frontend_loop.h"
 #include "main_sdl/gamepad.h"
 #include "main_sdl/input.h"
 #include "main_sdl/mouse_look.h"
@@ -161,14 +161,13 @@ void mainLoopIteration() {
 
   if (sdlKeyboardState[SDL_SCANCODE_ESCAPE] || quitSignalled) running = 0;
 
-  const uint32_t framesBefore = KRN_game.frame;
   KRN_mainLoopBody();
-  if (KRN_quitRequested) running = 0;
+  if (KRN_takeQuitRequest()) running = 0;
 
   // The picture is presented only when the core drew a new one (it draws
   // only after running steps). The window keeps showing the last one
   // meanwhile; presenting it again in every one of the four or five
   // iterations that only sleep would cost more than the game itself spends.
-  if (KRN_game.frame == framesBefore) return;
+  if (!KRN_lastIterationDrew()) return;
   presentScreen(renderer, texture);
 }

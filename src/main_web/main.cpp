@@ -13,7 +13,7 @@
 
 #include "frontend_common/keys.h"
 #include "frontend_common/mixer.h"
-#include "game/game.h"
+#include "game/frontend_loop.h"
 #include "main_web/web_frontend.h"
 
 namespace {
@@ -65,10 +65,7 @@ EM_BOOL onFrame(double, void *) {
     presentMs += emscripten_get_now() - drawn;
     drawnFrames++;
   }
-  if (KRN_quitRequested) {
-    KRN_quitRequested = 0;
-    stopPlay();
-  }
+  if (KRN_takeQuitRequest()) stopPlay();
   return EM_TRUE;
 }
 
@@ -166,7 +163,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE double webFrameStats(int what) {
   switch (what) {
     case 0: return drawnFrames ? coreMs / drawnFrames : 0;
     case 1: return drawnFrames ? presentMs / drawnFrames : 0;
-    case 2: return KRN_game.frame;
+    case 2: return KRN_stepsRun();
     default: return drawnFrames;
   }
 }
