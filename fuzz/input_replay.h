@@ -52,7 +52,7 @@ inline bool fuzzReplayInput(const uint8_t *data, size_t size) {
   const uint32_t startTime = uint32_t(header[4]) | uint32_t(header[5]) << 8 |
                              uint32_t(header[6]) << 16 | uint32_t(header[7]) << 24;
   SoakDriver *d = &fuzzDriver;
-  soakStart(d, uint8_t(header[0] % KRN_LEVEL_COUNT), 1, 1, startTime);
+  soakStart(d, uint8_t(header[0] % KRN_NUMBER_OF_LEVELS), 1, 1, startTime);
   for (uint8_t a = 0; a < 3; ++a)
     KRN_player.ammo[a] = uint8_t(header[1 + a] % (KRN_ammoCap(a) + 1u));
   if (!soakCheck(d)) return false;

@@ -193,7 +193,7 @@ int renderViews(const char *directory, int n) {
 int main(int argc, char **argv) {
   const char *directory = argc > 1 ? argv[1] : "docs/levels";
   int failures = 0;
-  for (int n = 0; n < KRN_LEVEL_COUNT; ++n) {
+  for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
     std::memset(image, 0, sizeof image);
     LR_searchFromStart(KRN_levels[n], search);
     drawLevel(KRN_levels[n], search);

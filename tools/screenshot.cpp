@@ -63,9 +63,9 @@ int main(int argc, char **argv) {
       state = KRN_GAME_STATE_LOSE, stateMs = uint32_t(atoi(argv[++i]));
     else return usage();
   }
-  if (level >= KRN_LEVEL_COUNT || squareX > 63 || squareY > 63 || steps < 0) {
+  if (level >= KRN_NUMBER_OF_LEVELS || squareX > 63 || squareY > 63 || steps < 0) {
     fprintf(stderr, "screenshot: level must be 0 ... %d and squares 0 ... 63\n",
-            KRN_LEVEL_COUNT - 1);
+            KRN_NUMBER_OF_LEVELS - 1);
     return 2;
   }
 

@@ -23,17 +23,17 @@ static double seconds() {
 }
 
 // Reads "all" or a comma-separated list of level numbers into levels[].
-static int parseLevels(const char *text, uint8_t levels[KRN_LEVEL_COUNT]) {
+static int parseLevels(const char *text, uint8_t levels[KRN_NUMBER_OF_LEVELS]) {
   if (strcmp(text, "all") == 0) {
-    for (uint8_t i = 0; i < KRN_LEVEL_COUNT; ++i) levels[i] = i;
-    return KRN_LEVEL_COUNT;
+    for (uint8_t i = 0; i < KRN_NUMBER_OF_LEVELS; ++i) levels[i] = i;
+    return KRN_NUMBER_OF_LEVELS;
   }
   int count = 0;
   const char *p = text;
-  while (*p && count < KRN_LEVEL_COUNT) {
+  while (*p && count < KRN_NUMBER_OF_LEVELS) {
     char *end = nullptr;
     const long v = strtol(p, &end, 10);
-    if (end == p || v < 0 || v >= KRN_LEVEL_COUNT) return -1;
+    if (end == p || v < 0 || v >= KRN_NUMBER_OF_LEVELS) return -1;
     levels[count++] = uint8_t(v);
     p = *end == ',' ? end + 1 : end;
     if (*end != ',' && *end != 0) return -1;
@@ -87,7 +87,7 @@ static bool tracedRun(uint8_t level, uint32_t steps, uint64_t seed, uint32_t dra
 int main(int argc, char **argv) {
   const char *trace = getenv("SOAK_TRACE");
   const long traceFrom = trace ? strtol(trace, nullptr, 10) : -1;
-  uint8_t levels[KRN_LEVEL_COUNT];
+  uint8_t levels[KRN_NUMBER_OF_LEVELS];
   const int levelCount = parseLevels(argc > 1 ? argv[1] : "all", levels);
   const unsigned long steps = argc > 2 ? strtoul(argv[2], nullptr, 10) : 200000;
   const unsigned long long seed = argc > 3 ? strtoull(argv[3], nullptr, 10) : 1;

@@ -45,7 +45,7 @@ constexpr uint8_t KRN_MAX_ITEMS = 128;
 constexpr uint8_t KRN_MAX_MONSTERS = 64;
 constexpr uint8_t KRN_MAX_PROJECTILES = 12;
 constexpr uint8_t KRN_MAX_LEVEL_ELEMENTS = 128;
-constexpr uint8_t KRN_LEVEL_COUNT = 10;
+constexpr uint8_t KRN_NUMBER_OF_LEVELS = 10;
 
 // The 3D view above the heads-up bar.
 constexpr uint16_t KRN_VIEW_RESOLUTION_Y = 535;

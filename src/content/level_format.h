@@ -117,7 +117,7 @@ static_assert(offsetof(KRN_Level, elements) == 4238);
 static_assert(std::endian::native == std::endian::little);
 
 // The ten built-in levels; level n of the game is element n.
-extern const KRN_Level KRN_levels[KRN_LEVEL_COUNT];
+extern const KRN_Level KRN_levels[KRN_NUMBER_OF_LEVELS];
 
 // The tile definition of square (x, y) and its property (0x00, 0x40, 0x80 or
 // 0xC0) in *properties. Squares outside the map are KRN_OUTSIDE_TILE with the

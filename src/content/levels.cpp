@@ -93,7 +93,7 @@ static_assert(KRN_level3.playerStart[0] == 8 && KRN_level3.playerStart[1] == 19)
 
 }  // namespace
 
-const KRN_Level KRN_levels[KRN_LEVEL_COUNT] = {
+const KRN_Level KRN_levels[KRN_NUMBER_OF_LEVELS] = {
     KRN_level0, KRN_level1, KRN_level2, KRN_level3, KRN_level4,
     KRN_level5, KRN_level6, KRN_level6, KRN_level6, KRN_level6,
 };

@@ -75,7 +75,7 @@ static_assert(sizeof(KRN_ProjectileRecord) == 14);
 
 // ---- The loaded level -----------------------------------------------------
 // Bit of KRN_currentLevel.mapRevealMask covering a square: 16 regions of 16 x 16.
-constexpr uint16_t KRN_mapRevealBit(uint8_t squareX, uint8_t squareY) {
+constexpr uint16_t KRN_getMapRevealBit(uint8_t squareX, uint8_t squareY) {
   return uint16_t(1u << (4 * (squareY / 16) + squareX / 16));
 }
 constexpr uint16_t KRN_ITEM_COLLISION_MAP_BYTES = KRN_MAP_SQUARES / 8;
@@ -101,7 +101,7 @@ struct KRN_CurrentLevel {
   uint8_t bossCount;  // bosses not yet dead
   uint8_t backgroundImage;
   uint8_t teleportCount;
-  uint16_t mapRevealMask;                                  // KRN_mapRevealBit of every region seen
+  uint16_t mapRevealMask;                                  // KRN_getMapRevealBit of every region seen
   uint8_t itemCollisionMap[KRN_ITEM_COLLISION_MAP_BYTES];  // bit y * 64 + x, LSB first
 };
 

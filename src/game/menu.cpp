@@ -90,7 +90,7 @@ void KRN_gameStepMenu() {
   } else if (KRN_keyJustPressed(KRN_KEY_ACTION)) {
     KRN_menuAction(item);
   } else if (item == KRN_MENU_ITEM_PLAY) {
-    if (KRN_keyRegisters(KRN_KEY_RIGHT) && KRN_game.selectedLevel < KRN_LEVEL_COUNT - 1) {
+    if (KRN_keyRegisters(KRN_KEY_RIGHT) && KRN_game.selectedLevel < KRN_NUMBER_OF_LEVELS - 1) {
       KRN_game.selectedLevel++;
       KRN_menuClick();
     } else if (KRN_keyRegisters(KRN_KEY_LEFT) && KRN_game.selectedLevel > 0) {

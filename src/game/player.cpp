@@ -360,7 +360,7 @@ static void KRN_arriveInSquare() {
   KRN_player.squarePosition[0] = int8_t(sx);
   KRN_player.squarePosition[1] = int8_t(sy);
   if (sx >= 0 && sx < KRN_MAP_SIZE && sy >= 0 && sy < KRN_MAP_SIZE)
-    KRN_currentLevel.mapRevealMask |= KRN_mapRevealBit(uint8_t(sx), uint8_t(sy));
+    KRN_currentLevel.mapRevealMask |= KRN_getMapRevealBit(uint8_t(sx), uint8_t(sy));
 
   if (KRN_ceilingHeightAt(int16_t(sx), int16_t(sy)) - KRN_floorHeightAt(int16_t(sx), int16_t(sy)) <
       KRN_MIN_SPACE) {

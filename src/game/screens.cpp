@@ -101,7 +101,7 @@ constexpr uint8_t KRN_MAP_FLOOR_COLORS = 23;  // + 8 per floor height, + 1 per c
 
 // Map colour of one square of the loaded level.
 static uint8_t mapSquareColor(const KRN_Level *level, uint8_t x, uint8_t y) {
-  if (!(KRN_currentLevel.mapRevealMask & KRN_mapRevealBit(x, y))) return KRN_MAP_HIDDEN_COLOR;
+  if (!(KRN_currentLevel.mapRevealMask & KRN_getMapRevealBit(x, y))) return KRN_MAP_HIDDEN_COLOR;
   if (x == KRN_player.squarePosition[0] && y == KRN_player.squarePosition[1])
     return KRN_MAP_PLAYER_COLORS[KRN_game.blink == 1];
   uint8_t property;

@@ -136,7 +136,7 @@ TEST(Map, SquareColoursMirroredWithTheBlinkingPlayer) {
   KRN_currentLevel.levelPointer = &level;
   KRN_player.squarePosition[0] = 33;
   KRN_player.squarePosition[1] = 31;
-  KRN_currentLevel.mapRevealMask = 0xFFFF & ~KRN_mapRevealBit(0, 0);
+  KRN_currentLevel.mapRevealMask = 0xFFFF & ~KRN_getMapRevealBit(0, 0);
   const auto blockColor = [](int x, int y) -> int {
     const int left = 112 + 9 * (63 - x), top = 12 + 9 * y;
     for (int j = 0; j < 9; ++j)

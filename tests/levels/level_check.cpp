@@ -27,7 +27,7 @@ struct HeaderRow {
 };
 
 // One row per level, 0 ... 9.
-constexpr HeaderRow HEADERS[KRN_LEVEL_COUNT] = {
+constexpr HeaderRow HEADERS[KRN_NUMBER_OF_LEVELS] = {
     {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {3, 7, 200}, 0, 5, 9, 0},      // 0
     {{0, 2, 4, 5, 11, 14, 15}, 13, 102, 32, {10, 10, 64}, 1, 0, 0, 0},   // 1
     {{0, 1, 14, 6, 3, 12, 10}, 13, 10, 32, {9, 62, 82}, 0, 0, 0, 0},     // 2
@@ -126,7 +126,7 @@ LR_Search reach;
 }  // namespace
 
 TEST(LevelCheck, HeaderValuesAndMovingSquares) {
-  for (int n = 0; n < KRN_LEVEL_COUNT; ++n) {
+  for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
     const KRN_Level &level = KRN_levels[n];
     const HeaderRow &h = HEADERS[n];
     for (int i = 0; i < 7; ++i) EXPECT_EQ(level.textureIndices[i], h.textures[i]) << "level " << n;
@@ -191,7 +191,7 @@ TEST(LevelCheck, CopiesShareTheMapOfLevelZero) {
 }
 
 TEST(LevelCheck, LimitsOfTheFormat) {
-  for (int n = 0; n < KRN_LEVEL_COUNT; ++n) {
+  for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
     const KRN_Level &level = KRN_levels[n];
     EXPECT_LE(squaresWith(level, KRN_TILE_PROPERTY_DOOR), KRN_MAX_DOORS) << "level " << n;
     for (int i = 0; i < KRN_MAP_SQUARES; ++i) {
@@ -238,7 +238,7 @@ TEST(LevelCheck, LimitsOfTheFormat) {
 // the exit and monsters on squares he reaches, colliding items on squares he
 // could step onto. Where there is an exit, it is reached.
 TEST(LevelCheck, EverythingIsWithinReach) {
-  for (int n = 0; n < KRN_LEVEL_COUNT; ++n) {
+  for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
     const KRN_Level &level = KRN_levels[n];
     LR_searchFromStart(level, reach);
     const uint8_t sx = level.playerStart[0], sy = level.playerStart[1];
@@ -313,7 +313,7 @@ TEST(LevelCheck, CardsOpenTheWayInOrder) {
 // The game loads every level without a warning, with a record for every door
 // square, every item and every monster, and puts the player on his start.
 TEST(LevelCheck, TheGameLoadsEveryLevelCleanly) {
-  for (int n = 0; n < KRN_LEVEL_COUNT; ++n) {
+  for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
     HL_reset();
     testing::internal::CaptureStdout();
     KRN_setAndInitLevel(&KRN_levels[n]);
@@ -367,7 +367,7 @@ void expectNoCeilingFaceAgainstSky(const KRN_Level &level, int n, int16_t x, int
 // ceiling. Next to open sky that face runs from the lintel up to the sky, a
 // column of texture through the roofline, unless it is drawn transparent.
 TEST(LevelCheck, NoDoorLintelRisesIntoTheSky) {
-  for (int n = 0; n < KRN_LEVEL_COUNT; ++n) {
+  for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
     const KRN_Level &level = KRN_levels[n];
     for (int16_t y = 0; y < KRN_MAP_SIZE; ++y)
       for (int16_t x = 0; x < KRN_MAP_SIZE; ++x) {
@@ -385,7 +385,7 @@ TEST(LevelCheck, NoDoorLintelRisesIntoTheSky) {
 // door opens for him (he holds every card), and he must come out on the far
 // side. Monsters are taken out of the level so that nothing else stops him.
 TEST(LevelCheck, EveryDoorwayLetsThePlayerThroughBothWays) {
-  for (int n = 0; n < KRN_LEVEL_COUNT; ++n) {
+  for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
     const KRN_Level &level = KRN_levels[n];
     LR_searchFromStart(level, reach);
     auto open = [&](int16_t x, int16_t y) {
@@ -454,7 +454,7 @@ TEST(LevelCheck, NoRoofRisesIntoTheSkyInTheStreetLevels) {
 // climbs from every reached square beside it. On open floor it would be a gap
 // that looks open and is not.
 TEST(LevelCheck, InvisibleWallsStandOnlyWhereTheSquareLooksLikeAWall) {
-  for (int n = 0; n < KRN_LEVEL_COUNT; ++n) {
+  for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
     const KRN_Level &level = KRN_levels[n];
     LR_searchFromStart(level, reach);
     for (const KRN_LevelElement &e : level.elements) {

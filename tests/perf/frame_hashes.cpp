@@ -35,7 +35,7 @@ uint64_t screenAfter(uint8_t state, uint32_t ms) {
 // Every level's start, one frame each.
 uint64_t levelStarts() {
   uint64_t h = 0;
-  for (int level = 0; level < KRN_LEVEL_COUNT; ++level) {
+  for (int level = 0; level < KRN_NUMBER_OF_LEVELS; ++level) {
     perfStartGame(level);
     h = combine(h, drawnHash());
   }
@@ -139,7 +139,7 @@ TEST(FrameHashes, TheSpanShaderPaintsWhatThePixelProcedurePaints) {
     seed = seed * 1664525u + 1013904223u;
     return (seed >> 8) % range;
   };
-  for (int level = 0; level < KRN_LEVEL_COUNT; ++level) {
+  for (int level = 0; level < KRN_NUMBER_OF_LEVELS; ++level) {
     perfStartGame(level, -1, -1, 0, 2);
     for (int view = 0; view < 12; ++view) {
       GLK_Camera &camera = KRN_player.camera;

@@ -117,7 +117,7 @@ TEST(NoHeap, NothingIsAllocatedAfterStartUp) {
   stateFor(KRN_GAME_STATE_MAP, 50);
   stateFor(KRN_GAME_STATE_INTRO, 100);
   // Every level set up and played a little, won and lost.
-  for (int level = 0; level < KRN_LEVEL_COUNT; ++level) {
+  for (int level = 0; level < KRN_NUMBER_OF_LEVELS; ++level) {
     KRN_setAndInitLevel(&KRN_levels[level]);
     KRN_setGameState(KRN_GAME_STATE_PLAYING);
     play(200, level * 7);

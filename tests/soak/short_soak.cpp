@@ -36,7 +36,7 @@ TEST_P(ShortSoak, RecordsStaySoundAndTheSameSeedEndsTheSame) {
   EXPECT_GT(driver.counts.menus, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, ShortSoak, testing::Range(0, int(KRN_LEVEL_COUNT)));
+INSTANTIATE_TEST_SUITE_P(EveryLevel, ShortSoak, testing::Range(0, int(KRN_NUMBER_OF_LEVELS)));
 
 // Along the route to the exit, so that the checks also see cards picked up,
 // locked doors opened with them, lifts ridden, teleports and wins; then the

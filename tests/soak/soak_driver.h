@@ -111,7 +111,7 @@ inline void soakSupply(SoakDriver *d) {
 inline void soakStart(SoakDriver *d, uint8_t level, uint64_t seed, uint32_t drawEvery,
                       uint32_t startTimeMs = 0) {
   memset(d, 0, sizeof(*d));
-  d->level = level < KRN_LEVEL_COUNT ? level : 0;
+  d->level = level < KRN_NUMBER_OF_LEVELS ? level : 0;
   d->drawEvery = drawEvery == 0 ? 1 : drawEvery;
   d->rng = soakRandom(seed);
   HL_reset();
@@ -416,7 +416,7 @@ inline bool soakFail(SoakDriver *d, const char *what) {
 
 // Index of the loaded built-in level, -1 for none or a level not built in.
 inline int soakLevelIndex(const KRN_Level *level) {
-  for (int i = 0; i < KRN_LEVEL_COUNT; ++i)
+  for (int i = 0; i < KRN_NUMBER_OF_LEVELS; ++i)
     if (level == &KRN_levels[i]) return i;
   return -1;
 }
@@ -524,7 +524,7 @@ inline bool soakCheck(SoakDriver *d) {
     return soakFail(d, "player outside the map");
   if (!soakSquareWalkable(sx, sy)) return soakFail(d, "player inside a wall");
 
-  if (KRN_game.selectedLevel >= KRN_LEVEL_COUNT) return soakFail(d, "no such level selected");
+  if (KRN_game.selectedLevel >= KRN_NUMBER_OF_LEVELS) return soakFail(d, "no such level selected");
   if (KRN_game.selectedMenuItem >= 7) return soakFail(d, "menu highlight past the last line");
   return true;
 }

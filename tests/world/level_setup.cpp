@@ -321,7 +321,7 @@ TEST(LevelSetup, LoadingTwiceGivesIdenticalRecords) {
 }
 
 TEST(LevelSetup, BuiltInLevelsLoadWithoutWarnings) {
-  for (uint8_t n = 0; n < KRN_LEVEL_COUNT; ++n) {
+  for (uint8_t n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
     const std::string out = fixtureLoad(&KRN_levels[n]);
     EXPECT_EQ(out.find("warning"), std::string::npos) << "level " << int(n) << ":\n" << out;
   }
