@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "../tests/perf/views.h"
+#include "perf/views.h"
 #include "bench_floor.h"
 #include "glintkit/glintkit_render.h"
 

@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "../tests/soak/soak_driver.h"
+#include "soak/soak_driver.h"
 
 constexpr size_t FUZZ_HEADER_BYTES = 8;
 constexpr size_t FUZZ_RECORD_BYTES = 5;

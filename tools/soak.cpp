@@ -12,7 +12,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "../tests/soak/soak_driver.h"
+#include "soak/soak_driver.h"
 
 static SoakDriver driver;
 

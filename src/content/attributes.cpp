@@ -1,10 +1,8 @@
-// The damage roll, and compile-time proof that every packed attribute word
-// unpacks to the tuning it was packed from.
+// Compile-time proof that every packed attribute word unpacks to the tuning
+// it was packed from.
 #include "content/attributes.h"
 
 #include <iterator>
-
-#include "game/random.h"
 
 static_assert(std::size(KRN_monsterAttributeTable) == 7);
 static_assert(std::size(KRN_weaponAttributeTable) == 6);
@@ -53,14 +51,3 @@ static_assert(KRN_fireTypeProjectile(KRN_WEAPON_FIRE_TYPE_FIREBALL) == KRN_PROJE
 static_assert(KRN_fireTypeProjectile(KRN_WEAPON_FIRE_TYPE_PLASMA) == KRN_PROJECTILE_PLASMA);
 
 }  // namespace
-
-uint8_t KRN_getDamageValue(uint8_t attackType) {
-  if (attackType >= std::size(KRN_attackDamageTable)) return 0;
-  const int32_t value = KRN_attackDamageTable[attackType];
-  const int32_t maxAdd = value / 4;
-  // One draw for every valid hit, also for melee where it changes nothing, so
-  // the random sequence advances once per damage computation.
-  const int32_t r = KRN_random();
-  const int32_t result = value + value / 8 - (maxAdd * r) / 256;
-  return result < 0 ? 0 : uint8_t(result);
-}

@@ -211,4 +211,6 @@ inline constexpr uint8_t KRN_attackDamageTable[] = {
 
 // The damage of one hit of attack kind attackType. Draws exactly one number
 // from KRN_random for a valid kind and none for any other (which deals 0).
+// Defined with the game's projectiles, since it draws from the game's random
+// sequence; content itself knows nothing of the game.
 uint8_t KRN_getDamageValue(uint8_t attackType);

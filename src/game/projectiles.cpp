@@ -3,17 +3,31 @@
 // health and the removal of items. The flight itself is in the level update.
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 
 #include "content/attributes.h"
 #include "content/level_format.h"
 #include "game/game.h"
 #include "game/level_records.h"
 #include "game/play.h"
+#include "game/random.h"
 #include "game/sound.h"
 #include "game/world.h"
 
 // Low 16 bits of a coordinate, as the records keep them.
 static uint16_t KRN_low16(GLK_Unit value) { return uint16_t(uint32_t(value) & 0xFFFF); }
+
+// The damage roll of an attack type; the table and its packing are content.
+uint8_t KRN_getDamageValue(uint8_t attackType) {
+  if (attackType >= std::size(KRN_attackDamageTable)) return 0;
+  const int32_t value = KRN_attackDamageTable[attackType];
+  const int32_t maxAdd = value / 4;
+  // One draw for every valid hit, also for melee where it changes nothing, so
+  // the random sequence advances once per damage computation.
+  const int32_t r = KRN_random();
+  const int32_t result = value + value / 8 - (maxAdd * r) / 256;
+  return result < 0 ? 0 : uint8_t(result);
+}
 
 uint8_t KRN_createProjectile(KRN_ProjectileRecord projectile) {
   if (KRN_currentLevel.projectileRecordCount >= KRN_MAX_PROJECTILES) return 0;

@@ -5,7 +5,7 @@
 #include <csignal>
 #include <cstdio>
 
-#include "game/game.h"
+#include "game/frontend_loop.h"
 #include "main_sdl/audio.h"
 #include "main_sdl/gamepad.h"
 #include "main_sdl/input.h"

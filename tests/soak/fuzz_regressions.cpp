@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../../fuzz/input_replay.h"
+#include "fuzz/input_replay.h"
 
 namespace {
 
