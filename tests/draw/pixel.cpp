@@ -149,6 +149,14 @@ TEST_F(PixelTest, CeilingTextureAndSqueezerOffset) {
   squeezer.position.x = 72;
   squeezer.hit.type = 3;  // the same without the squeezer property
   EXPECT_TRUE(shows(squeezer, 60));
+  // And on a ceiling face, with the striped texture on the ceiling bits.
+  GLK_PixelInfo ceilingSqueezer = facePixel(73, 70, 0, 0, 3 << 3 | KRN_TILE_PROPERTY_SQUEEZER);
+  ceilingSqueezer.isFloor = 0;
+  ceilingSqueezer.wallHeight = 64;
+  EXPECT_TRUE(shows(ceilingSqueezer, 100));
+  ceilingSqueezer.position.x = 74;
+  ceilingSqueezer.hit.type = 3 << 3;
+  EXPECT_TRUE(shows(ceilingSqueezer, 60));
 }
 
 TEST_F(PixelTest, DoorTextureOnTheUpper1024UnitsOfDoorFaces) {

@@ -12,6 +12,7 @@
 
 #include "glintkit/glintkit_render.h"
 #include "perf/views.h"
+#include "shared/level_builder.h"
 
 namespace {
 
@@ -77,6 +78,25 @@ uint64_t calledPixelProcedure() {
   return HL_screenHash();
 }
 
+// Whether the frame's shading of the view (span by span, sent to the screen
+// in bands) paints exactly what the pixel procedure paints pixel by pixel,
+// the sky's jitter included.
+bool spansPaintAsTheProcedure() {
+  static uint16_t byProcedure[KRN_SCREEN_PIXELS];
+  const GLK_Camera &camera = KRN_player.camera;
+  for (uint16_t &p : HL_screen) p = 0x1234;  // the rows below the view stay so in both
+  KRN_backgroundBlurIndex = 0;
+  GLK_renderComplex<KRN_pixelFunc>(camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
+                                   KRN_game.rayConstraints);
+  memcpy(byProcedure, HL_screen, sizeof(byProcedure));
+  const uint8_t blurAfter = KRN_backgroundBlurIndex;
+  for (uint16_t &p : HL_screen) p = 0x1234;
+  KRN_backgroundBlurIndex = 0;
+  KRN_renderWorld();
+  return memcmp(byProcedure, HL_screen, sizeof(byProcedure)) == 0 &&
+         KRN_backgroundBlurIndex == blurAfter;
+}
+
 struct FrameCase {
   const char *name;
   uint64_t (*draw)();
@@ -133,7 +153,6 @@ TEST(FrameHashes, FixedViewsDrawTheRecordedFrames) {
 // in bands) is the view the pixel procedure paints pixel by pixel, for every
 // level seen from many places, directions, eye heights and shears.
 TEST(FrameHashes, TheSpanShaderPaintsWhatThePixelProcedurePaints) {
-  static uint16_t byProcedure[KRN_SCREEN_PIXELS];
   uint32_t seed = 20261222;
   auto next = [&seed](uint32_t range) {
     seed = seed * 1664525u + 1013904223u;
@@ -148,20 +167,47 @@ TEST(FrameHashes, TheSpanShaderPaintsWhatThePixelProcedurePaints) {
       camera.height = GLK_Unit(next(9000)) - 500;
       camera.shear = int16_t(int32_t(next(1201)) - 600);
       KRN_game.backgroundScroll = uint16_t(next(4800));
-      KRN_game.frameTime += next(5000);          // moving floors and ceilings elsewhere
-      for (uint16_t &p : HL_screen) p = 0x1234;  // the rows below the view stay so in both
-      KRN_backgroundBlurIndex = 0;
-      GLK_renderComplex<KRN_pixelFunc>(camera, KRN_floorHeightAt, KRN_ceilingHeightAt,
-                                       KRN_texturesAt, KRN_game.rayConstraints);
-      memcpy(byProcedure, HL_screen, sizeof(byProcedure));
-      const uint8_t blurAfter = KRN_backgroundBlurIndex;
-      for (uint16_t &p : HL_screen) p = 0x1234;
-      KRN_backgroundBlurIndex = 0;
-      KRN_renderWorld();
-      ASSERT_EQ(memcmp(byProcedure, HL_screen, sizeof(byProcedure)), 0)
-          << "level " << level << " view " << view;
-      ASSERT_EQ(KRN_backgroundBlurIndex, blurAfter) << "level " << level << " view " << view;
+      KRN_game.frameTime += next(5000);  // moving floors and ceilings elsewhere
+      ASSERT_TRUE(spansPaintAsTheProcedure()) << "level " << level << " view " << view;
     }
   }
+  EXPECT_EQ(HL_outOfBoundsWrites, 0u);
+}
+
+// Squeezers whose ceilings stand at heights that are not whole squares, so
+// that their ceiling faces start their textures part of the way down.
+TEST(FrameHashes, TheSpanShaderPaintsSqueezerFacesAsThePixelProcedure) {
+  static KRN_Level room;
+  buildLevel(&room, KRN_makeTileDefinition(0, 1, 12, 2), 0, 32, 32);
+  room.tileDictionary[1] = KRN_makeTileDefinition(0, 3, 10, 4);  // ceiling moves over 0 ... 2560
+  for (uint8_t y = 28; y <= 36; ++y) {
+    buildSquare(&room, 36, y, 1, KRN_TILE_PROPERTY_SQUEEZER);
+    buildSquare(&room, 28, y, 1, KRN_TILE_PROPERTY_SQUEEZER);
+  }
+  room.floorColor = 20;
+  room.ceilingColor = 30;
+  HL_reset();
+  KRN_init();
+  testing::internal::CaptureStdout();
+  KRN_setAndInitLevel(&room);
+  testing::internal::GetCapturedStdout();
+  GLK_Camera &camera = KRN_player.camera;
+  camera.position = {32 * 1024 + 512, 32 * 1024 + 512};
+  camera.height = 800;
+  int oddCeilings = 0;
+  for (uint32_t time : {300u, 700u, 1100u, 2900u}) {
+    KRN_game.frameTime = KRN_currentLevel.timeStart + time;
+    const GLK_Unit ceiling = KRN_ceilingHeightAt(36, 32);
+    if (ceiling % 1024 != 0) ++oddCeilings;
+    for (GLK_Unit direction : {0, 40, 980, 512, 470}) {
+      for (int16_t shear : {int16_t(0), int16_t(300)}) {
+        camera.direction = direction;
+        camera.shear = shear;
+        ASSERT_TRUE(spansPaintAsTheProcedure())
+            << "time " << time << " ceiling " << ceiling << " direction " << direction;
+      }
+    }
+  }
+  EXPECT_GT(oddCeilings, 0);
   EXPECT_EQ(HL_outOfBoundsWrites, 0u);
 }

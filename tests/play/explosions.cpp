@@ -178,6 +178,7 @@ TEST(Collision, ThePlayerSlidesAlongAnElement) {
       {{1000, 1000}, {-119, 30}, {0, 1100}, {0, 30}},    // behind, moving toward it
       {{1000, 1000}, {40, 119}, {1100, 2000}, {40, 0}},  // ahead along y
       {{1000, 1000}, {40, -119}, {1100, 2000}, {40, -119}},
+      {{1000, 1000}, {119, 30}, {2000, 2000}, {119, 0}},  // exact diagonal: along y
   };
   for (const Case &c : cases) {
     const GLK_Vector2D r = KRN_resolveCollisionWithElement(c.position, c.move, c.element);

@@ -38,6 +38,65 @@ TEST(Projectiles, LaunchNeedsAFreeRecordAndAType) {
   EXPECT_EQ(KRN_currentLevel.projectileRecordCount, KRN_MAX_PROJECTILES);
 }
 
+TEST(Projectiles, APointAbeamOrAtTheProjectileIsHitOneBehindIsNot) {
+  // The point must lie within 1900 and at an angle cosine of at least 0 from
+  // the flight: abeam is exactly 0.
+  playClear(&level);
+  playStart(&level);
+  const KRN_ProjectileRecord bullet = {KRN_PROJECTILE_BULLET, 20, {5000, 5000, 800}, {477, 0, 0}};
+  EXPECT_EQ(KRN_projectileCollides(&bullet, 5000, 6000, 800), 1);  // abeam
+  EXPECT_EQ(KRN_projectileCollides(&bullet, 5000, 4000, 800), 1);  // abeam, the other side
+  EXPECT_EQ(KRN_projectileCollides(&bullet, 5000, 5000, 800), 1);  // at its own position
+  EXPECT_EQ(KRN_projectileCollides(&bullet, 4999, 5000, 800), 0);  // just behind
+  EXPECT_EQ(KRN_projectileCollides(&bullet, 6900, 5000, 800), 1);  // ahead, at the reach
+  EXPECT_EQ(KRN_projectileCollides(&bullet, 6901, 5000, 800), 0);
+}
+
+TEST(Projectiles, ABulletSetsABarrelOffOnlyOnDamage11) {
+  // A bullet's damage is 10 + 10 / 8 - (10 / 4 * r) / 256: 11 for a draw
+  // below 128, 10 from 128 on. Seed 88 draws 127, seed 29 draws 128.
+  const struct {
+    uint8_t seed;
+    bool explodes;
+  } cases[] = {{88, true}, {29, false}};
+  for (const auto &c : cases) {
+    playClear(&level);
+    buildElement(&level, 0, KRN_LEVEL_ELEMENT_BARREL, 9, 3);
+    playStart(&level);
+    playStep();  // the barrel is near from the first update on
+    ASSERT_EQ(KRN_currentLevel.itemRecordCount, 1);
+    // Flying +x, 1000 short of the barrel's centre and 200 above its floor.
+    const KRN_ProjectileRecord bullet = {
+        KRN_PROJECTILE_BULLET, 20, {9 * 1024 + 512 - 1000, 3 * 1024 + 512, 200}, {477, 0, 0}};
+    KRN_createProjectile(bullet);
+    KRN_game.currentRandom = c.seed;
+    playStepCaptured();
+    EXPECT_EQ(KRN_currentLevel.itemRecordCount, c.explodes ? 0 : 1) << int(c.seed);
+    EXPECT_EQ(countProjectiles(KRN_PROJECTILE_EXPLOSION), c.explodes ? 1 : 0) << int(c.seed);
+    EXPECT_EQ(countProjectiles(KRN_PROJECTILE_BULLET), 0) << int(c.seed);  // it ends either way
+  }
+}
+
+TEST(Items, NearWithinTheActiveDistanceOfAPointHalfASquareAboveTheFloor) {
+  // An item on (20, 3) counts from (20992, 3584, 0 + 512); the player's eye
+  // is 800 above the floor, 288 above that point, so he is near up to
+  // 12288 - 288 = 12000 units along x.
+  const struct {
+    GLK_Unit dx;
+    bool near;
+  } cases[] = {{12000, true}, {12001, false}};
+  for (const auto &c : cases) {
+    playClear(&level);
+    buildElement(&level, 0, KRN_LEVEL_ELEMENT_HEALTH_PACK, 20, 3);
+    playStart(&level);
+    playStep();
+    ASSERT_EQ(KRN_player.camera.height, 800);
+    KRN_player.camera.position.x = 20 * 1024 + 512 - c.dx;
+    playStep();
+    EXPECT_EQ(bool(KRN_currentLevel.itemRecords[0] & KRN_ITEM_RECORD_ACTIVE_BIT), c.near) << c.dx;
+  }
+}
+
 // A wall at x = 8 in front of the player, who fires one shot of the weapon.
 void fireAtWall(uint8_t weapon, uint8_t ammoType) {
   playClear(&level);

@@ -84,6 +84,95 @@ TEST(Monsters, SwordsmanNextToThePlayerHitsEverySecondUpdate) {
   EXPECT_EQ(KRN_currentLevel.monsterRecords[0].coords[0], 18);  // it never steps
 }
 
+TEST(Monsters, TheyThinkEvery15thStepCountedFromTheLevelsFirstStep) {
+  // Whatever the game's step counter stood at when the level was set up, a
+  // swordsman beside the player acts on the level's first step and hits.
+  for (uint32_t frame : {0u, 7u, 1000u}) {
+    playClear(&level);
+    buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 4, 3);
+    HL_reset();
+    KRN_game = {};
+    KRN_game.settings = 0xFF;
+    KRN_game.frame = frame;
+    testing::internal::CaptureStdout();
+    KRN_setAndInitLevel(&level);
+    testing::internal::GetCapturedStdout();
+    KRN_setGameState(KRN_GAME_STATE_PLAYING);
+    int steps = 0;
+    while (KRN_player.health == 100 && steps < 40) {
+      playStep();
+      ++steps;
+    }
+    EXPECT_EQ(steps, 1) << frame;
+    EXPECT_EQ(KRN_player.health, 93) << frame;
+  }
+}
+
+TEST(Monsters, MeleeReachIsATaxicab1600) {
+  // The swordsman's centre is (10368, 3712, 512); the player's eye 800 above
+  // the floor is 288 above it, so 1312 along x makes 1600.
+  const struct {
+    GLK_Unit dx;
+    bool hits;
+  } cases[] = {{1312, true}, {1313, false}};
+  for (const auto &c : cases) {
+    playClear(&level);
+    playStart(&level);
+    playStep();
+    ASSERT_EQ(KRN_player.camera.height, 800);
+    KRN_player.camera.position = {40 * 256 + 128 - c.dx, 14 * 256 + 128};
+    KRN_MonsterRecord m = {
+        (KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN - 32) << 4 | KRN_MONSTER_STATE_STANDING, {40, 14}, 68};
+    KRN_monsterPerformAI(&m);
+    EXPECT_EQ(KRN_player.health, c.hits ? 93 : 100) << c.dx;
+    EXPECT_EQ(m.stateType & KRN_MONSTER_STATE_MASK,
+              c.hits ? KRN_MONSTER_STATE_ATTACKING : KRN_MONSTER_STATE_MOVING_E)
+        << c.dx;
+  }
+}
+
+TEST(Monsters, EachAttackTypeStepsItsOwnQuarterSquares) {
+  // One step west (+x) in open space, far from the player: ranged 1, melee
+  // 2, a flying bomb 3. Seed 61 draws 32, not below the tank's aggressivity.
+  const struct {
+    uint8_t type, step;
+  } cases[] = {{KRN_LEVEL_ELEMENT_MONSTER_TANK, 1},
+               {KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 2},
+               {KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, 3}};
+  for (const auto &c : cases) {
+    playClear(&level);
+    playStart(&level);
+    KRN_game.currentRandom = 61;
+    KRN_MonsterRecord m = {
+        uint8_t((c.type - 32) << 4 | KRN_MONSTER_STATE_MOVING_W), {100, 120}, 40};
+    KRN_monsterPerformAI(&m);
+    EXPECT_EQ(m.coords[0], 100 + c.step) << int(c.type);
+    EXPECT_EQ(m.coords[1], 120) << int(c.type);
+    EXPECT_EQ(m.stateType & KRN_MONSTER_STATE_MASK, KRN_MONSTER_STATE_STANDING) << int(c.type);
+  }
+}
+
+TEST(Monsters, ATankIsAggressiveOnADrawBelow32) {
+  // Seed 120 draws 31: aggressive, and the next draw (154, AND 3 = 2) makes
+  // it attack and shoot. Seed 61 draws 32: not aggressive, it picks a
+  // direction from the next draw (167, AND 7 = 7: south-east).
+  const struct {
+    uint8_t seed, state;
+    int projectiles;
+  } cases[] = {{120, KRN_MONSTER_STATE_ATTACKING, 1}, {61, KRN_MONSTER_STATE_MOVING_SE, 0}};
+  for (const auto &c : cases) {
+    playClear(&level);
+    buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_TANK, 3, 9);
+    playStart(&level);
+    KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[0];
+    m.stateType = uint8_t((m.stateType & 0xF0) | KRN_MONSTER_STATE_STANDING);
+    KRN_game.currentRandom = c.seed;
+    KRN_monsterPerformAI(&m);
+    EXPECT_EQ(monsterState(0), c.state) << int(c.seed);
+    EXPECT_EQ(KRN_currentLevel.projectileRecordCount, c.projectiles) << int(c.seed);
+  }
+}
+
 TEST(Monsters, AFlyingBombExplodesNextToThePlayer) {
   playClear(&level);
   buildElement(&level, 0, KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, 4, 3);

@@ -1,5 +1,7 @@
 // The player step: jumping and gravity, looking, the head bob, pick-ups,
 // teleports, the exit, being squeezed, and dying and retrying.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "content/attributes.h"
@@ -40,6 +42,50 @@ TEST(Player, JumpRisesAt85ThenLoses8EachStepAndLands) {
   HL_keys[KRN_KEY_JUMP] = 1;
   playStep();
   EXPECT_EQ(KRN_player.verticalSpeed, 85);
+}
+
+TEST(Player, AHeldJumpWaitsForBothSpeedsToBeZeroAfterLanding) {
+  // From 800 above the floor a jump rises 85 + 77 + ... + 5 = 495 in 11
+  // steps and falls 3, 11, ..., 83 (390 in 11 steps); the 12th fall step
+  // lands with the last 105 cut to the floor, speed -105 + 83 = -22. Then
+  // the speed is 0 but the previous one -22, and only on the step after
+  // both are 0: the held key jumps again 11 + 11 + 3 = 25 steps after the
+  // last jump.
+  playClear(&level);
+  playStart(&level);
+  playStep();
+  ASSERT_EQ(KRN_player.camera.height, 800);
+  HL_keys[KRN_KEY_JUMP] = 1;
+  std::vector<int> jumps;
+  for (int step = 0; step < 60; ++step) {
+    const GLK_Unit speed = KRN_player.verticalSpeed, previous = KRN_player.previousVerticalSpeed;
+    playStep();
+    if (KRN_player.verticalSpeed == KRN_PLAYER_JUMP_SPEED) {
+      EXPECT_EQ(speed, 0) << step;
+      EXPECT_EQ(previous, 0) << step;
+      jumps.push_back(step);
+    }
+  }
+  releaseKeys();
+  EXPECT_EQ(jumps, (std::vector<int>{0, 25, 50}));
+}
+
+TEST(Player, WithTwoTeleportsTheFirstTouchMovesWhateverTheDraw) {
+  // The target is the n-th other teleport, n = random mod (2 - 1) + 1 = 1
+  // for any draw; seed 0 draws 7, seed 1 draws 20 (odd and even).
+  for (uint8_t seed : {0, 1}) {
+    playClear(&level);
+    buildElement(&level, 0, KRN_LEVEL_ELEMENT_TELEPORT, 3, 3);
+    buildElement(&level, 1, KRN_LEVEL_ELEMENT_TELEPORT, 20, 10);
+    playStart(&level);
+    playStep();  // the teleports are near from the first update on
+    ASSERT_EQ(KRN_player.squarePosition[0], 3);
+    KRN_game.currentRandom = seed;
+    playStep();
+    EXPECT_EQ(KRN_player.squarePosition[0], 20) << int(seed);
+    EXPECT_EQ(KRN_player.squarePosition[1], 10) << int(seed);
+    EXPECT_EQ(KRN_player.justTeleported, 1) << int(seed);
+  }
 }
 
 TEST(Player, ShearKeysAndTheReturnToLevel) {
@@ -219,6 +265,32 @@ TEST(Lose, SqueezedPlayerSinksAndRetriesTheLevel) {
   EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_PLAYING);
   EXPECT_EQ(KRN_player.health, 100);
   EXPECT_EQ(KRN_currentLevel.frameStart, KRN_game.frame - 1);
+}
+
+TEST(Player, SqueezedOnlyWhenTheGapIsBelow1000) {
+  // A squeezer from floor 0 to ceiling field 6 (1536): its ceiling is
+  // 768 + sin(t * speed / 1536) * 768 / 1024 above the floor; at level time
+  // 3680 ms the gap is exactly 1000, at 3696 ms it is 951. The level's
+  // clock starts at 3664 ms, where the ceiling still comes down from higher.
+  playClear(&level);
+  level.tileDictionary[3] = KRN_makeTileDefinition(0, 1, 6, 1);
+  buildSquare(&level, 3, 3, 3, KRN_TILE_PROPERTY_SQUEEZER);
+  playStart(&level);
+  const auto levelTime = [] { return KRN_game.frameTime - KRN_currentLevel.timeStart; };
+  KRN_currentLevel.timeStart = KRN_game.frameTime + KRN_MS_PER_FRAME - 3664;
+  std::string out = playStepCaptured();
+  ASSERT_EQ(levelTime(), 3664u);
+  EXPECT_GT(KRN_ceilingHeightAt(3, 3) - KRN_floorHeightAt(3, 3), 1000);
+  out += playStepCaptured();
+  ASSERT_EQ(levelTime(), 3680u);
+  EXPECT_EQ(KRN_ceilingHeightAt(3, 3) - KRN_floorHeightAt(3, 3), 1000);
+  EXPECT_EQ(KRN_player.health, 100);
+  EXPECT_EQ(countLines(out, "player is squeezed"), 0);
+  out = playStepCaptured();
+  ASSERT_EQ(levelTime(), 3696u);
+  EXPECT_EQ(KRN_ceilingHeightAt(3, 3) - KRN_floorHeightAt(3, 3), 951);
+  EXPECT_EQ(KRN_player.health, 0);
+  EXPECT_EQ(countLines(out, "player is squeezed"), 1);
 }
 
 TEST(Lose, MenuKeyLeadsToTheMenu) {
