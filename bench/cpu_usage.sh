@@ -44,7 +44,7 @@ measure() {
   env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY "$@" SDL_AUDIODRIVER=dummy "$game" -w >/tmp/krondal_cpu_$$.log 2>&1 &
   local pid=$!
   local win
-  win=$(timeout 30 xdotool search --sync --name raycasting | head -n 1)
+  win=$(timeout -k 5 30 xdotool search --sync --name raycasting | head -n 1)
   if [ -z "$win" ]; then
     echo "cpu_usage: no window"
     kill $pid 2>/dev/null

@@ -38,7 +38,7 @@ TEST(Program, HelpOpensNoWindow) {
 TEST(Program, NoDisplayIsReportedAndEndsWithStatus1) {
   int status = -1;
   const std::string out =
-      run("ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=no_such_driver timeout 10 " +
+      run("ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=no_such_driver timeout -k 5 10 " +
               std::string(KRN_BINARY_PATH) + " -w 2>&1",
           &status);
   EXPECT_EQ(status, 1) << out;
@@ -61,7 +61,7 @@ TEST(Program, NoReachableDisplayIsRefusedWithStatus1) {
   for (const char *e : environments) {
     const std::string environment = std::string(e) + (std::string(e).back() == ':' ? noServer : "");
     int status = -1;
-    const std::string out = run(environment + " ASAN_OPTIONS=detect_leaks=0 timeout 10 " +
+    const std::string out = run(environment + " ASAN_OPTIONS=detect_leaks=0 timeout -k 5 10 " +
                                     std::string(KRN_BINARY_PATH) + " -w 2>&1",
                                 &status);
     EXPECT_EQ(status, 1) << environment << "\n" << out;
@@ -78,7 +78,7 @@ TEST(Program, AHeadlessDriverAskedForByNameIsUsed) {
   int status = -1;
   const std::string out =
       run("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
-          "ASAN_OPTIONS=detect_leaks=0 timeout 2 " +
+          "ASAN_OPTIONS=detect_leaks=0 timeout -k 3 2 " +
               std::string(KRN_BINARY_PATH) + " -w 2>&1",
           &status);
   EXPECT_EQ(status, 124) << "ended before the timeout\n" << out;

@@ -17,8 +17,9 @@
 #define KRN_GAME_ENV "DISPLAY=$D SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 "
 
 // Waits up to 30 s for the game's window and gives it the focus.
-#define KRN_FOCUS_WINDOW                                                                         \
-  "DISPLAY=$D timeout 30 xdotool search --sync --name raycasting windowfocus --sync >/dev/null " \
+#define KRN_FOCUS_WINDOW                                                                   \
+  "DISPLAY=$D timeout -k 5 30 xdotool search --sync --name raycasting windowfocus --sync " \
+  ">/dev/null "                                                                            \
   "2>&1; "
 
 // Starts such a server for the test process itself: sets DISPLAY to it and

@@ -94,16 +94,30 @@ TEST(NoHeap, NothingIsAllocatedAfterStartUp) {
   HL_reset();
   KRN_init();
   HL_step();  // the first frame, and the first line of output, belong to start-up
-  // The counter itself sees allocations.
+  // The counter itself sees allocations. The probes call through volatile
+  // pointers: an optimiser may drop a new-expression whose memory is never
+  // used, or a malloc paired with its free, but not a call it cannot see.
+  void *(*volatile allocate)(size_t) = static_cast<void *(*)(size_t)>(&::operator new);
+  void (*volatile release)(void *) noexcept =
+      static_cast<void (*)(void *) noexcept>(&::operator delete);
   counting = true;
-  delete new int(1);
-  EXPECT_EQ(allocations, 1u);
+  release(allocate(sizeof(int)));
+  const uint32_t byNew = allocations;
 #ifndef KRN_SANITIZER_OWNS_MALLOC
-  void *volatile block = malloc(16);
-  free(block);
-  EXPECT_EQ(allocations, 2u);
+  void *(*volatile allocateBlock)(size_t) = &malloc;
+  void (*volatile freeBlock)(void *) = &free;
+  freeBlock(allocateBlock(16));
+#endif
+  const uint32_t byBoth = allocations;
+  counting = false;  // a failure's message allocates
+  EXPECT_EQ(byNew, 1u);
+#ifndef KRN_SANITIZER_OWNS_MALLOC
+  EXPECT_EQ(byBoth, 2u);
+#else
+  EXPECT_EQ(byBoth, 1u);
 #endif
   allocations = 0;
+  counting = true;
 
   play(600, 0);
   // The menu, walked through with its keys.

@@ -32,7 +32,7 @@ fail() {
   tail -n 5 "$work/game.log"
   exit 1
 }
-timeout 30 xdotool search --sync --name raycasting windowfocus --sync >/dev/null 2>&1 || fail "no window"
+timeout -k 5 30 xdotool search --sync --name raycasting windowfocus --sync >/dev/null 2>&1 || fail "no window"
 # Walking, with the pointer away from the centre, when the clock leaps.
 xdotool mousemove 700 200 keydown Up
 sleep 1

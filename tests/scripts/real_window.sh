@@ -24,7 +24,7 @@ pid=$!
 fail() { echo "FAIL: $*"; kill -9 $pid 2>/dev/null; exit 1; }
 
 sleep 1.5
-win=$(timeout 30 xdotool search --sync --name raycasting | head -n 1)
+win=$(timeout -k 5 30 xdotool search --sync --name raycasting | head -n 1)
 [ -n "$win" ] || fail "no window"
 xdotool windowfocus --sync "$win" 2>/dev/null
 
@@ -57,7 +57,7 @@ shot turned
 # Another window takes the focus (a small one over the heads-up bar, out
 # of the compared view): the pointer moved over the game turns nothing.
 xlogo -geometry 60x30+0+565 & other=$!
-other_win=$(timeout 10 xdotool search --sync --classname xlogo | head -n 1)
+other_win=$(timeout -k 5 10 xdotool search --sync --classname xlogo | head -n 1)
 [ -n "$other_win" ] || fail "no second window"
 xdotool windowfocus --sync "$other_win"; sleep 0.3
 shot unfocused_before
@@ -94,7 +94,7 @@ status=$?
 # The menu's exit line ends the program as Escape does.
 ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$game" -w >"$out/exit.log" 2>&1 &
 pid=$!
-win=$(timeout 30 xdotool search --sync --name raycasting | head -n 1)
+win=$(timeout -k 5 30 xdotool search --sync --name raycasting | head -n 1)
 [ -n "$win" ] || fail "no window for the menu's exit"
 xdotool windowfocus --sync "$win" 2>/dev/null
 sleep 1

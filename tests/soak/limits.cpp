@@ -61,11 +61,32 @@ bool fixtureStep() { return soakAfterStep(&driver, HL_step(KRN_game.frame % 10 =
     FAIL() << driver.failure;               \
   }
 
+// The cap on projectile records: twelve shots, explosions and dust at once.
+constexpr uint8_t kProjectileCap = 12;
+
+// Creates projectile records until one is refused, but never more than one
+// past the cap (a cap that is off by one would write past the records and
+// could refuse nothing for ever); returns how many were created.
+int fillProjectileRecords() {
+  int created = 0;
+  while (created <= kProjectileCap &&
+         KRN_createProjectile(
+             KRN_ProjectileRecord{KRN_PROJECTILE_EXPLOSION, 200, {5000, 5000, 0}, {0, 0, 0}}))
+    ++created;
+  return created;
+}
+
 TEST(Limits, TwelveProjectilesAndMoreShots) {
+  static_assert(KRN_MAX_PROJECTILES == kProjectileCap);
   static KRN_Level level;
   makeField(&level, 10, 32);
   for (uint8_t y = 20; y < 44; y += 6) setSquare(&level, 40, y, WALL);  // something to hit
   startFixture(&level);
+  // From none in use, exactly twelve records are taken, then none.
+  ASSERT_EQ(fillProjectileRecords(), kProjectileCap);
+  ASSERT_EQ(KRN_currentLevel.projectileRecordCount, kProjectileCap);
+  ASSERT_EQ(KRN_launchProjectile(KRN_PROJECTILE_BULLET, {5000, 5000}, 800, {1024, 0}, 0, 256), 0);
+  KRN_currentLevel.projectileRecordCount = 0;
   testing::internal::CaptureStdout();
   KRN_player.weapon = KRN_WEAPON_PLASMA_SPREADER;
   KRN_player.ammo[KRN_AMMO_PLASMA] = 150;
@@ -92,12 +113,11 @@ TEST(Limits, TwelveProjectilesAndMoreShots) {
     if (KRN_currentLevel.projectileRecordCount > most)
       most = KRN_currentLevel.projectileRecordCount;
   }
-  EXPECT_EQ(most, KRN_MAX_PROJECTILES);
+  EXPECT_EQ(most, kProjectileCap);
 
   // With every record in use a shot still costs its ammunition.
-  while (KRN_createProjectile(
-      KRN_ProjectileRecord{KRN_PROJECTILE_EXPLOSION, 200, {5000, 5000, 0}, {0, 0, 0}}))
-    ;
+  fillProjectileRecords();
+  ASSERT_EQ(KRN_currentLevel.projectileRecordCount, kProjectileCap);
   KRN_player.weapon = KRN_WEAPON_PLASMA_SPREADER;
   KRN_player.ammo[KRN_AMMO_PLASMA] = 100;
   KRN_player.weaponCooldownStartFrame = KRN_game.frame - 200;
@@ -105,7 +125,7 @@ TEST(Limits, TwelveProjectilesAndMoreShots) {
   STEP_OR_FAIL();
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(KRN_player.ammo[KRN_AMMO_PLASMA], 96);
-  EXPECT_LE(KRN_currentLevel.projectileRecordCount, KRN_MAX_PROJECTILES);
+  EXPECT_LE(KRN_currentLevel.projectileRecordCount, kProjectileCap);
 }
 
 TEST(Limits, EveryMonsterOfAFullLevelNearAndAttacking) {
