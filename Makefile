@@ -1,7 +1,8 @@
 # Front door for players and contributors. Everything goes through CMake.
-#   make run    install what is missing, build, start the game
+#   make run    install what playing needs if missing, build, start the game
 #   make test   build and run every test, also under ASan + UBSan and TSan
 #   make bench  build and run the benchmarks
+#   make package build the Debian package of the game (krondal_*.deb)
 #   make soak   play every level for hours of game time under the sanitizers
 #   make format lay the sources out by .clang-format
 #   make web    install emscripten if missing, build the game for the browser
@@ -17,15 +18,20 @@ BENCH_ARGS ?= --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 BUILD_WEB  ?= build/web
 WEB_PORT   ?= 8000
 
-.PHONY: all deps web-deps build run test test-fast test-sanitize test-tsan bench soak web serve install clean \
-        format
+.PHONY: all deps test-deps web-deps bench-deps build run test test-fast test-sanitize test-tsan bench \
+        soak web serve install package clean format
 
 all: build
 
-# Debian packages the game and its tests need; installed only when missing.
-# The browser test builds with emscripten and plays in headless Chromium.
-DEB_PACKAGES = build-essential cmake libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev clang \
-               xvfb xdotool x11-apps imagemagick libx11-dev faketime emscripten chromium
+# Debian packages, installed only when missing. Building and playing need a
+# compiler, CMake and SDL2; the tests add GoogleTest, clang (the fuzz run),
+# a virtual X server with its tools and faketime (the scripts), and
+# emscripten with Chromium (the browser test builds the page and plays it).
+PLAY_PACKAGES  = build-essential cmake libsdl2-dev
+TEST_PACKAGES  = $(PLAY_PACKAGES) libgtest-dev libgmock-dev clang xvfb xdotool x11-apps imagemagick \
+                 libx11-dev faketime emscripten chromium python3
+WEB_PACKAGES   = build-essential cmake emscripten python3
+BENCH_PACKAGES = $(PLAY_PACKAGES) libbenchmark-dev xvfb xdotool
 define install_missing
 	@missing=""; for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
@@ -37,10 +43,16 @@ define install_missing
 	fi
 endef
 deps:
-	$(call install_missing,$(DEB_PACKAGES))
+	$(call install_missing,$(PLAY_PACKAGES))
+test-deps:
+	$(call install_missing,$(TEST_PACKAGES))
 web-deps:
-	$(call install_missing,build-essential cmake emscripten python3)
+	$(call install_missing,$(WEB_PACKAGES))
+bench-deps:
+	$(call install_missing,$(BENCH_PACKAGES))
 
+# The tests are built along when GoogleTest is there (KRN_BUILD_TESTS=AUTO);
+# the test targets ask for them.
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j$(JOBS)
@@ -48,22 +60,24 @@ build: deps
 run: build
 	$(BUILD)/krondal $(ARGS)
 
-test-fast: build
+test-fast: test-deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DKRN_BUILD_TESTS=ON $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
-test-sanitize: deps
-	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DKRN_SANITIZE=ON $(CMAKE_ARGS)
+test-sanitize: test-deps
+	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DKRN_SANITIZE=ON -DKRN_BUILD_TESTS=ON $(CMAKE_ARGS)
 	cmake --build $(BUILD_SAN) -j$(JOBS)
 	cd $(BUILD_SAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
 
-test-tsan: deps
-	cmake -S . -B $(BUILD_TSAN) -DCMAKE_BUILD_TYPE=Debug -DKRN_TSAN=ON $(CMAKE_ARGS)
+test-tsan: test-deps
+	cmake -S . -B $(BUILD_TSAN) -DCMAKE_BUILD_TYPE=Debug -DKRN_TSAN=ON -DKRN_BUILD_TESTS=ON $(CMAKE_ARGS)
 	cmake --build $(BUILD_TSAN) -j$(JOBS) --target test_frontend_test_audio_device
 	cd $(BUILD_TSAN) && ctest --output-on-failure -R test_frontend_test_audio_device
 
 test: test-fast test-sanitize test-tsan
 
-bench: deps
+bench: bench-deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DKRN_BUILD_BENCH=ON $(CMAKE_ARGS)
 	cmake --build build/bench -j$(JOBS)
 	@for b in build/bench/bench_*; do \
@@ -97,6 +111,11 @@ serve: web
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+
+# The Debian package: the program, its menu entry and its icon, built by
+# CPack into $(BUILD).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # Lays the sources out by .clang-format; the pictures and maps keep their own layout.
 FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h' | grep -v -e '^src/content/images_' -e '^src/content/levels/level[0-9]')
