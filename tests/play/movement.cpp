@@ -46,11 +46,10 @@ TEST(Player, JumpRisesAt85ThenLoses8EachStepAndLands) {
 
 TEST(Player, AHeldJumpWaitsForBothSpeedsToBeZeroAfterLanding) {
   // From 800 above the floor a jump rises 85 + 77 + ... + 5 = 495 in 11
-  // steps and falls 3, 11, ..., 83 (390 in 11 steps); the 12th fall step
-  // lands with the last 105 cut to the floor, speed -105 + 83 = -22. Then
-  // the speed is 0 but the previous one -22, and only on the step after
-  // both are 0: the held key jumps again 11 + 11 + 3 = 25 steps after the
-  // last jump.
+  // steps and falls 3 + 11 + ... + 83 = 473 in 11; the next fall of 91 is
+  // cut to the 22 left: speed -22. On the step after, the speed is 0 but
+  // the previous one -22, and only on the step after that are both 0: the
+  // held key jumps again 11 + 11 + 3 = 25 steps after the last jump.
   playClear(&level);
   playStart(&level);
   playStep();
