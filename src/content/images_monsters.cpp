@@ -313,80 +313,81 @@ constexpr KRN_PackedImage swordsmanAttack = KRN_packImage(
 ........obbbbbboobbbbbbo........
 )");
 
-// plasma cannon
+// plasma cannon: a robot on two wheels, a cannon on each shoulder aimed at
+// the player, a plasma cell in its chest
 constexpr KRN_PackedImage plasmaCannon = KRN_packImage(
-    {{'.', 175}, {'o', 1}, {'a', 178}, {'b', 179}, {'c', 180}, {'d', 181}, {'e', 182}, {'s', 2}, {'S', 3}, {'t', 4}, {'T', 5}, {'R', 174}, {'v', 202}},
+    {{'.', 175}, {'o', 1}, {'a', 178}, {'b', 179}, {'c', 180}, {'d', 181}, {'e', 182}, {'s', 2}, {'S', 3}, {'t', 4}, {'T', 5}, {'R', 174}, {'k', 0}, {'v', 202}, {'W', 7}},
     R"(
 ................................
 ................................
 ................................
 ................................
 ................................
-................................
-.............oooooo.............
-...........ooddddccoo...........
-..........odeedddccbao..........
-..oooooooodeeedddccbbaoooooooo..
-.oTTTTttTTTeedoooocbbTTTTttTTTo.
-.otTooooSttdddoRRocbatTooooStto.
-.otTooooSttdddoooobbatTooooStto.
-.ottoovoSttdcccccbbaattoovoStto.
-.oTtooooSTTccccbbbaaaTtooooSTTo.
-.ottSSSStttbbbbbaaaaattSSSSttto.
-.oSSSSSSSSSbbbaaaaaaaSSSSSSSSSo.
-..oooooeeeeaaaaaaaaaaeeeeooooo..
-..oooooccddccaaaaaacbbbaaooooo..
-.otSStSccddcccccddccbbbaaSStSso.
-..oooooccddcccccddccbbbaaooooo..
-.otSStSccddcccccddccbbbaaSStSso.
-.otSStSccddcccccddccbbbaaSStSso.
-..oooooccddcccccddccbbbaaooooo..
-.otSStScoodcooccooccoobaaSStSso.
-.otSStScoodcooccooccoobaaSStSso.
-..ooooocoodcooccooccoobaaooooo..
-.otSStSccddcccccddccbbbaaSStSso.
-.otSStSsooooooooooooooootSStSso.
-..oooooo................oooooo..
-.otSStSso..............otSStSso.
-.otSStSso..............otSStSso.
+............oooooooo............
+...........oeeddccbbo...........
+...........odoRRRRoco...........
+...........oedddcccbo...........
+..ooooo...ooodddcccooo...ooooo..
+.oTTTTToooeeeeddccbbbboooTTTTTo.
+oTTsssTTSseeeeddccbbbbsSTTsssTTo
+oTskkksTTSeeeeddccbbbbSTTskkksTo
+oTskkksTTSoeddddccccboSTTskkksTo
+oTskkksTTSoeedddcccbboSTTskkksTo
+oTTsssTTSsoeedddcccbbosSTTsssTTo
+.oTTTTToooeeedddcccbbboooTTTTTo.
+..ooooo..oeeeoooooobbbo..ooooo..
+.........oeeeovvvvobbbo.........
+.........oeeeovWWvobbbo.........
+.........oeeeovvvvobbbo.........
+........ooeeeoooooobbboo........
+........oeeeedddcccbbbbo........
+..ooooo.oeeeedddcccbbbbo.ooooo..
+.oStStSooooooooooooooooooStStSo.
+oStSSttSoSStTTTTTTTTtSSoSttSStSo
+otSTWTStoSStTTTTTTTTtSSotSTWTSto
+oSSToTSSooooooooooooooooSSToTSSo
+otSTTTSto..............otSTTTSto
+oStSSttSo..............oSttSStSo
+.oStStSo................oStStSo.
+..ooooo..................ooooo..
 )");
 
-// plasma cannon attacking, the cannons glow
+// plasma cannon attacking, the cannons and the cell glow
 constexpr KRN_PackedImage plasmaCannonAttack = KRN_packImage(
-    {{'.', 175}, {'o', 1}, {'a', 178}, {'b', 179}, {'c', 180}, {'d', 181}, {'e', 182}, {'s', 2}, {'S', 3}, {'t', 4}, {'T', 5}, {'R', 174}, {'g', 204}, {'G', 206}, {'W', 7}, {'v', 202}},
+    {{'.', 175}, {'o', 1}, {'a', 178}, {'b', 179}, {'c', 180}, {'d', 181}, {'e', 182}, {'s', 2}, {'S', 3}, {'t', 4}, {'T', 5}, {'R', 174}, {'g', 204}, {'G', 206}, {'W', 7}},
     R"(
 ................................
 ................................
 ................................
 ................................
 ................................
-................................
-.............oooooo.............
-.....oo....ooddddccoo...oo......
-...ooggoo.odeedddccbaoooggoo....
-..oGGGggvodeeedddccbbaGGGggvoo..
-.oTTTWGtTTTeedoooocbbTTTWGtTTTo.
-.otTWWGgSttdddoRRocbatTWWGgStto.
-ogtGWGGggttdddoooobbatGWGGggtto.
-ogtGGGgggttdcccccbbaatGGGgggtto.
-.oTtggggSTTccccbbbaaaTtggggSTTo.
-.ottSggStttbbbbbaaaaattSggSttto.
-.oSSSSSSSSSbbbaaaaaaaSSSSSSSSSo.
-..ooovveeeeaaaaaaaaaaeeeevoooo..
-..oooooccddccaaaaaacbbbaaooooo..
-.otSStSccddcccccddccbbbaaSStSso.
-..oooooccddcccccddccbbbaaooooo..
-.otSStSccddcccccddccbbbaaSStSso.
-.otSStSccddcccccddccbbbaaSStSso.
-..oooooccddcccccddccbbbaaooooo..
-.otSStScoodcooccooccoobaaSStSso.
-.otSStScoodcooccooccoobaaSStSso.
-..ooooocoodcooccooccoobaaooooo..
-.otSStSccddcccccddccbbbaaSStSso.
-.otSStSsooooooooooooooootSStSso.
-..oooooo................oooooo..
-.otSStSso..............otSStSso.
-.otSStSso..............otSStSso.
+............oooooooo............
+...........oeeddccbbo...........
+...........odoRRRRoco...........
+...........oedddcccbo...........
+..ooooo...ooodddcccooo...ooooo..
+.oTTTTToooeeeeddccbbbboooTTTTTo.
+oTTgggTTSseeeeddccbbbbsSTTgggTTo
+oTGWWWGTTSeeeeddccbbbbSTTGWWWGTo
+oTGWWWGTTSoeddddccccboSTTGWWWGTo
+oTGWWWGTTSoeedddcccbboSTTGWWWGTo
+oTTgggTTSsoeedddcccbbosSTTgggTTo
+.oTTTTToooeeedddcccbbboooTTTTTo.
+..ooooo..oeeeoooooobbbo..ooooo..
+.........oeeeoGGGGobbbo.........
+.........oeeeoGWWGobbbo.........
+.........oeeeoGGGGobbbo.........
+........ooeeeoooooobbboo........
+........oeeeedddcccbbbbo........
+..ooooo.oeeeedddcccbbbbo.ooooo..
+.oStStSooooooooooooooooooStStSo.
+oStSSttSoSStTTTTTTTTtSSoSttSStSo
+otSTWTStoSStTTTTTTTTtSSotSTWTSto
+oSSToTSSooooooooooooooooSSToTSSo
+otSTTTSto..............otSTTTSto
+oStSSttSo..............oSttSStSo
+.oStStSo................oStStSo.
+..ooooo..................ooooo..
 )");
 
 // boss, frame A: brick-red armour over light steel, bright enough to be seen
