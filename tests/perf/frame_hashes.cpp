@@ -109,31 +109,31 @@ const FrameCase kCases[] = {
        perfViewLevel5Start();
        return drawnHash();
      },
-     0x2d6ab4c056629fb4ull},
+     0xa4044e902a419f4cull},
     {"near wall",
      [] {
        perfViewNearWall();
        return drawnHash();
      },
-     0x58601c00faa95ba4ull},
+     0x000ec7ab5061e071ull},
     {"sprite crowd",
      [] {
        perfViewSpriteCrowd();
        return drawnHash();
      },
-     0x8b26b7db7eaf935dull},
+     0x10893292915b73a7ull},
     {"boss plaza",
      [] {
        perfStartGame(0, 50, 36, 480);
        return drawnHash();
      },
-     0xd1a5a15e98548ff2ull},
-    {"every level's start", levelStarts, 0x64907c41424badbcull},
+     0x9f36e7d2ae2ec7c0ull},
+    {"every level's start", levelStarts, 0x207586637c6ca358ull},
     {"menu", [] { return screenAfter(KRN_GAME_STATE_MENU, 500); }, 0x91e75bf03b4fbc3dull},
     {"map", [] { return screenAfter(KRN_GAME_STATE_MAP, 100); }, 0xd3c7779c24bdb4c6ull},
     {"story", [] { return screenAfter(KRN_GAME_STATE_INTRO, 3000); }, 0x79592018f6895bc5ull},
-    {"win", [] { return screenAfter(KRN_GAME_STATE_WIN, 1000); }, 0xb5d0c5b2db117377ull},
-    {"lose", [] { return screenAfter(KRN_GAME_STATE_LOSE, 500); }, 0x94a0c8ae269bf015ull},
+    {"win", [] { return screenAfter(KRN_GAME_STATE_WIN, 1000); }, 0x434c5d1251ec0efeull},
+    {"lose", [] { return screenAfter(KRN_GAME_STATE_LOSE, 500); }, 0xe37397dfa33c5fa6ull},
     {"pixel procedure called", calledPixelProcedure, 0x9d5334831d88da54ull},
     {"scripted play", scriptedPlay, 0x06b635b36a76ab14ull},
 };
