@@ -121,3 +121,69 @@ TEST(Text, MeasuringAndFills) {
   EXPECT_EQ(drawnIn(0, 0, 800, 600), 480000);
   EXPECT_TRUE(hasColor(799, 599, 9));
 }
+
+namespace {
+
+// Pixel (column c, row r) of a glyph.
+bool glyphPixel(uint16_t glyph, int c, int r) { return glyph >> (15 - 4 * c - r) & 1; }
+
+int pixelsApart(uint16_t a, uint16_t b) { return __builtin_popcount(unsigned(a ^ b)); }
+
+// Whether some clear pixel of the glyph is closed in on all four sides, so
+// that it shows as a hole rather than as the background around the glyph.
+bool glyphHasHole(uint16_t glyph) {
+  bool outside[4][4] = {};
+  // Clear pixels reached from the edge (through clear pixels) are background.
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int c = 0; c < 4; ++c)
+      for (int r = 0; r < 4; ++r) {
+        if (glyphPixel(glyph, c, r) || outside[c][r]) continue;
+        const bool edge = c == 0 || r == 0 || c == 3 || r == 3;
+        if (edge || (outside[c - 1][r] || outside[c + 1][r] || outside[c][r - 1] ||
+                     outside[c][r + 1])) {
+          outside[c][r] = changed = true;
+        }
+      }
+  }
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r)
+      if (!glyphPixel(glyph, c, r) && !outside[c][r]) return true;
+  return false;
+}
+
+uint16_t glyphOf(char c) { return KRN_font[KRN_charToFontIndex(c)]; }
+
+}  // namespace
+
+// The heads-up numbers are read at a glance: no two digits may be a pixel
+// apart, nor a digit and the letter it is most easily taken for.
+TEST(Font, DigitsCanBeToldApart) {
+  for (char a = '0'; a <= '9'; ++a)
+    for (char b = char(a + 1); b <= '9'; ++b)
+      EXPECT_GE(pixelsApart(glyphOf(a), glyphOf(b)), 2) << a << " and " << b;
+  const struct {
+    char digit, letter;
+  } lookalikes[] = {{'8', 'b'}, {'5', 's'}, {'6', 'g'}, {'0', 'o'}, {'6', 'b'},
+                    {'9', 'g'}, {'1', 'i'}, {'2', 'z'}, {'8', 'z'}};
+  for (const auto &k : lookalikes)
+    EXPECT_GE(pixelsApart(glyphOf(k.digit), glyphOf(k.letter)), 2) << k.digit << " and " << k.letter;
+}
+
+TEST(Font, RoundDigitsShowTheirHoles) {
+  const struct {
+    char c;
+    bool hole;
+  } cases[] = {{'0', true}, {'6', true}, {'8', true}, {'9', true}, {'a', true}, {'o', true},
+               {'1', false}, {'7', false}, {'c', false}, {' ', false}};
+  for (const auto &k : cases) EXPECT_EQ(glyphHasHole(glyphOf(k.c)), k.hole) << k.c;
+}
+
+// Every letter is its own picture, and every glyph but the space draws something.
+TEST(Font, LettersAreDistinctAndNoGlyphIsEmpty) {
+  for (char a = 'a'; a <= 'z'; ++a)
+    for (char b = char(a + 1); b <= 'z'; ++b)
+      EXPECT_NE(glyphOf(a), glyphOf(b)) << a << " and " << b;
+  for (uint8_t i = 0; i < KRN_FONT_GLYPH_COUNT; ++i)
+    EXPECT_EQ(KRN_font[i] == 0, i == KRN_charToFontIndex(' ')) << int(i);
+}
