@@ -89,5 +89,8 @@ void KRN_drawMenu();
 void KRN_drawMap();
 void KRN_drawStoryText();
 void KRN_drawWinOverlay();
+// The line under "level done" once the action key answers: it names the
+// front ends' keys of the action key, as the lose prompt does.
+extern const char KRN_winHintText[];
 // In the lose state, once the view has sunk: the prompt to try again.
 void KRN_drawLosePrompt();

@@ -162,6 +162,7 @@ void KRN_drawStoryText() {
 }
 
 // ---- Win banner -----------------------------------------------------------------
+const char KRN_winHintText[] = "g or return - menu";
 constexpr uint32_t KRN_WIN_BANNER_GROW_MS = 625;
 constexpr uint16_t KRN_WIN_BANNER_TOP = 150;
 constexpr uint16_t KRN_WIN_BANNER_MIDDLE = KRN_SCREEN_RESOLUTION_Y / 2;
@@ -171,6 +172,9 @@ constexpr uint8_t KRN_WIN_BANNER_BORDER_COLOR = 172;  // red
 constexpr uint8_t KRN_WIN_TEXT_SIZE = 11;
 constexpr uint16_t KRN_WIN_TEXT_Y = 169;
 constexpr uint8_t KRN_WIN_TEXT_COLOR = 7;
+constexpr uint8_t KRN_WIN_HINT_SIZE = 5;
+constexpr uint16_t KRN_WIN_HINT_Y = 270;
+constexpr uint8_t KRN_WIN_HINT_COLOR = 23;
 
 void KRN_drawWinOverlay() {
   uint32_t t = KRN_game.frameTime - KRN_game.stateChangeTime;
@@ -190,6 +194,14 @@ void KRN_drawWinOverlay() {
       text,
       uint16_t((KRN_SCREEN_RESOLUTION_X - KRN_textHorizontalSize(text, KRN_WIN_TEXT_SIZE)) / 2),
       KRN_WIN_TEXT_Y, KRN_WIN_TEXT_SIZE, KRN_WIN_TEXT_COLOR, 255, 0);
+
+  // Once the action key answers, a line under the banner's text names it.
+  if (KRN_game.frameTime - KRN_game.stateChangeTime <= KRN_WIN_WAIT_MS) return;
+  KRN_drawText(KRN_winHintText,
+               uint16_t((KRN_SCREEN_RESOLUTION_X -
+                         KRN_textHorizontalSize(KRN_winHintText, KRN_WIN_HINT_SIZE)) /
+                        2),
+               KRN_WIN_HINT_Y, KRN_WIN_HINT_SIZE, KRN_WIN_HINT_COLOR, 0, 0);
 }
 
 // ---- Lose prompt ----------------------------------------------------------------
@@ -197,19 +209,38 @@ constexpr uint8_t KRN_LOSE_TEXT_SIZE = 5;
 constexpr uint16_t KRN_LOSE_TEXT_TOP = 205;
 constexpr uint16_t KRN_LOSE_LINE_SPACING = 45;
 constexpr uint8_t KRN_LOSE_TEXT_COLOR = 7;
-constexpr uint8_t KRN_LOSE_SHADOW_COLOR = 0;
+// The prompt sits on a black box with a red rim, so it reads over sky, lit
+// windows and the hurt frame alike.
+constexpr uint8_t KRN_LOSE_BOX_COLOR = 0;
+constexpr uint8_t KRN_LOSE_BOX_RIM_COLOR = 172;
+constexpr uint16_t KRN_LOSE_BOX_RIM = 3;
+constexpr uint16_t KRN_LOSE_BOX_PADDING = 4 * KRN_LOSE_TEXT_SIZE;
 
 void KRN_drawLosePrompt() {
   // Only once the sinking is over: from then on the keys answer.
   if (KRN_game.frameTime - KRN_game.stateChangeTime < KRN_LOSE_ANIMATION_DURATION) return;
+  uint16_t widest = 0;
+  for (uint8_t i = 0; i < KRN_LOSE_PROMPT_LINES; ++i) {
+    const uint16_t w = KRN_textHorizontalSize(KRN_losePromptTexts[i], KRN_LOSE_TEXT_SIZE);
+    if (w > widest) widest = w;
+  }
+  // The text's last column and row of every cell is gap, so the box is
+  // padded by one font pixel less on the right and at the bottom.
+  const uint16_t boxX = uint16_t((KRN_SCREEN_RESOLUTION_X - widest) / 2 - KRN_LOSE_BOX_PADDING);
+  const uint16_t boxY = uint16_t(KRN_LOSE_TEXT_TOP - KRN_LOSE_BOX_PADDING);
+  const uint16_t boxW = uint16_t(widest + 2 * KRN_LOSE_BOX_PADDING - KRN_LOSE_TEXT_SIZE);
+  const uint16_t boxH = uint16_t((KRN_LOSE_PROMPT_LINES - 1) * KRN_LOSE_LINE_SPACING +
+                                 KRN_characterSize(KRN_LOSE_TEXT_SIZE) +
+                                 2 * KRN_LOSE_BOX_PADDING - KRN_LOSE_TEXT_SIZE);
+  KRN_fillRectangle(uint16_t(boxX - KRN_LOSE_BOX_RIM), uint16_t(boxY - KRN_LOSE_BOX_RIM),
+                    uint16_t(boxW + 2 * KRN_LOSE_BOX_RIM), uint16_t(boxH + 2 * KRN_LOSE_BOX_RIM),
+                    KRN_LOSE_BOX_RIM_COLOR);
+  KRN_fillRectangle(boxX, boxY, boxW, boxH, KRN_LOSE_BOX_COLOR);
   for (uint8_t i = 0; i < KRN_LOSE_PROMPT_LINES; ++i) {
     const char *text = KRN_losePromptTexts[i];
     const uint16_t x =
         uint16_t((KRN_SCREEN_RESOLUTION_X - KRN_textHorizontalSize(text, KRN_LOSE_TEXT_SIZE)) / 2);
     const uint16_t y = uint16_t(KRN_LOSE_TEXT_TOP + i * KRN_LOSE_LINE_SPACING);
-    // A shadow one font pixel down and right keeps it readable on any floor.
-    KRN_drawText(text, uint16_t(x + KRN_LOSE_TEXT_SIZE), uint16_t(y + KRN_LOSE_TEXT_SIZE),
-                 KRN_LOSE_TEXT_SIZE, KRN_LOSE_SHADOW_COLOR, 0, 0);
     KRN_drawText(text, x, y, KRN_LOSE_TEXT_SIZE, KRN_LOSE_TEXT_COLOR, 0, 0);
   }
 }

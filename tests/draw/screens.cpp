@@ -230,7 +230,7 @@ TEST(WinBanner, GrowsFor625MillisecondsWithItsText) {
 }
 
 // After death the prompt shows once the view has sunk (when the keys start
-// to answer), centred, white over a black shadow, in the lose frame.
+// to answer), centred, white on a black box with a red rim, in the lose frame.
 TEST(LosePrompt, ShowsOnceTheViewHasSunk) {
   startInRoom();
   KRN_game.state = KRN_GAME_STATE_LOSE;
@@ -242,21 +242,53 @@ TEST(LosePrompt, ShowsOnceTheViewHasSunk) {
 
   KRN_game.frameTime = 5000 + 2000;
   const uint64_t prompt = hashOf([] { KRN_drawLosePrompt(); });
+  // The widest line is 23 characters (575 pixels) from x 112: the box pads it
+  // by 20 pixels (four font pixels; the cells' own gap makes the fifth on the
+  // right and below), inside a 3-pixel rim.
+  ASSERT_EQ(std::string(KRN_losePromptTexts[0]).size(), 23u);
   const uint64_t expected = hashOf([] {
+    KRN_fillRectangle(89, 182, 616, 111, 172);
+    KRN_fillRectangle(92, 185, 610, 105, 0);
     for (uint8_t i = 0; i < KRN_LOSE_PROMPT_LINES; ++i) {
       const char *text = KRN_losePromptTexts[i];
       const uint16_t x = uint16_t((800 - 25 * std::string(text).size()) / 2);
-      const uint16_t y = uint16_t(205 + 45 * i);
-      KRN_drawText(text, uint16_t(x + 5), uint16_t(y + 5), 5, 0, 0, 0);
-      KRN_drawText(text, x, y, 5, 7, 0, 0);
+      KRN_drawText(text, x, uint16_t(205 + 45 * i), 5, 7, 0, 0);
     }
   });
   EXPECT_EQ(prompt, expected);
-  // In the frame, over the world; the first letter's top-left pixel is white.
+  // In the frame, over the world: inside the box only the black and the white of the text.
   markScreen();
   KRN_draw();
-  const uint16_t x0 = uint16_t((800 - 25 * std::string(KRN_losePromptTexts[0]).size()) / 2);
-  EXPECT_TRUE(hasColor(x0, 210, 7));
-  EXPECT_GT(colorCount(0, 205, 800, 300, 7), 1000);
-  EXPECT_GT(colorCount(0, 205, 800, 300, 0), 1000);
+  EXPECT_TRUE(hasColor(112, 210, 7));
+  EXPECT_EQ(colorCount(92, 185, 702, 290, 0) + colorCount(92, 185, 702, 290, 7), 610 * 105);
+  EXPECT_GT(colorCount(92, 185, 702, 290, 7), 1000);
+  EXPECT_TRUE(hasColor(89, 182, 172));
+  EXPECT_TRUE(hasColor(704, 292, 172));
+}
+
+// Once the action key answers in the win state (after 2500 ms), a line in
+// the banner's black band names it.
+TEST(WinBanner, HintNamesTheKeyOnceItAnswers) {
+  startInRoom();
+  KRN_game.state = KRN_GAME_STATE_WIN;
+  KRN_game.stateChangeTime = 2000;
+  const uint16_t x = uint16_t((800 - 25 * std::string(KRN_winHintText).size()) / 2);
+  static uint16_t frame[480000];
+  for (uint32_t t : {2500u, 2501u, 60000u}) {
+    KRN_game.frameTime = 2000 + t;
+    markScreen();
+    KRN_draw();
+    memcpy(frame, HL_screen, sizeof(frame));
+    // The hint's pixels drawn alone: all of them in the frame, or none.
+    markScreen();
+    KRN_drawText(KRN_winHintText, x, 270, 5, 23, 0, 0);
+    int set = 0, same = 0;
+    for (int i = 0; i < 480000; ++i)
+      if (HL_screen[i] != UNTOUCHED) {
+        ++set;
+        same += HL_screen[i] == frame[i];
+      }
+    EXPECT_GT(set, 0);
+    EXPECT_EQ(same, t > 2500 ? set : 0) << t;
+  }
 }

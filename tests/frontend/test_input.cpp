@@ -8,6 +8,7 @@
 
 #include "content/constants.h"
 #include "content/texts.h"
+#include "game/draw.h"
 #include "main_sdl/input.h"
 
 namespace {
@@ -198,5 +199,17 @@ TEST(Keys, TheLosePromptNamesKeysThatDoWhatItSays) {
     keyboard[n.scancode] = 1;
     int8_t wheel = 0;
     EXPECT_EQ(mapAbstractKey(keyboard, 0, &wheel, n.key), 1) << n.word;
+  }
+}
+
+// So does the hint under "level done": its keys are sources of the action key,
+// which leads on from the win state.
+TEST(Keys, TheWinHintNamesKeysOfTheActionKey) {
+  for (const auto &n : {std::pair{"g ", SDL_SCANCODE_G}, {" return ", SDL_SCANCODE_RETURN}}) {
+    EXPECT_NE(std::string(KRN_winHintText).find(n.first), std::string::npos) << n.first;
+    uint8_t keyboard[SDL_NUM_SCANCODES] = {};
+    keyboard[n.second] = 1;
+    int8_t wheel = 0;
+    EXPECT_EQ(mapAbstractKey(keyboard, 0, &wheel, KRN_KEY_ACTION), 1) << n.first;
   }
 }
