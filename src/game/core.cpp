@@ -92,7 +92,10 @@ void KRN_gameStep() {
       }
       break;
     case KRN_GAME_STATE_MAP:
-      if (KRN_keyIsDown(KRN_KEY_FIRE)) KRN_setGameState(KRN_GAME_STATE_MENU);
+      // Fire held, or the action key pressed anew: the press that opened the
+      // map from the menu is still held in the next step and must not close it.
+      if (KRN_keyIsDown(KRN_KEY_FIRE) || KRN_keyJustPressed(KRN_KEY_ACTION))
+        KRN_setGameState(KRN_GAME_STATE_MENU);
       break;
     default:  // the outro and unknown states do nothing
       break;

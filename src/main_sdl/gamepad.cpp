@@ -87,7 +87,7 @@ constexpr const char *padHelp[] = {
     "right trigger     fire",
     "shoulders         previous and next weapon",
     "d-pad             walk and turn; menu line and level",
-    "A (bottom)        jump; confirm in the menu, story and level done",
+    "A (bottom)        jump; confirm in the menu, story and level done; leave the map",
     "B (right)         jump; leave the map",
     "back              show the map while held",
     "start             menu",

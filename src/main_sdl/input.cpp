@@ -45,6 +45,7 @@ void printHelp() {
   puts("keypad enter      action, as G");
   puts("space             jump");
   puts("tab               show the map while held");
+  puts("H, G, return      leave the map shown from the menu");
   puts("X                 menu");
   puts("escape            quit");
   gamepadPrintHelp();

@@ -59,6 +59,7 @@ TEST(Arguments, HelpStartsWithTheTitleAndListsControls) {
       std::string::npos);
   EXPECT_NE(out.find("G, return         action"), std::string::npos);
   EXPECT_NE(out.find("keypad enter      action"), std::string::npos);
+  EXPECT_NE(out.find("H, G, return      leave the map"), std::string::npos);
   EXPECT_EQ(out.find("TODO"), std::string::npos);
 }
 

@@ -166,4 +166,32 @@ TEST(Menu, PlayingLeavesForTheMenuAndContinueResumes) {
   EXPECT_EQ(KRN_player.camera.position.x, 3 * 1024 + 512);
 }
 
+// The map opened from the menu is left for the menu by fire held or by the
+// action key pressed anew; the press that opened it, still held, keeps it
+// open, and the press that leaves it does not open it again.
+TEST(Menu, TheMapIsLeftByFireOrAFreshActionPress) {
+  const struct {
+    const char *name;
+    uint8_t key;
+  } cases[] = {{"fire", KRN_KEY_FIRE}, {"action", KRN_KEY_ACTION}};
+  for (const auto &c : cases) {
+    startMenu();
+    KRN_game.selectedMenuItem = KRN_MENU_ITEM_MAP;
+    HL_keys[KRN_KEY_ACTION] = 1;
+    playStep();
+    ASSERT_EQ(KRN_game.state, KRN_GAME_STATE_MAP) << c.name;
+    for (int i = 0; i < 60; ++i) playStep();  // the opening press held on
+    EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_MAP) << c.name;
+    releaseKeys();
+    playStep();
+    EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_MAP) << c.name;
+    HL_keys[c.key] = 1;
+    playStep();
+    EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_MENU) << c.name;
+    for (int i = 0; i < 60; ++i) playStep();  // the leaving press held on
+    EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_MENU) << c.name;
+    EXPECT_EQ(KRN_game.selectedMenuItem, KRN_MENU_ITEM_MAP) << c.name;
+  }
+}
+
 }  // namespace
