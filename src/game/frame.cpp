@@ -1,6 +1,7 @@
 // The one drawing entry point and the in-game frame: the 3D view, the
 // sprites of monsters, items and projectiles, the weapon, the heads-up bar,
-// the hurt and pick-up frames and the win banner.
+// the hurt and pick-up frames (the hurt one marking the side of the last
+// hit) and the win banner.
 #include <cstring>
 #include <iterator>
 
@@ -11,6 +12,7 @@
 #include "game/draw.h"
 #include "game/frontend.h"
 #include "game/game.h"
+#include "game/hit_side.h"
 #include "game/level_records.h"
 #include "game/world.h"
 
@@ -131,6 +133,45 @@ void drawHud() {
   }
 }
 
+// ---- Side of the last hit ---------------------------------------------------
+// While the hurt frame shows, the edge of the side the hit came from is drawn
+// solid instead of chequered, with a wedge at its middle pointing at it, so
+// that a shot from out of sight still tells where to turn.
+constexpr uint16_t KRN_HIT_WEDGE_LENGTH = 40;  // pixels from the strip inward
+
+// The strip of the marked edge, and the wedge: rows (or columns) of growing
+// width from its point at the strip's inner edge.
+void drawHitSideMark(uint8_t side) {
+  constexpr uint16_t W = KRN_SCREEN_RESOLUTION_X, H = KRN_SCREEN_RESOLUTION_Y;
+  constexpr uint16_t B = KRN_INDICATION_BORDER_WIDTH;
+  constexpr uint8_t color = KRN_HURT_BORDER_COLOR;
+  switch (side) {
+    case KRN_HIT_SIDE_FRONT:
+      KRN_fillRectangle(0, 0, W, B, color);
+      for (uint16_t k = 0; k < KRN_HIT_WEDGE_LENGTH; ++k)
+        KRN_fillRectangle(uint16_t(W / 2 - k), uint16_t(B + k), uint16_t(2 * k + 1), 1, color);
+      break;
+    case KRN_HIT_SIDE_BEHIND:
+      KRN_fillRectangle(0, H - B, W, B, color);
+      for (uint16_t k = 0; k < KRN_HIT_WEDGE_LENGTH; ++k)
+        KRN_fillRectangle(uint16_t(W / 2 - k), uint16_t(H - B - 1 - k), uint16_t(2 * k + 1), 1,
+                          color);
+      break;
+    case KRN_HIT_SIDE_LEFT:
+      KRN_fillRectangle(0, 0, B, H, color);
+      for (uint16_t k = 0; k < KRN_HIT_WEDGE_LENGTH; ++k)
+        KRN_fillRectangle(uint16_t(B + k), uint16_t(H / 2 - k), 1, uint16_t(2 * k + 1), color);
+      break;
+    case KRN_HIT_SIDE_RIGHT:
+      KRN_fillRectangle(W - B, 0, B, H, color);
+      for (uint16_t k = 0; k < KRN_HIT_WEDGE_LENGTH; ++k)
+        KRN_fillRectangle(uint16_t(W - B - 1 - k), uint16_t(H / 2 - k), 1, uint16_t(2 * k + 1),
+                          color);
+      break;
+    default: break;
+  }
+}
+
 void drawInGameFrame() {
   if (KRN_keyPressed(KRN_KEY_MAP) || KRN_game.state == KRN_GAME_STATE_MAP) {
     KRN_drawMap();
@@ -166,9 +207,10 @@ void drawInGameFrame() {
   KRN_drawWeapon(weaponBobOffset);
   drawHud();
   if (KRN_game.frame - KRN_player.lastHurtFrame < KRN_INDICATION_FRAMES ||
-      KRN_game.state == KRN_GAME_STATE_LOSE)
+      KRN_game.state == KRN_GAME_STATE_LOSE) {
     KRN_drawIndicationBorder(KRN_INDICATION_BORDER_WIDTH, KRN_HURT_BORDER_COLOR);
-  else if (KRN_game.frame - KRN_player.lastItemTakenFrame < KRN_INDICATION_FRAMES)
+    drawHitSideMark(KRN_lastHitSide());
+  } else if (KRN_game.frame - KRN_player.lastItemTakenFrame < KRN_INDICATION_FRAMES)
     KRN_drawIndicationBorder(KRN_INDICATION_BORDER_WIDTH, KRN_PICK_UP_BORDER_COLOR);
   if (KRN_game.state == KRN_GAME_STATE_WIN) KRN_drawWinOverlay();
   if (KRN_game.state == KRN_GAME_STATE_LOSE) KRN_drawLosePrompt();

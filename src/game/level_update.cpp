@@ -9,6 +9,7 @@
 #include "content/attributes.h"
 #include "content/level_format.h"
 #include "game/game.h"
+#include "game/hit_side.h"
 #include "game/level_records.h"
 #include "game/play.h"
 #include "game/sound.h"
@@ -65,6 +66,7 @@ static bool KRN_updateFlyingProjectile(KRN_ProjectileRecord *p, const int32_t n[
   // The player, monsters and items are tested against the old position,
   // solid space against the new one.
   if (KRN_projectileCollides(p, c.position.x, c.position.y, c.height)) {
+    KRN_noteHitFromProjectile(p);
     KRN_playerChangeHealth(KRN_hitHealthChange(attack));
     return true;
   }

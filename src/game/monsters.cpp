@@ -6,6 +6,7 @@
 #include "content/attributes.h"
 #include "content/level_format.h"
 #include "game/game.h"
+#include "game/hit_side.h"
 #include "game/level_records.h"
 #include "game/play.h"
 #include "game/sound.h"
@@ -146,6 +147,7 @@ static uint8_t KRN_closeMonsterDecides(KRN_MonsterRecord *monster, uint8_t attac
       monster->health = 0;  // dying at the next monster update
       return state;
     }
+    KRN_noteHitFrom(mx, my);
     KRN_playerChangeHealth(KRN_hitHealthChange(KRN_ATTACK_MELEE));
     KRN_playGameSound(KRN_SOUND_CLICK, 255);
     return KRN_MONSTER_STATE_ATTACKING;

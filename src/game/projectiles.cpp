@@ -8,6 +8,7 @@
 #include "content/attributes.h"
 #include "content/level_format.h"
 #include "game/game.h"
+#include "game/hit_side.h"
 #include "game/level_records.h"
 #include "game/play.h"
 #include "game/random.h"
@@ -76,8 +77,10 @@ void KRN_createExplosion(GLK_Unit x, GLK_Unit y, GLK_Unit z) {
 
   // One roll for the player, drawn whether he is in reach or not.
   const uint8_t damage = KRN_getDamageValue(KRN_ATTACK_EXPLOSION);
-  if (KRN_pushPlayerAway(x, y, KRN_EXPLOSION_PUSH_AWAY_DISTANCE))
+  if (KRN_pushPlayerAway(x, y, KRN_EXPLOSION_PUSH_AWAY_DISTANCE)) {
+    KRN_noteHitFrom(x, y);
     KRN_playerChangeHealth(int8_t(-int16_t(damage)));
+  }
 
   // Monsters are not pushed; each in reach takes a fresh roll, the dying and
   // the dead included.
