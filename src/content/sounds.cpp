@@ -89,16 +89,27 @@ typedef double Wave[KRN_SFX_SAMPLE_COUNT];
 // ---------------------------------------------------------------------------
 // The effects. t is the time in seconds from the effect's start.
 
-// 0 shot: a bright noise crack over a short thump falling in pitch.
+// Full scale: a wave driven this hard into the clip swings between 0 and 15
+// nearly all the time, as loud as an effect can be. The music is as loud as
+// the loudest effect, so the effects that must cut through it (the shot, the
+// monster's cry, which is also the knife's hit) stay in the clip for the first
+// 100 ms and more, and keep their character in what they are made of.
+constexpr double clipped(double x, double drive) {
+  const double y = x * drive;
+  return FULL * (y > 1.0 ? 1.0 : (y < -1.0 ? -1.0 : y));
+}
+
+// 0 shot: a hard noise crack that turns into a clipped thump falling in pitch,
+// with the grit of the noise left in it; it stops short at 100 ms.
 constexpr void synthShot(Wave &w) {
   Noise noise{0x5E0D1234u};
   double phase = 0.0;
   for (int i = 0; i < KRN_SFX_SAMPLE_COUNT; i++) {
     const double t = i / RATE;
-    const double crack = noise.next() * expOf(-t / 0.014);
-    phase += (170.0 - 110.0 * clamp01(t / 0.06)) / RATE;
-    const double thump = sine(2.0 * PI * phase) * expOf(-t / 0.035);
-    w[i] = FULL * (1.3 * crack + 0.6 * thump) * rampDown(t, 0.15, 0.02);
+    const double crack = noise.next() * (0.35 + 0.65 * expOf(-t / 0.012));
+    phase += (190.0 - 130.0 * clamp01(t / 0.08)) / RATE;
+    const double thump = sine(2.0 * PI * phase) * (1.0 - expOf(-t / 0.006));
+    w[i] = clipped(crack + thump, 6.0) * rampDown(t, 0.082, 0.016);
   }
 }
 
@@ -138,19 +149,19 @@ constexpr void synthExplosion(Wave &w) {
 }
 
 // 3 click: the snap of a latch, a bright tick over a short ringing "tock",
-// then the softer tick of it catching: short, but long and full enough to be
-// heard over the music and a fight when something is picked up.
+// then the softer tick of it catching: short, but driven into the clip so
+// that a pick-up is heard over the music and a fight, beside the shot.
 constexpr void synthClick(Wave &w) {
   Noise noise{0xC11C4B0Bu};
   for (int i = 0; i < KRN_SFX_SAMPLE_COUNT; i++) {
     const double t = i / RATE;
     const double tick = noise.next() * expOf(-t / 0.0015);
     const double tock =
-        (0.8 * square(t * 1400.0) + 0.6 * sine(2.0 * PI * 700.0 * t)) * expOf(-t / 0.012);
+        (0.8 * square(t * 1400.0) + 0.6 * sine(2.0 * PI * 700.0 * t)) * expOf(-t / 0.03);
     const double tc = t - 0.026;  // the catch
     const double second =
         tc < 0.0 ? 0.0 : (0.7 * noise.next() + 0.6 * square(tc * 2100.0)) * expOf(-tc / 0.004);
-    w[i] = FULL * (1.2 * tick + tock + second) * rampDown(t, 0.05, 0.01);
+    w[i] = clipped(1.2 * tick + tock + second, 5.0) * rampDown(t, 0.05, 0.01);
   }
 }
 
@@ -169,8 +180,9 @@ constexpr void synthPlasma(Wave &w) {
   }
 }
 
-// 5 monster: a low sawtooth growl with vibrato, chopped at 28 Hz so it sounds
-// mechanical, sagging in pitch at the end.
+// 5 monster: a clipped low square growl with vibrato, its phase thrown over
+// 28 times a second so it rattles like a machine, sagging in pitch at the
+// end. In the clip through the first 160 ms.
 constexpr void synthMonster(Wave &w) {
   double phase = 0.0;
   for (int i = 0; i < KRN_SFX_SAMPLE_COUNT; i++) {
@@ -178,9 +190,9 @@ constexpr void synthMonster(Wave &w) {
     const double pitch =
         (82.0 + 9.0 * sine(2.0 * PI * 7.0 * t)) * (1.0 - 0.35 * clamp01((t - 0.12) / 0.1));
     phase += pitch / RATE;
-    const double voice = saw(phase) + 0.35 * square(phase * 3.0);
-    const double chop = 0.55 + 0.45 * square(t * 28.0);
-    w[i] = FULL * 0.95 * voice * chop * rampUp(t, 0.0, 0.015) * rampDown(t, 0.19, 0.04);
+    const double rattle = square(t * 28.0) > 0.0 ? 0.0 : 0.5;
+    const double voice = square(phase + rattle) + 0.4 * saw(phase * 3.0);
+    w[i] = clipped(voice, 4.0) * rampUp(t, 0.0, 0.002) * rampDown(t, 0.16, 0.07);
   }
 }
 
