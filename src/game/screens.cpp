@@ -1,5 +1,6 @@
 // The screens drawn instead of (or over) the 3D view: the menu, the level
-// map, the story text and the "level done" banner.
+// map, the story text, the "level done" banner with the key that goes on, and
+// the prompt after death.
 #include "content/constants.h"
 #include "content/image.h"
 #include "content/level_format.h"
@@ -230,8 +231,8 @@ void KRN_drawLosePrompt() {
   const uint16_t boxY = uint16_t(KRN_LOSE_TEXT_TOP - KRN_LOSE_BOX_PADDING);
   const uint16_t boxW = uint16_t(widest + 2 * KRN_LOSE_BOX_PADDING - KRN_LOSE_TEXT_SIZE);
   const uint16_t boxH = uint16_t((KRN_LOSE_PROMPT_LINES - 1) * KRN_LOSE_LINE_SPACING +
-                                 KRN_characterSize(KRN_LOSE_TEXT_SIZE) +
-                                 2 * KRN_LOSE_BOX_PADDING - KRN_LOSE_TEXT_SIZE);
+                                 KRN_characterSize(KRN_LOSE_TEXT_SIZE) + 2 * KRN_LOSE_BOX_PADDING -
+                                 KRN_LOSE_TEXT_SIZE);
   KRN_fillRectangle(uint16_t(boxX - KRN_LOSE_BOX_RIM), uint16_t(boxY - KRN_LOSE_BOX_RIM),
                     uint16_t(boxW + 2 * KRN_LOSE_BOX_RIM), uint16_t(boxH + 2 * KRN_LOSE_BOX_RIM),
                     KRN_LOSE_BOX_RIM_COLOR);

@@ -67,8 +67,8 @@ void hitFrom(Kind kind, GLK_Unit dx, GLK_Unit dy) {
     case BLOW: {
       // A swordsman standing there strikes at once.
       KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[0];
-      m.stateType = uint8_t(((KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN - 32) << 4) |
-                            KRN_MONSTER_STATE_STANDING);
+      m.stateType =
+          uint8_t(((KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN - 32) << 4) | KRN_MONSTER_STATE_STANDING);
       m.coords[0] = uint8_t(from.x / 256);
       m.coords[1] = uint8_t(from.y / 256);
       m.health = 100;

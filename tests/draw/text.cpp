@@ -140,8 +140,8 @@ bool glyphHasHole(uint16_t glyph) {
       for (int r = 0; r < 4; ++r) {
         if (glyphPixel(glyph, c, r) || outside[c][r]) continue;
         const bool edge = c == 0 || r == 0 || c == 3 || r == 3;
-        if (edge || (outside[c - 1][r] || outside[c + 1][r] || outside[c][r - 1] ||
-                     outside[c][r + 1])) {
+        if (edge ||
+            (outside[c - 1][r] || outside[c + 1][r] || outside[c][r - 1] || outside[c][r + 1])) {
           outside[c][r] = changed = true;
         }
       }
@@ -167,15 +167,16 @@ TEST(Font, DigitsCanBeToldApart) {
   } lookalikes[] = {{'8', 'b'}, {'5', 's'}, {'6', 'g'}, {'0', 'o'}, {'6', 'b'},
                     {'9', 'g'}, {'1', 'i'}, {'2', 'z'}, {'8', 'z'}};
   for (const auto &k : lookalikes)
-    EXPECT_GE(pixelsApart(glyphOf(k.digit), glyphOf(k.letter)), 2) << k.digit << " and " << k.letter;
+    EXPECT_GE(pixelsApart(glyphOf(k.digit), glyphOf(k.letter)), 2)
+        << k.digit << " and " << k.letter;
 }
 
 TEST(Font, RoundDigitsShowTheirHoles) {
   const struct {
     char c;
     bool hole;
-  } cases[] = {{'0', true}, {'6', true}, {'8', true}, {'9', true}, {'a', true}, {'o', true},
-               {'1', false}, {'7', false}, {'c', false}, {' ', false}};
+  } cases[] = {{'0', true}, {'6', true},  {'8', true},  {'9', true},  {'a', true},
+               {'o', true}, {'1', false}, {'7', false}, {'c', false}, {' ', false}};
   for (const auto &k : cases) EXPECT_EQ(glyphHasHole(glyphOf(k.c)), k.hole) << k.c;
 }
 
