@@ -17,9 +17,9 @@ constexpr uint16_t glyph(const char *row0, const char *row1, const char *row2, c
 
 }  // namespace
 
-// The digits are read at a glance in the heads-up bar: 0, 6, 8 and 9 keep a
-// hole, 8 is pinched in the middle, and no two digits (nor 8 and "b", 5 and
-// "s", 6 and "g", 1 and "i") are a pixel apart.
+// The digits are read at a glance in the heads-up bar: 0, 6 and 9 keep a
+// hole and 8 two, one over the other as far as four rows let them be, and no
+// two digits (nor 8 and "b", 5 and "s", 6 and "g", 1 and "i") are a pixel apart.
 constexpr uint16_t KRN_font[KRN_FONT_GLYPH_COUNT] = {
     glyph("###.", "#.#.", "###.", "#.#."),  // 0 "a"
     glyph("##..", "##..", "#.#.", "###."),  // 1 "b"
@@ -60,7 +60,7 @@ constexpr uint16_t KRN_font[KRN_FONT_GLYPH_COUNT] = {
     glyph("###.", "##..", "..#.", "###."),  // 36 "5"
     glyph("#...", "###.", "#.#.", "###."),  // 37 "6"
     glyph("###.", "..#.", ".#..", ".#.."),  // 38 "7"
-    glyph("###.", ".#..", "#.#.", "###."),  // 39 "8"
+    glyph(".##.", "#.##", "##.#", ".##."),  // 39 "8"
     glyph("###.", "#.#.", "###.", "..#."),  // 40 "9"
     glyph("..#.", ".#..", ".#..", "#..."),  // 41 "/"
     glyph("....", "....", "###.", "...."),  // 42 "-"

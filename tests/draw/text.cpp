@@ -129,27 +129,34 @@ bool glyphPixel(uint16_t glyph, int c, int r) { return glyph >> (15 - 4 * c - r)
 
 int pixelsApart(uint16_t a, uint16_t b) { return __builtin_popcount(unsigned(a ^ b)); }
 
-// Whether some clear pixel of the glyph is closed in on all four sides, so
-// that it shows as a hole rather than as the background around the glyph.
-bool glyphHasHole(uint16_t glyph) {
-  bool outside[4][4] = {};
-  // Clear pixels reached from the edge (through clear pixels) are background.
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (int c = 0; c < 4; ++c)
-      for (int r = 0; r < 4; ++r) {
-        if (glyphPixel(glyph, c, r) || outside[c][r]) continue;
-        const bool edge = c == 0 || r == 0 || c == 3 || r == 3;
-        if (edge ||
-            (outside[c - 1][r] || outside[c + 1][r] || outside[c][r - 1] || outside[c][r + 1])) {
-          outside[c][r] = changed = true;
-        }
-      }
+// Holes of a glyph: groups of clear pixels (touching side by side) closed in
+// on all four sides, so that they show as holes rather than as the background
+// around the glyph.
+int glyphHoles(uint16_t glyph) {
+  // 0: drawn; 1: clear, not yet placed; 2: background; 3 and up: hole groups.
+  int kind[4][4];
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r) kind[c][r] = glyphPixel(glyph, c, r) ? 0 : 1;
+  // Spreads `to` over the clear pixels reached from (c, r).
+  auto fill = [&](auto &&self, int c, int r, int to) -> void {
+    if (c < 0 || r < 0 || c > 3 || r > 3 || kind[c][r] != 1) return;
+    kind[c][r] = to;
+    self(self, c - 1, r, to);
+    self(self, c + 1, r, to);
+    self(self, c, r - 1, to);
+    self(self, c, r + 1, to);
+  };
+  for (int i = 0; i < 4; ++i) {
+    fill(fill, i, 0, 2);
+    fill(fill, i, 3, 2);
+    fill(fill, 0, i, 2);
+    fill(fill, 3, i, 2);
   }
+  int holes = 0;
   for (int c = 0; c < 4; ++c)
     for (int r = 0; r < 4; ++r)
-      if (!glyphPixel(glyph, c, r) && !outside[c][r]) return true;
-  return false;
+      if (kind[c][r] == 1) fill(fill, c, r, 3 + holes++);
+  return holes;
 }
 
 uint16_t glyphOf(char c) { return KRN_font[KRN_charToFontIndex(c)]; }
@@ -174,10 +181,10 @@ TEST(Font, DigitsCanBeToldApart) {
 TEST(Font, RoundDigitsShowTheirHoles) {
   const struct {
     char c;
-    bool hole;
-  } cases[] = {{'0', true}, {'6', true},  {'8', true},  {'9', true},  {'a', true},
-               {'o', true}, {'1', false}, {'7', false}, {'c', false}, {' ', false}};
-  for (const auto &k : cases) EXPECT_EQ(glyphHasHole(glyphOf(k.c)), k.hole) << k.c;
+    int holes;
+  } cases[] = {{'0', 1}, {'6', 1}, {'8', 2}, {'9', 1}, {'a', 1},
+               {'o', 1}, {'1', 0}, {'7', 0}, {'c', 0}, {' ', 0}};
+  for (const auto &k : cases) EXPECT_EQ(glyphHoles(glyphOf(k.c)), k.holes) << k.c;
 }
 
 // Every letter is its own picture, and every glyph but the space draws something.
