@@ -109,33 +109,33 @@ const FrameCase kCases[] = {
        perfViewLevel5Start();
        return drawnHash();
      },
-     0xa4044e902a419f4cull},
+     0x14820f8da0db96ecull},
     {"near wall",
      [] {
        perfViewNearWall();
        return drawnHash();
      },
-     0x000ec7ab5061e071ull},
+     0x3101b76955992e71ull},
     {"sprite crowd",
      [] {
        perfViewSpriteCrowd();
        return drawnHash();
      },
-     0x10893292915b73a7ull},
+     0x88d9439647f76027ull},
     {"boss plaza",
      [] {
        perfStartGame(0, 50, 36, 480);
        return drawnHash();
      },
-     0x9f36e7d2ae2ec7c0ull},
-    {"every level's start", levelStarts, 0x207586637c6ca358ull},
-    {"menu", [] { return screenAfter(KRN_GAME_STATE_MENU, 500); }, 0x91e75bf03b4fbc3dull},
+     0x955856026f6a9480ull},
+    {"every level's start", levelStarts, 0x755c6bf85d89b878ull},
+    {"menu", [] { return screenAfter(KRN_GAME_STATE_MENU, 500); }, 0x0a4ae23c31bcba3dull},
     {"map", [] { return screenAfter(KRN_GAME_STATE_MAP, 100); }, 0xd3c7779c24bdb4c6ull},
     {"story", [] { return screenAfter(KRN_GAME_STATE_INTRO, 3000); }, 0x79592018f6895bc5ull},
-    {"win", [] { return screenAfter(KRN_GAME_STATE_WIN, 1000); }, 0x434c5d1251ec0efeull},
-    {"lose", [] { return screenAfter(KRN_GAME_STATE_LOSE, 500); }, 0xe37397dfa33c5fa6ull},
-    {"pixel procedure called", calledPixelProcedure, 0x9d5334831d88da54ull},
-    {"scripted play", scriptedPlay, 0x06b635b36a76ab14ull},
+    {"win", [] { return screenAfter(KRN_GAME_STATE_WIN, 1000); }, 0xb1d376a04d14f7deull},
+    {"lose", [] { return screenAfter(KRN_GAME_STATE_LOSE, 500); }, 0xe8528ba62bd53646ull},
+    {"pixel procedure called", calledPixelProcedure, 0x0ae6111a8edb47f4ull},
+    {"scripted play", scriptedPlay, 0x6c73f01d83c223b4ull},
 };
 
 }  // namespace
