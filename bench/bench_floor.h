@@ -13,11 +13,12 @@
 
 #include "content/constants.h"
 #include "game/frontend.h"
+#include "glintkit/glintkit_portable.h"
 
 // Kept out of line and on a 64-byte boundary, so that the floor is the same
 // code at the same cache-line offsets wherever it is timed: its inner loop
 // alone moved by a third between two placements.
-__attribute__((noinline, aligned(64))) inline void benchWriteAllPixels(uint8_t shift) {
+GLK_NOINLINE GLK_CODE_ALIGNED(64) inline void benchWriteAllPixels(uint8_t shift) {
   for (uint16_t y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y)
     for (uint16_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x)
       KRN_setPixel(x, y, uint8_t(x + y + shift));

@@ -4,6 +4,7 @@
 // alone. One iteration is one frame.
 #include <benchmark/benchmark.h>
 
+#include "glintkit/glintkit_internal.h"
 #include "glintkit/glintkit_render.h"
 
 namespace {

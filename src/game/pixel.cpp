@@ -430,14 +430,14 @@ struct KRN_WorldShader {
   }
   template <int Increment>
   inline void anyFlat(GLK_PixelInfo *p, const GLK_FlatRun &run) {
-    _GLK_eachFlatPixel<Increment, true>(p, run, [this](const GLK_PixelInfo *q) { anyPixel(q); });
+    GLK_eachFlatPixel<Increment, true>(p, run, [this](const GLK_PixelInfo *q) { anyPixel(q); });
   }
   template <int Increment>
   inline void anyFace(GLK_PixelInfo *p, const GLK_FaceRun &run) {
     if (run.plain)
-      _GLK_eachFacePixel<Increment, true>(p, run, [this](const GLK_PixelInfo *q) { anyPixel(q); });
+      GLK_eachFacePixel<Increment, true>(p, run, [this](const GLK_PixelInfo *q) { anyPixel(q); });
     else
-      _GLK_eachFacePixel<Increment, false>(p, run, [this](const GLK_PixelInfo *q) { anyPixel(q); });
+      GLK_eachFacePixel<Increment, false>(p, run, [this](const GLK_PixelInfo *q) { anyPixel(q); });
   }
 
   template <int Increment>
@@ -549,8 +549,7 @@ static void newFrameFloorCeil() {
 }
 
 static inline GLK_Unit floorCeilOf(int16_t x, int16_t y) {
-  return GLK_Unit((uint32_t(KRN_floorHeightAt(x, y)) << 16) |
-                  (uint32_t(KRN_ceilingHeightAt(x, y)) & 0xFFFF));
+  return GLK_packFloorCeil(KRN_floorHeightAt(x, y), KRN_ceilingHeightAt(x, y));
 }
 
 static GLK_Unit KRN_frameFloorCeilAt(int16_t x, int16_t y) {

@@ -21,7 +21,7 @@
 // The engine's own tests bind procedures that record or count what they get.
 //
 // A faster binding for a game that shades whole runs of pixels: a shader type
-// (its shape is under "shaders" in glintkit_render.h) is handed each floor or
+// (its shape is under "shaders" below) is handed each floor or
 // ceiling span and each face whole, as a GLK_FlatRun or GLK_FaceRun that says
 // what every pixel's record would be, and draws the run with loops of its
 // own. With GLK_renderComplexBound the floor, ceiling and type functions are
@@ -36,6 +36,8 @@
 // where noted, is computed wider. No argument the types allow is undefined.
 #pragma once
 #include <cstdint>
+
+#include "glintkit/glintkit_portable.h"
 
 // 1024 units are one square, one full turn and 1.0.
 typedef int32_t GLK_Unit;
@@ -207,6 +209,92 @@ GLK_Unit GLK_adjustDistance(GLK_Unit distance, GLK_Camera *camera, GLK_Ray *ray)
 // The renderers' bodies are in glintkit/glintkit_render.h: include it in the
 // one file that instantiates a renderer (binds it to its pixel procedure or
 // shader); everything else needs only this header.
+
+// ---------------------------------------------------------------- shaders
+// The renderers hand whole runs of pixels to a shader, an object made afresh
+// for every column. A run is the pixels of one floor or ceiling span or of
+// one face: they share every record field but position.y, depth and
+// texCoords.y. The renderer fills in the shared fields of the record and,
+// for a run of at least one pixel, calls the shader's flat<Increment>() or
+// face<Increment>() with the record and the run, which says what the varying
+// fields are pixel by pixel; Increment is the row step, -1 for runs drawn
+// upward (floors, floor-step faces), +1 for runs drawn downward. The shader
+// colours the run's pixels in order, exactly as the pixel procedure would
+// colour each pixel's record; how it does so is its business. A plain pixel
+// procedure is drawn as a shader that fills in the record pixel by pixel
+// (GLK_eachFlatPixel, GLK_eachFacePixel) and calls the procedure. A shader's members live in the
+// column procedure's locals for the column. The shader's shape:
+//   void beginColumn(uint16_t x);   before the first run of screen column x
+//   template <int Increment> void flat(GLK_PixelInfo *, const GLK_FlatRun &);
+//   template <int Increment> void face(GLK_PixelInfo *, const GLK_FaceRun &);
+//   void endColumn();               after the column's last run
+
+// A floor or ceiling run: pixel k (0 ... rows - 1) is row y + k * Increment
+// at depth depthBefore + (k + 1) * step, made 0 where negative (clamp is set
+// when that may happen: the depth moves one way, so clamp clear means no
+// pixel's depth is negative).
+struct GLK_FlatRun {
+  int32_t y;
+  int32_t rows;  // at least 1
+  int32_t depthBefore;
+  int32_t step;
+  bool clamp;
+};
+
+// A face run: pixel k is row y + k * Increment with the vertical texture
+// coordinate coord_k / 1024 (a signed 64-bit division, truncating), where
+// coord_k = coord - k * coordStep for Increment -1 and coord + k * coordStep
+// for +1, in unsigned 64-bit arithmetic; it moves one way along the run.
+// plain is set when no coord_k is negative (as a signed value): the division
+// is then a shift.
+struct GLK_FaceRun {
+  int32_t y;
+  int32_t rows;  // at least 1
+  uint64_t coord;
+  uint64_t coordStep;
+  bool plain;
+};
+
+// coord_k of the run's last pixel.
+template <int Increment>
+constexpr uint64_t GLK_faceRunLastCoord(const GLK_FaceRun &run) {
+  const uint64_t travel = uint64_t(run.rows - 1) * run.coordStep;
+  return Increment < 0 ? run.coord - travel : run.coord + travel;
+}
+
+// The pixels of a flat run one by one: record filled in, pixel(record)
+// called. Clamp must be run.clamp, or false where the caller knows no depth
+// is negative. A shader uses these for runs it has no loop of its own for.
+
+template <int Increment, bool Clamp, typename PixelF>
+inline GLK_ALWAYS_INLINE void GLK_eachFlatPixel(GLK_PixelInfo *pixelInfo, const GLK_FlatRun &run,
+                                                 PixelF &&pixel) {
+  int32_t depth = run.depthBefore;
+  int32_t y = run.y;
+  for (int32_t k = 0; k < run.rows; ++k, y += Increment) {
+    depth += run.step;
+    pixelInfo->position.y = y;
+    pixelInfo->depth = Clamp && depth < 0 ? 0 : depth;
+    pixel(pixelInfo);
+  }
+}
+
+// The pixels of a face run one by one, likewise; Plain must be run.plain.
+template <int Increment, bool Plain, typename PixelF>
+inline GLK_ALWAYS_INLINE void GLK_eachFacePixel(GLK_PixelInfo *pixelInfo, const GLK_FaceRun &run,
+                                                 PixelF &&pixel) {
+  uint64_t coord = run.coord;
+  int32_t y = run.y;
+  for (int32_t k = 0; k < run.rows; ++k, y += Increment) {
+    pixelInfo->position.y = y;
+    pixelInfo->texCoords.y = Plain ? static_cast<GLK_Unit>(coord >> 10)
+                                   : static_cast<GLK_Unit>(static_cast<int64_t>(coord) / 1024);
+    coord = Increment < 0 ? coord - run.coordStep : coord + run.coordStep;
+    pixel(pixelInfo);
+  }
+}
+
+// ---------------------------------------------------------------- the renderer calls
 // Draws one frame of the 3D view of a world with per-square floor and
 // (optional, may be null) ceiling heights through PixelFunc, every row of every
 // column exactly once. typeFunction (may be null) fills the hits' type.
@@ -214,6 +302,35 @@ template <GLK_PixelFunction PixelFunc>
 void GLK_renderComplex(GLK_Camera cam, GLK_ArrayFunction floorHeightFunc,
                        GLK_ArrayFunction ceilingHeightFunc, GLK_ArrayFunction typeFunction,
                        GLK_RayConstraints constraints);
+
+// GLK_renderComplex with a shader (see "shaders" above) in place of a plain
+// pixel procedure: the same pixels in the same order.
+template <typename Shader>
+void GLK_renderComplexShaded(GLK_Camera cam, GLK_ArrayFunction floorHeightFunc,
+                             GLK_ArrayFunction ceilingHeightFunc, GLK_ArrayFunction typeFunction,
+                             GLK_RayConstraints constraints);
+
+// The value the complex renderer's casts compare from square to square: the
+// floor height << 16 | the ceiling height's low 16 bits, so that squares
+// differing in either make a hit.
+constexpr GLK_Unit GLK_packFloorCeil(GLK_Unit floor, GLK_Unit ceiling) {
+  return static_cast<GLK_Unit>((static_cast<uint32_t>(floor) << 16) |
+                               (static_cast<uint32_t>(ceiling) & 0xFFFF));
+}
+// GLK_packFloorCeil of the two bound height functions at a square.
+template <GLK_ArrayFunction Floor, GLK_ArrayFunction Ceil>
+GLK_Unit GLK_boundFloorCeil(int16_t x, int16_t y);
+
+// GLK_renderComplexShaded with the floor, ceiling and type functions bound
+// at compile time: every cast and every height lookup calls them directly,
+// so they can be expanded in place, and each column is drawn hit by hit as
+// its ray is cast, the ray stopping once the column is closed. Ceil and Type
+// must not be null. The casts step through squares with FloorCeil, which
+// must answer GLK_packFloorCeil(Floor(x, y), Ceil(x, y)): a caller that can
+// answer it more cheaply (from values it keeps for the frame) passes its own.
+template <typename Shader, GLK_ArrayFunction Floor, GLK_ArrayFunction Ceil, GLK_ArrayFunction Type,
+          GLK_ArrayFunction FloorCeil = GLK_boundFloorCeil<Floor, Ceil>>
+void GLK_renderComplexBound(GLK_Camera cam, GLK_RayConstraints constraints);
 
 // Draws a flat-floored world whose walls are squares of non-zero floor height,
 // one wall per column, through PixelFunc. rollFunc (may be null) rolls walls

@@ -1,6 +1,6 @@
 // Casting rays through the square grid: one ray with all its hits, the first
 // hit only, and one ray per screen column of a camera.
-#include "glintkit/glintkit_render.h"
+#include "glintkit/glintkit_internal.h"
 
 GLK_ArrayFunction _GLK_rollFunction = nullptr;
 

@@ -1,6 +1,6 @@
 // The renderers' per-call scratch globals and the non-template pieces of the
 // two renderers: their set-up, their array functions and the infinite hit.
-#include "glintkit/glintkit_render.h"
+#include "glintkit/glintkit_internal.h"
 
 // Per-frame scratch of the renderer calls, valid until the next call.
 GLK_Camera _GLK_camera = {};
@@ -59,7 +59,7 @@ void _GLK_setUpSimple(const GLK_Camera *cam, GLK_ArrayFunction floorHeightFunc,
 GLK_Unit _GLK_floorCeilFunction(int16_t x, int16_t y) {
   const GLK_Unit f = _GLK_floorFunction(x, y);
   if (_GLK_ceilFunction == nullptr) return f;
-  return _GLK_packFloorCeil(f, _GLK_ceilFunction(x, y));
+  return GLK_packFloorCeil(f, _GLK_ceilFunction(x, y));
 }
 
 GLK_Unit _floorHeightNotZeroFunction(int16_t x, int16_t y) {

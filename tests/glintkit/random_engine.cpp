@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "glintkit/glintkit_internal.h"
 #include "glintkit/glintkit_render.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "glintkit/fixture.h"
+#include "glintkit/glintkit_internal.h"
 #include "glintkit/glintkit_render.h"
 
 using namespace glkt;

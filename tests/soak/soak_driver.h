@@ -3,6 +3,7 @@
 // and restarts), and checks after every step that the game's records are still
 // sound. Shared by the short soak test and the long soak tool.
 #pragma once
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -617,7 +618,7 @@ inline bool soakAfterStep(SoakDriver *d, uint32_t steps) {
   }
   if (KRN_player.health < c.minHealth) c.minHealth = KRN_player.health;
   const uint8_t cards = KRN_player.cards & 7;
-  if (sameStart) c.cards += uint32_t(__builtin_popcount(cards & ~d->lastCards));
+  if (sameStart) c.cards += uint32_t(std::popcount(uint32_t(cards & ~d->lastCards)));
   d->lastCards = cards;
   if (KRN_player.justTeleported && !d->lastTeleported) c.teleports++;
   d->lastTeleported = KRN_player.justTeleported;
