@@ -18,10 +18,12 @@ extern const int8_t KRN_backgroundBlurOffsets[9];
 extern const uint8_t KRN_ditheringPatterns[72];
 
 // Colours exactly one pixel of the 3D view through KRN_setPixel; reads the
-// record and leaves it unchanged. Bound into the complex renderer.
+// record and leaves it unchanged. A renderer bound to it (GLK_renderComplex)
+// draws the view pixel by pixel: the tests compare KRN_renderWorld with it.
 void KRN_pixelFunc(GLK_PixelInfo *pixel);
-// The 3D view of the loaded level from KRN_player.camera through
-// KRN_pixelFunc: rows 0 ... camera.resolution.y - 1.
+// The 3D view of the loaded level from KRN_player.camera in KRN_pixelFunc's
+// colours, shaded run by run through the bound complex renderer: rows
+// 0 ... camera.resolution.y - 1. The game draws its view with this.
 void KRN_renderWorld();
 
 // Texel (u / 32, v / 32) of the level's wall texture textureIndex (0 ... 6).

@@ -1,7 +1,11 @@
 // Shading of the 3D view: wall textures, flat floor and ceiling colours, the
-// side shadow, distance fog with an ordered dither, and the sky. The complex
-// renderer is instantiated here with KRN_pixelFunc bound at compile time, so
-// the shading is expanded inline into its column loops.
+// side shadow, distance fog with an ordered dither, and the sky. The game's
+// view is drawn by KRN_renderWorld, which binds the complex renderer to
+// KRN_WorldShader and its floor, ceiling and type functions at compile time
+// and shades whole runs of pixels; KRN_pixelFunc shades one pixel at a time,
+// the same colours, for the tests and the rare runs the shader has no loop
+// for. The rules of what a pixel shows are the per-texel helpers below, which
+// both use.
 #include <cstdio>
 #include <cstring>
 
@@ -148,6 +152,47 @@ static inline uint32_t fogShadowOf(GLK_Unit depth) {
   return d >= 65536 ? 255u : d >> 8;
 }
 
+// ---- What a pixel shows ------------------------------------------------------
+// The rules both KRN_pixelFunc and KRN_WorldShader follow, one helper each.
+
+// The level's door picture.
+static const uint8_t *doorTexture() {
+  return KRN_wallTextures[KRN_currentLevel.levelPointer->doorTextureIndex & 15];
+}
+
+// Faces hit with direction code 2 or 3 are one shade darker.
+static inline uint8_t faceSideShadow(const GLK_PixelInfo *p) {
+  return uint8_t(p->hit.direction / 2);
+}
+
+// The level texture (0 ... 7, KRN_TRANSPARENT_TEXTURE shows the sky) of a
+// face: floor-step faces take the type's low three bits, ceiling-step faces
+// the next three. On a door's face it is the texture below the door's square.
+static inline uint32_t faceTexture(const GLK_PixelInfo *p) {
+  const GLK_Unit type = p->hit.type;
+  return uint32_t(p->isFloor ? (type & 7) : ((type >> 3) & 7));
+}
+
+// A door's floor-step face shows the door picture on its upper square.
+static inline bool isDoorFace(const GLK_PixelInfo *p) {
+  return p->isFloor && (p->hit.type & KRN_TILE_PROPERTY_MASK) == KRN_TILE_PROPERTY_DOOR;
+}
+// Whether the vertical coordinate v of a door's face, measured down from its
+// upper edge, lies on the door picture.
+static inline bool onDoorPicture(GLK_Unit v) { return v <= KRN_DOOR_TEXTURE_HEIGHT; }
+
+// Added to a face's vertical coordinate before the texel row is taken:
+// squeezers count it from their moving top, every other face from its upper
+// edge.
+static inline GLK_Unit faceCoordOffset(const GLK_PixelInfo *p) {
+  return (p->hit.type & KRN_TILE_PROPERTY_MASK) == KRN_TILE_PROPERTY_SQUEEZER ? p->wallHeight : 0;
+}
+
+// A ceiling this high is open sky.
+static inline bool isOpenCeiling(const GLK_PixelInfo *p) {
+  return p->height >= KRN_OPEN_CEILING_HEIGHT;
+}
+
 // Colour index of a pixel of the view, or KRN_SHOWS_SKY: everything the
 // shading does but the sky itself.
 static inline GLK_ALWAYS_INLINE uint16_t worldColor(const GLK_PixelInfo *pixel) {
@@ -158,34 +203,22 @@ static inline GLK_ALWAYS_INLINE uint16_t worldColor(const GLK_PixelInfo *pixel) 
   uint8_t color;
   uint8_t shadow = 0;
   if (pixel->isWall) {
-    const GLK_Unit type = pixel->hit.type;
-    const GLK_Unit property = type & KRN_TILE_PROPERTY_MASK;
-    GLK_Unit v = pixel->texCoords.y;
-    // Faces hit with direction code 2 or 3 are one shade darker.
-    shadow = uint8_t(pixel->hit.direction / 2);
-    uint8_t texture;
-    if (!pixel->isFloor) {
-      texture = (type >> 3) & 7;
-      if (property == KRN_TILE_PROPERTY_SQUEEZER) v += pixel->wallHeight;
-    } else if (property == KRN_TILE_PROPERTY_DOOR && v <= KRN_DOOR_TEXTURE_HEIGHT) {
-      // The upper square of a door's face, measured down from its upper edge.
-      texture = 0xFF;
-      const uint8_t *door = KRN_wallTextures[KRN_currentLevel.levelPointer->doorTextureIndex & 15];
-      color = KRN_getTexel(door, uint8_t(pixel->texCoords.x >> 5), uint8_t(v / 32));
+    shadow = faceSideShadow(pixel);
+    // texCoords.x runs 0 ... 1023 along a face, so the shift is its division.
+    const uint8_t u = uint8_t(pixel->texCoords.x >> 5);
+    const GLK_Unit v = pixel->texCoords.y;
+    if (isDoorFace(pixel) && onDoorPicture(v)) {
+      color = KRN_getTexel(doorTexture(), u, uint8_t(v / 32));
     } else {
-      texture = type & 7;
-      if (property == KRN_TILE_PROPERTY_SQUEEZER) v += pixel->wallHeight;
-    }
-    if (texture != 0xFF) {
+      const uint32_t texture = faceTexture(pixel);
       if (texture == KRN_TRANSPARENT_TEXTURE) return KRN_SHOWS_SKY;
-      // texCoords.x runs 0 ... 1023 along a face, so the shift is its division.
-      color = KRN_getTexel(KRN_currentLevel.textures[texture], uint8_t(pixel->texCoords.x >> 5),
-                           uint8_t(v / 32));
+      color = KRN_getTexel(KRN_currentLevel.textures[texture], u,
+                           uint8_t((v + faceCoordOffset(pixel)) / 32));
     }
   } else if (pixel->isFloor) {
     color = KRN_currentLevel.floorColor;
   } else {
-    if (pixel->height >= KRN_OPEN_CEILING_HEIGHT) return KRN_SHOWS_SKY;
+    if (isOpenCeiling(pixel)) return KRN_SHOWS_SKY;
     color = KRN_currentLevel.ceilingColor;
   }
   if (color == KRN_TRANSPARENT_COLOR) return KRN_SHOWS_SKY;
@@ -253,10 +286,6 @@ static void keepFlatShades() {
       for (uint32_t fog = 0; fog < 256; ++fog)
         KRN_flatShades[k][cell][fog] =
             palette_minusValue(colors[k], KRN_fogTable.minus[fog * 8 + cell]);
-}
-
-static const uint8_t *doorTexture() {
-  return KRN_wallTextures[KRN_currentLevel.levelPointer->doorTextureIndex & 15];
 }
 
 // Makes the face columns of every picture of the level that changed.
@@ -448,7 +477,7 @@ struct KRN_WorldShader {
       color = KRN_currentLevel.floorColor;
       which = 0;
     } else {
-      if (p->height >= KRN_OPEN_CEILING_HEIGHT) return sky<Increment>(run.y, run.rows);
+      if (isOpenCeiling(p)) return sky<Increment>(run.y, run.rows);
       color = KRN_currentLevel.ceilingColor;
       which = 1;
     }
@@ -474,13 +503,11 @@ struct KRN_WorldShader {
 
   template <int Increment>
   inline GLK_ALWAYS_INLINE void face(GLK_PixelInfo *p, const GLK_FaceRun &run) {
-    const GLK_Unit type = p->hit.type;
-    const GLK_Unit property = type & KRN_TILE_PROPERTY_MASK;
-    const uint32_t texture = uint32_t(p->isFloor ? (type & 7) : ((type >> 3) & 7));
-    const bool door = p->isFloor && property == KRN_TILE_PROPERTY_DOOR;
+    const uint32_t texture = faceTexture(p);
+    const bool door = isDoorFace(p);
     if (texture == KRN_TRANSPARENT_TEXTURE && !door) return sky<Increment>(run.y, run.rows);
-    // Squeezers count v from their moving top: folded into the coordinate.
-    const GLK_Unit vAdd = property == KRN_TILE_PROPERTY_SQUEEZER ? p->wallHeight : 0;
+    // The squeezer's offset folded into the coordinate (0 on a door's face).
+    const GLK_Unit vAdd = faceCoordOffset(p);
     // The shifts below are exact while every v + vAdd lies in 0 ... INT32_MAX.
     const uint64_t last = GLK_faceRunLastCoord<Increment>(run);
     const uint64_t most = (Increment < 0 ? run.coord : last) >> 10;
@@ -489,7 +516,7 @@ struct KRN_WorldShader {
     const uint32_t u = uint32_t(p->texCoords.x >> 5) & 31;
     // Depth is the same down the whole face: two shades, by row parity.
     const uint32_t fog = fogShadowOf(p->depth) * 8 + (uint32_t(x) & 3);
-    const uint8_t shadow = uint8_t(p->hit.direction / 2);
+    const uint8_t shadow = faceSideShadow(p);
     const uint8_t evenShade = faceShade(fog, shadow);
     const uint8_t oddShade = faceShade(fog + 4, shadow);
     if (door) return doorFace<Increment>(run, texture, u, evenShade, oddShade);
@@ -515,7 +542,7 @@ struct KRN_WorldShader {
     for (int32_t k = 0; k < run.rows; ++k, y += Increment) {
       const GLK_Unit v = GLK_Unit(coord >> 10);
       coord = Increment < 0 ? coord - run.coordStep : coord + run.coordStep;
-      const bool upper = v <= KRN_DOOR_TEXTURE_HEIGHT;
+      const bool upper = onDoorPicture(v);
       if (!upper && lowerSky) {
         skyPixel(y);
         continue;

@@ -30,9 +30,11 @@
 // column is closed. Both give exactly the pixels of the plain procedure
 // binding.
 //
-// Arithmetic: integers only. Every division truncates toward zero unless a
-// function says otherwise. Products that the game keeps inside 32 bits are
-// computed exactly; where a value could leave 32 bits it wraps explicitly or,
+// Arithmetic: integers, but for one root: the ray casts take a ray's length
+// through the floating-point square root and correct it to the exact integer
+// root, so every result is that of integer arithmetic. Every division
+// truncates toward zero unless a function says otherwise. Products that the
+// game keeps inside 32 bits are computed exactly; where a value could leave 32 bits it wraps explicitly or,
 // where noted, is computed wider. No argument the types allow is undefined.
 #pragma once
 #include <cstdint>
