@@ -159,28 +159,41 @@ static void KRN_updateProjectiles(uint8_t substractFrames) {
   }
 }
 
-// The rotating checks look at up to 8 records of a list per step.
-static uint8_t KRN_recordsCheckedThisStep(uint8_t recordCount) {
-  return recordCount < KRN_RECORDS_CHECKED_PER_FRAME ? recordCount : KRN_RECORDS_CHECKED_PER_FRAME;
+// The rotating check of a list of recordCount records: each step looks at up
+// to 8 of them, check(index) for each, going on from where the step before
+// stopped. Removed records may leave checkedIndex past the end of the list:
+// the pass then starts over. atPassStart() runs first when this step begins a
+// pass at the list's first record.
+template <typename AtPassStart, typename Check>
+static void KRN_checkRecordsInTurn(uint8_t &checkedIndex, uint8_t recordCount,
+                                   AtPassStart &&atPassStart, Check &&check) {
+  if (recordCount == 0) return;
+  if (checkedIndex >= recordCount) checkedIndex = 0;
+  if (checkedIndex == 0) atPassStart();
+  const uint8_t count =
+      recordCount < KRN_RECORDS_CHECKED_PER_FRAME ? recordCount : KRN_RECORDS_CHECKED_PER_FRAME;
+  for (uint8_t k = 0; k < count; ++k) {
+    check(checkedIndex);
+    checkedIndex = uint8_t((checkedIndex + 1) % recordCount);
+  }
 }
+static void KRN_noPassStart() {}
 
 static void KRN_updateDoors() {
   KRN_CurrentLevel &l = KRN_currentLevel;
   if (l.doorRecordCount == 0) return;
-  if (l.checkedDoorIndex >= l.doorRecordCount) l.checkedDoorIndex = 0;
 
   // A new pass over the doors counts the missing-card display down.
-  if (l.checkedDoorIndex == 0) {
+  const auto countDown = [] {
     const uint8_t c = KRN_player.cards >> KRN_CARDS_COUNTDOWN_SHIFT;
     if (c < 2) KRN_player.cards &= KRN_CARDS_HELD_MASK;
     else
       KRN_player.cards =
           uint8_t((KRN_player.cards & 0x7F) | ((c - 1) << KRN_CARDS_COUNTDOWN_SHIFT));
-  }
+  };
 
-  const uint8_t count = KRN_recordsCheckedThisStep(l.doorRecordCount);
-  for (uint8_t k = 0; k < count; ++k) {
-    KRN_DoorRecord &d = l.doorRecords[l.checkedDoorIndex];
+  KRN_checkRecordsInTurn(l.checkedDoorIndex, l.doorRecordCount, countDown, [&l](uint8_t i) {
+    KRN_DoorRecord &d = l.doorRecords[i];
     const int16_t dx = int16_t(KRN_player.squarePosition[0] - d.coords[0]);
     const int16_t dy = int16_t(KRN_player.squarePosition[1] - d.coords[1]);
     const bool near = dx >= -KRN_DOOR_CHECK_DISTANCE && dx <= KRN_DOOR_CHECK_DISTANCE &&
@@ -199,8 +212,7 @@ static void KRN_updateDoors() {
     }
     if (opening != (d.state & KRN_DOOR_OPENING_BIT)) KRN_playGameSound(KRN_SOUND_DOOR, 255);
     d.state = uint8_t((d.state & ~KRN_DOOR_OPENING_BIT) | opening);
-    l.checkedDoorIndex = uint8_t((l.checkedDoorIndex + 1) % l.doorRecordCount);
-  }
+  });
 
   // Every door moves one position per step: 31 steps from closed to open.
   for (uint8_t k = 0; k < l.doorRecordCount; ++k) {
@@ -213,19 +225,14 @@ static void KRN_updateDoors() {
 
 static void KRN_updateItemNearFlags() {
   KRN_CurrentLevel &l = KRN_currentLevel;
-  if (l.itemRecordCount == 0) return;
-  // Removed items may leave the index past the end of the list.
-  if (l.checkedItemIndex >= l.itemRecordCount) l.checkedItemIndex = 0;
-  const uint8_t count = KRN_recordsCheckedThisStep(l.itemRecordCount);
-  for (uint8_t k = 0; k < count; ++k) {
-    KRN_ItemRecord &r = l.itemRecords[l.checkedItemIndex];
+  KRN_checkRecordsInTurn(l.checkedItemIndex, l.itemRecordCount, KRN_noPassStart, [&l](uint8_t i) {
+    KRN_ItemRecord &r = l.itemRecords[i];
     const KRN_LevelElement &e = l.levelPointer->elements[r & KRN_ITEM_RECORD_INDEX_MASK];
     const GLK_Vector2D center = KRN_elementCenter(e);
     const bool near =
         KRN_isInActiveDistanceFromPlayer(center.x, center.y, KRN_elementFloor(e) + 512);
     r = uint8_t((r & KRN_ITEM_RECORD_INDEX_MASK) | (near ? KRN_ITEM_RECORD_ACTIVE_BIT : 0));
-    l.checkedItemIndex = uint8_t((l.checkedItemIndex + 1) % l.itemRecordCount);
-  }
+  });
 }
 
 static void KRN_setMonsterState(KRN_MonsterRecord &m, uint8_t state) {
@@ -235,11 +242,10 @@ static void KRN_setMonsterState(KRN_MonsterRecord &m, uint8_t state) {
 static void KRN_updateMonsters(uint32_t stepNumber) {
   KRN_CurrentLevel &l = KRN_currentLevel;
   if (l.monsterRecordCount == 0) return;
-  if (l.checkedMonsterIndex >= l.monsterRecordCount) l.checkedMonsterIndex = 0;
 
-  const uint8_t count = KRN_recordsCheckedThisStep(l.monsterRecordCount);
-  for (uint8_t k = 0; k < count; ++k) {
-    KRN_MonsterRecord &m = l.monsterRecords[l.checkedMonsterIndex];
+  KRN_checkRecordsInTurn(l.checkedMonsterIndex, l.monsterRecordCount, KRN_noPassStart,
+                         [&l](uint8_t i) {
+    KRN_MonsterRecord &m = l.monsterRecords[i];
     const uint8_t state = m.stateType & KRN_MONSTER_STATE_MASK;
     GLK_Unit x, y, z;
     KRN_getMonsterWorldPosition(&m, &x, &y, &z);
@@ -253,8 +259,7 @@ static void KRN_updateMonsters(uint32_t stepNumber) {
     } else if (state == KRN_MONSTER_STATE_INACTIVE) {
       KRN_setMonsterState(m, m.health == 0 ? KRN_MONSTER_STATE_DEAD : KRN_MONSTER_STATE_STANDING);
     }
-    l.checkedMonsterIndex = uint8_t((l.checkedMonsterIndex + 1) % l.monsterRecordCount);
-  }
+  });
 
   if (stepNumber % KRN_AI_UPDATE_FRAME_INTERVAL != 0) return;
   for (uint8_t j = 0; j < l.monsterRecordCount; ++j) {
