@@ -49,7 +49,7 @@ void drawMonsters() {
     const KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[i];
     const uint8_t state = m.stateType & KRN_MONSTER_STATE_MASK;
     if (state == KRN_MONSTER_STATE_INACTIVE) continue;
-    const uint8_t row = m.stateType >> 4;
+    const uint8_t row = KRN_monsterRowOf(m.stateType);
     if (row >= KRN_MONSTER_TYPE_COUNT) continue;  // no such monster type
     const GLK_Unit s = KRN_monsterSizeClass(KRN_monsterAttributeTable[row]);
     const GLK_Vector2D worldPosition = KRN_monsterCenter(m);

@@ -57,8 +57,25 @@ enum : uint8_t {
 };
 constexpr uint8_t KRN_MONSTER_STATE_MASK = 0x0F;
 
+// stateType packs the monster's kind above its state: bits 4-7 the row of
+// its kind (element code - 32, the row of its attribute word), bits 0-3 the state.
+constexpr uint8_t KRN_MONSTER_ROW_SHIFT = 4;
+constexpr uint8_t KRN_monsterRowOf(uint8_t stateType) {
+  return uint8_t(stateType >> KRN_MONSTER_ROW_SHIFT);
+}
+constexpr uint8_t KRN_monsterStateType(uint8_t row, uint8_t state) {
+  return uint8_t((row << KRN_MONSTER_ROW_SHIFT) | state);
+}
+
+// Monster coordinates count quarter squares.
+constexpr uint8_t KRN_MONSTER_COORDS_PER_SQUARE = 4;
+// The square (column or row) a monster coordinate lies in.
+constexpr int16_t KRN_monsterCoordSquare(int32_t c) {
+  return int16_t(c / KRN_MONSTER_COORDS_PER_SQUARE);
+}
+
 struct KRN_MonsterRecord {
-  uint8_t stateType;  // bits 4-7 attribute row (type - 32), bits 0-3 state
+  uint8_t stateType;  // KRN_monsterStateType(row, state)
   uint8_t coords[2];  // quarter squares: centre at KRN_monsterCenter
   uint8_t health;     // 0 = dying or dead
 };

@@ -75,13 +75,15 @@ static void addMonster(uint8_t slot, uint8_t type, uint8_t x, uint8_t y) {
   printLine("adding monster");
   KRN_MonsterRecord &monster =
       KRN_currentLevel.monsterRecords[KRN_currentLevel.monsterRecordCount++];
-  // Attribute row in the high nibble, state inactive.
-  monster.stateType = uint8_t(type * 16);
+  monster.stateType = KRN_monsterStateType(uint8_t(type - KRN_LEVEL_ELEMENT_MONSTER_WALKER),
+                                           KRN_MONSTER_STATE_INACTIVE);
   monster.health =
       KRN_monsterInitialHealth(KRN_monsterAttributeTable[type - KRN_LEVEL_ELEMENT_MONSTER_WALKER]);
   // Quarter squares: the centre lies 128 units off the square's centre.
-  monster.coords[0] = uint8_t(x * 4 + 2);
-  monster.coords[1] = uint8_t(y * 4 + 2);
+  monster.coords[0] =
+      uint8_t(x * KRN_MONSTER_COORDS_PER_SQUARE + KRN_MONSTER_COORDS_PER_SQUARE / 2);
+  monster.coords[1] =
+      uint8_t(y * KRN_MONSTER_COORDS_PER_SQUARE + KRN_MONSTER_COORDS_PER_SQUARE / 2);
   if (type == KRN_LEVEL_ELEMENT_MONSTER_BOSS) KRN_currentLevel.bossCount++;
 }
 

@@ -210,7 +210,8 @@ static void KRN_updateDoors() {
                     (KRN_player.cards & KRN_CARDS_HELD_MASK) | (2 << KRN_CARDS_COUNTDOWN_SHIFT));
       }
     }
-    if (opening != (d.state & KRN_DOOR_OPENING_BIT)) KRN_playGameSound(KRN_SOUND_DOOR, 255);
+    if (opening != (d.state & KRN_DOOR_OPENING_BIT))
+      KRN_playGameSound(KRN_SOUND_DOOR, KRN_FULL_VOLUME);
     d.state = uint8_t((d.state & ~KRN_DOOR_OPENING_BIT) | opening);
   });
 
@@ -243,8 +244,8 @@ static void KRN_updateMonsters(uint32_t stepNumber) {
   KRN_CurrentLevel &l = KRN_currentLevel;
   if (l.monsterRecordCount == 0) return;
 
-  KRN_checkRecordsInTurn(l.checkedMonsterIndex, l.monsterRecordCount, KRN_noPassStart,
-                         [&l](uint8_t i) {
+  // Monsters far from the player sleep, near ones wake.
+  const auto wakeOrSleep = [&l](uint8_t i) {
     KRN_MonsterRecord &m = l.monsterRecords[i];
     const uint8_t state = m.stateType & KRN_MONSTER_STATE_MASK;
     GLK_Unit x, y, z;
@@ -259,7 +260,8 @@ static void KRN_updateMonsters(uint32_t stepNumber) {
     } else if (state == KRN_MONSTER_STATE_INACTIVE) {
       KRN_setMonsterState(m, m.health == 0 ? KRN_MONSTER_STATE_DEAD : KRN_MONSTER_STATE_STANDING);
     }
-  });
+  };
+  KRN_checkRecordsInTurn(l.checkedMonsterIndex, l.monsterRecordCount, KRN_noPassStart, wakeOrSleep);
 
   if (stepNumber % KRN_AI_UPDATE_FRAME_INTERVAL != 0) return;
   for (uint8_t j = 0; j < l.monsterRecordCount; ++j) {
@@ -267,7 +269,7 @@ static void KRN_updateMonsters(uint32_t stepNumber) {
     const uint8_t state = m.stateType & KRN_MONSTER_STATE_MASK;
     if (state == KRN_MONSTER_STATE_INACTIVE || state == KRN_MONSTER_STATE_DEAD) continue;
     if (state == KRN_MONSTER_STATE_DYING) {
-      if ((m.stateType >> 4) == KRN_LEVEL_ELEMENT_MONSTER_BOSS - 32 && l.bossCount > 0) {
+      if (KRN_monsterRowOf(m.stateType) == KRN_LEVEL_ELEMENT_MONSTER_BOSS - 32 && l.bossCount > 0) {
         l.bossCount--;
         if (l.bossCount == 0) {
           puts("boss killed, giving player a card");

@@ -119,7 +119,7 @@ static uint8_t KRN_stateTowardPlayer(int16_t msx, int16_t msy) {
 static uint8_t KRN_rangedMonsterDecides(const KRN_MonsterRecord *monster, uint16_t attr,
                                         GLK_Vector2D center, int16_t *step) {
   const uint8_t state = monster->stateType & KRN_MONSTER_STATE_MASK;
-  const uint8_t row = monster->stateType >> 4;
+  const uint8_t row = KRN_monsterRowOf(monster->stateType);
   if (KRN_random() < KRN_monsterAggressivity(attr)) {
     if ((KRN_random() & 3) == 0) return KRN_MONSTER_STATE_STANDING;
     if (row + KRN_LEVEL_ELEMENT_MONSTER_WALKER != KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN)
@@ -140,8 +140,8 @@ static uint8_t KRN_closeMonsterDecides(KRN_MonsterRecord *monster, uint8_t attac
   if (state == KRN_MONSTER_STATE_STANDING) {
     const GLK_Camera &c = KRN_player.camera;
     if (KRN_taxicabDistance(mx, my, mz, c.position.x, c.position.y, c.height) > KRN_MELEE_RANGE)
-      return KRN_stateTowardPlayer(int16_t(monster->coords[0] / 4),
-                                   int16_t(monster->coords[1] / 4));
+      return KRN_stateTowardPlayer(KRN_monsterCoordSquare(monster->coords[0]),
+                                   KRN_monsterCoordSquare(monster->coords[1]));
     if (attackType == KRN_MONSTER_ATTACK_EXPLODE) {
       KRN_createExplosion(mx, my, mz);
       monster->health = 0;  // dying at the next monster update
@@ -149,7 +149,7 @@ static uint8_t KRN_closeMonsterDecides(KRN_MonsterRecord *monster, uint8_t attac
     }
     KRN_noteHitFrom(mx, my);
     KRN_playerChangeHealth(KRN_hitHealthChange(KRN_ATTACK_MELEE));
-    KRN_playGameSound(KRN_SOUND_CLICK, 255);
+    KRN_playGameSound(KRN_SOUND_CLICK, KRN_FULL_VOLUME);
     return KRN_MONSTER_STATE_ATTACKING;
   }
   if (state == KRN_MONSTER_STATE_ATTACKING) return KRN_MONSTER_STATE_STANDING;
@@ -159,7 +159,7 @@ static uint8_t KRN_closeMonsterDecides(KRN_MonsterRecord *monster, uint8_t attac
 
 void KRN_monsterPerformAI(KRN_MonsterRecord *monster) {
   const uint8_t state = monster->stateType & KRN_MONSTER_STATE_MASK;
-  const uint8_t row = monster->stateType >> 4;
+  const uint8_t row = KRN_monsterRowOf(monster->stateType);
   const uint16_t attr = row < KRN_MONSTER_TYPE_COUNT ? KRN_monsterAttributeTable[row] : 0;
   const uint8_t attackType = KRN_monsterAttackType(attr);
   GLK_Unit mx, my, mz;
@@ -191,15 +191,17 @@ void KRN_monsterPerformAI(KRN_MonsterRecord *monster) {
   // Final check for every outcome: a step of more than 512 or too little
   // room keeps the monster where it is. Colliding items count as one square
   // of extra floor.
-  const GLK_Unit h0 =
-      KRN_floorCollisionHeightAt(int16_t(monster->coords[0] / 4), int16_t(monster->coords[1] / 4));
-  const GLK_Unit h1 = KRN_floorCollisionHeightAt(newX / 4, newY / 4);
+  const GLK_Unit h0 = KRN_floorCollisionHeightAt(KRN_monsterCoordSquare(monster->coords[0]),
+                                                 KRN_monsterCoordSquare(monster->coords[1]));
+  const int16_t newSquareX = KRN_monsterCoordSquare(newX);
+  const int16_t newSquareY = KRN_monsterCoordSquare(newY);
+  const GLK_Unit h1 = KRN_floorCollisionHeightAt(newSquareX, newSquareY);
   if (GLK_abs(h0 - h1) > KRN_MONSTER_STEP_HEIGHT ||
-      KRN_ceilingHeightAt(newX / 4, newY / 4) - h1 < KRN_MONSTER_MIN_SPACE) {
+      KRN_ceilingHeightAt(newSquareX, newSquareY) - h1 < KRN_MONSTER_MIN_SPACE) {
     newState = KRN_MONSTER_STATE_STANDING;
   } else {
     monster->coords[0] = uint8_t(newX);
     monster->coords[1] = uint8_t(newY);
   }
-  monster->stateType = uint8_t((row << 4) | newState);
+  monster->stateType = KRN_monsterStateType(row, newState);
 }

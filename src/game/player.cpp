@@ -26,7 +26,8 @@ void KRN_getPlayerWeaponInfo(uint8_t *ammoType, uint8_t *projectileCount, uint8_
 void KRN_playerRotateWeapon(uint8_t next) {
   const uint8_t start = KRN_player.weapon;
   do {
-    KRN_player.weapon = uint8_t((KRN_player.weapon + (next ? 7 : 5)) % KRN_WEAPON_COUNT);
+    KRN_player.weapon =
+        uint8_t((KRN_player.weapon + (next ? 1 : KRN_WEAPON_COUNT - 1)) % KRN_WEAPON_COUNT);
     uint8_t ammoType, count, canShoot;
     KRN_getPlayerWeaponInfo(&ammoType, &count, &canShoot);
     if (canShoot) return;
@@ -44,6 +45,10 @@ static GLK_Unit KRN_distanceFromPlayer(GLK_Unit x, GLK_Unit y, GLK_Unit z) {
 // its centre, or touching the player as the walk measures it (1900 from the
 // floor under it): whatever stops the player's walk is close enough to stab,
 // also on a step higher than his floor.
+// The knife reaches monsters within about 60 degrees of the view: the
+// cosine of the angle must be above this, just under cos 60 degrees (512).
+constexpr GLK_Unit KRN_KNIFE_CONE_COS = GLK_SQUARE_UNITS / 2 - 1;
+
 static KRN_MonsterRecord *KRN_knifeTarget() {
   const GLK_Camera &c = KRN_player.camera;
   for (uint8_t j = 0; j < KRN_currentLevel.monsterRecordCount; ++j) {
@@ -51,12 +56,13 @@ static KRN_MonsterRecord *KRN_knifeTarget() {
     if ((m->stateType & KRN_MONSTER_STATE_MASK) == KRN_MONSTER_STATE_INACTIVE) continue;
     GLK_Unit mx, my, mz;
     KRN_getMonsterWorldPosition(m, &mx, &my, &mz);
-    const GLK_Unit floor = KRN_floorHeightAt(int16_t(m->coords[0] / 4), int16_t(m->coords[1] / 4));
+    const GLK_Unit floor = KRN_monsterFloor(*m);
     if (KRN_distanceFromPlayer(mx, my, mz) > KRN_MELEE_RANGE &&
         !KRN_elementCollides(c.position.x, c.position.y, c.height, mx, my, floor))
       continue;
     if (GLK_vectorsAngleCos(KRN_player.direction,
-                            GLK_Vector2D{mx - c.position.x, my - c.position.y}) <= 511)
+                            GLK_Vector2D{mx - c.position.x, my - c.position.y}) <=
+        KRN_KNIFE_CONE_COS)
       continue;
     return m;
   }
@@ -107,7 +113,7 @@ static void KRN_fireWeapon() {
     return;
   }
 
-  KRN_playGameSound(KRN_weaponSounds[KRN_player.weapon], 255);
+  KRN_playGameSound(KRN_weaponSounds[KRN_player.weapon], KRN_FULL_VOLUME);
   KRN_player.ammo[ammoType] = uint8_t(KRN_player.ammo[ammoType] - count);
   const uint8_t fireType = KRN_weaponFireType(attr);
   if (fireType != KRN_WEAPON_FIRE_TYPE_MELEE) {
@@ -181,7 +187,7 @@ static void KRN_teleportFrom(uint8_t i) {
     c.height = KRN_elementFloor(t) + GLK_EYE_HEIGHT;
     KRN_player.justTeleported = 1;
     l.itemRecords[j] |= KRN_ITEM_RECORD_ACTIVE_BIT;
-    KRN_playGameSound(KRN_SOUND_PLASMA, 255);
+    KRN_playGameSound(KRN_SOUND_PLASMA, KRN_FULL_VOLUME);
     return;
   }
 }
@@ -232,7 +238,7 @@ static void KRN_touchItems() {
     if (KRN_touchItem(e.type)) {
       KRN_removeItem(i);  // record i now holds the next item
       KRN_player.lastItemTakenFrame = KRN_game.frame;
-      KRN_playGameSound(KRN_SOUND_CLICK, 255);
+      KRN_playGameSound(KRN_SOUND_CLICK, KRN_FULL_VOLUME);
     } else {
       ++i;
     }

@@ -25,6 +25,6 @@ uint8_t KRN_distantSoundVolume(GLK_Unit x, GLK_Unit y, GLK_Unit z) {
   const uint64_t d = uint64_t(distance1D(x, camera.position.x)) + distance1D(y, camera.position.y) +
                      distance1D(z, camera.height);
   if (d >= uint64_t(KRN_SFX_MAX_DISTANCE)) return 0;
-  const uint32_t v = 255 - (255 * uint32_t(d)) / KRN_SFX_MAX_DISTANCE;
+  const uint32_t v = KRN_FULL_VOLUME - (KRN_FULL_VOLUME * uint32_t(d)) / KRN_SFX_MAX_DISTANCE;
   return uint8_t((v * v) / 256);
 }

@@ -9,6 +9,10 @@
 // Beyond this taxicab distance from the player a sound is silent.
 constexpr GLK_Unit KRN_SFX_MAX_DISTANCE = 20480;
 
+// The loudest volume: sounds of the player's own doing, and a sound at
+// distance 0.
+constexpr uint8_t KRN_FULL_VOLUME = 255;
+
 // Plays effect soundIndex (0 ... 5) at volume (0 ... 255) unless sound is off
 // in the settings or this effect has already been started in the current game
 // step (KRN_game.soundsPlayedThisFrame, cleared at the start of every step):

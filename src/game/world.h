@@ -37,7 +37,7 @@ constexpr GLK_Unit KRN_squareCenter(int32_t s) {
 
 // Monster coordinates count quarter squares; a monster stands in the middle
 // of its quarter square.
-constexpr GLK_Unit KRN_MONSTER_COORD_UNITS = GLK_SQUARE_UNITS / 4;
+constexpr GLK_Unit KRN_MONSTER_COORD_UNITS = GLK_SQUARE_UNITS / KRN_MONSTER_COORDS_PER_SQUARE;
 constexpr GLK_Unit KRN_monsterCoordCenter(int32_t c) {
   return c * KRN_MONSTER_COORD_UNITS + KRN_MONSTER_COORD_UNITS / 2;
 }
@@ -53,5 +53,6 @@ inline GLK_Unit KRN_elementFloor(const KRN_LevelElement &e) {
   return KRN_floorHeightAt(e.coords[0], e.coords[1]);
 }
 inline GLK_Unit KRN_monsterFloor(const KRN_MonsterRecord &m) {
-  return KRN_floorHeightAt(int16_t(m.coords[0] / 4), int16_t(m.coords[1] / 4));
+  return KRN_floorHeightAt(KRN_monsterCoordSquare(m.coords[0]),
+                           KRN_monsterCoordSquare(m.coords[1]));
 }

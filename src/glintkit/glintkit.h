@@ -34,8 +34,9 @@
 // through the floating-point square root and correct it to the exact integer
 // root, so every result is that of integer arithmetic. Every division
 // truncates toward zero unless a function says otherwise. Products that the
-// game keeps inside 32 bits are computed exactly; where a value could leave 32 bits it wraps explicitly or,
-// where noted, is computed wider. No argument the types allow is undefined.
+// game keeps inside 32 bits are computed exactly; where a value could leave
+// 32 bits it wraps explicitly or, where noted, is computed wider. No argument
+// the types allow is undefined.
 #pragma once
 #include <cstdint>
 
@@ -270,7 +271,7 @@ constexpr uint64_t GLK_faceRunLastCoord(const GLK_FaceRun &run) {
 
 template <int Increment, bool Clamp, typename PixelF>
 inline GLK_ALWAYS_INLINE void GLK_eachFlatPixel(GLK_PixelInfo *pixelInfo, const GLK_FlatRun &run,
-                                                 PixelF &&pixel) {
+                                                PixelF &&pixel) {
   int32_t depth = run.depthBefore;
   int32_t y = run.y;
   for (int32_t k = 0; k < run.rows; ++k, y += Increment) {
@@ -284,7 +285,7 @@ inline GLK_ALWAYS_INLINE void GLK_eachFlatPixel(GLK_PixelInfo *pixelInfo, const 
 // The pixels of a face run one by one, likewise; Plain must be run.plain.
 template <int Increment, bool Plain, typename PixelF>
 inline GLK_ALWAYS_INLINE void GLK_eachFacePixel(GLK_PixelInfo *pixelInfo, const GLK_FaceRun &run,
-                                                 PixelF &&pixel) {
+                                                PixelF &&pixel) {
   uint64_t coord = run.coord;
   int32_t y = run.y;
   for (int32_t k = 0; k < run.rows; ++k, y += Increment) {

@@ -672,4 +672,3 @@ void _GLK_columnFunctionSimple(GLK_HitResult *hits, uint16_t hitCount, uint16_t 
                                                      _GLK_camResYLimit, camHeight,
                                                      (resY - y) * _GLK_horizontalDepthStep + 1, &p);
 }
-
