@@ -32,9 +32,12 @@ struct Table {
 };
 
 constexpr Table TABLES[] = {
-    {"WALL", &KRN_wallTextures[0][0], 16},   {"ITEM", &KRN_itemSprites[0][0], 13},
-    {"SKY", &KRN_backgroundImages[0][0], 3}, {"WEAPON", &KRN_weaponImages[0][0], 6},
-    {"EFFECT", &KRN_effectSprites[0][0], 4}, {"MONSTER", &KRN_monsterSprites[0][0], 19},
+    {"WALL", &KRN_wallTextures[0][0], 16},
+    {"ITEM", &KRN_itemSprites[0][0], 13},
+    {"SKY", &KRN_backgroundImages[0][0], 3},
+    {"WEAPON", &KRN_weaponImages[0][0], 6},
+    {"EFFECT", &KRN_effectSprites[0][0], 4},
+    {"MONSTER", &KRN_monsterSprites[0][0], KRN_MONSTER_SPRITE_COUNT},
     {"LOGO", &KRN_logoImage[0], 1},
 };
 

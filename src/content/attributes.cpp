@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-static_assert(std::size(KRN_monsterAttributeTable) == 7);
+static_assert(std::size(KRN_monsterAttributeTable) == KRN_MONSTER_TYPE_COUNT);
 static_assert(std::size(KRN_weaponAttributeTable) == 6);
 static_assert(std::size(KRN_projectileAttributeTable) == 5);
 static_assert(std::size(KRN_attackDamageTable) == 4);
@@ -16,7 +16,7 @@ namespace {
 constexpr bool tablesUnpackAsTuned() {
   for (uint8_t i = 0; i < KRN_MONSTER_TYPE_COUNT; ++i) {
     const uint16_t a = KRN_monsterAttributeTable[i];
-    const KRN_MonsterTuning &t = KRN_monsterTuning[i];
+    const KRN_MonsterTuning &t = KRN_monsterKinds[i].tuning;
     if (KRN_monsterAttackType(a) != t.attackType || KRN_monsterAggressivity(a) != t.aggressivity ||
         KRN_monsterSizeClass(a) != t.sizeClass || KRN_monsterInitialHealth(a) != t.health)
       return false;

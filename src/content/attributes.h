@@ -16,7 +16,7 @@ constexpr std::array<Word, N> KRN_packTable(const Row (&rows)[N], Pack pack) {
 }
 
 // ---- Monsters -------------------------------------------------------------
-// Word per monster type (row = type - 32):
+// Word per monster type (row = type - 32), packed from the kind rows:
 //   bits 0-2 attack type, bits 3-7 aggressivity, bits 8-9 sprite size class,
 //   bits 10-15 health / 4.
 enum : uint8_t {
@@ -34,25 +34,13 @@ struct KRN_MonsterTuning {
   uint8_t sizeClass;     // 0 ... 3
   uint8_t health;        // multiple of 4
 };
-inline constexpr KRN_MonsterTuning KRN_monsterTuning[] = {
-    {KRN_MONSTER_ATTACK_FIREBALL, 40, 2, 120},         // 0 walker
-    {KRN_MONSTER_ATTACK_FIREBALL_BULLET, 48, 3, 128},  // 1 cyclops
-    {KRN_MONSTER_ATTACK_MELEE, 248, 1, 68},            // 2 swordsman
-    {KRN_MONSTER_ATTACK_PLASMA, 48, 1, 92},            // 3 plasma cannon
-    {KRN_MONSTER_ATTACK_FIREBALL_BULLET, 72, 3, 252},  // 4 boss
-    {KRN_MONSTER_ATTACK_BULLET, 32, 0, 48},            // 5 tank
-    {KRN_MONSTER_ATTACK_EXPLODE, 248, 1, 60},          // 6 flying bomb
-};
-constexpr uint8_t KRN_MONSTER_TYPE_COUNT = std::size(KRN_monsterTuning);
-
 constexpr uint16_t KRN_packMonsterAttributes(const KRN_MonsterTuning &t) {
   return uint16_t((t.attackType & 7) | (t.aggressivity & 0xF8) | ((t.sizeClass & 3) << 8) |
                   ((t.health / 4) << 10));
 }
 
-inline constexpr auto KRN_monsterAttributeTable =
-    KRN_packTable<uint16_t>(KRN_monsterTuning, KRN_packMonsterAttributes);
-static_assert(KRN_monsterAttributeTable[0] == 0x7A29);
+// The tuning of each kind, KRN_monsterAttributeTable and the kind count are
+// in content/monster_kinds.h, included at the end of this file.
 
 constexpr uint8_t KRN_monsterAttackType(uint16_t attr) { return attr & 7; }
 // A ranged attacker attacks when a fresh random byte is below this (0 ... 248).
@@ -214,3 +202,6 @@ inline constexpr uint8_t KRN_attackDamageTable[] = {
 // Defined with the game's projectiles, since it draws from the game's random
 // sequence; content itself knows nothing of the game.
 uint8_t KRN_getDamageValue(uint8_t attackType);
+
+// The monster kinds, whose tuning rows are packed with the above.
+#include "content/monster_kinds.h"

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "content/monster_kinds.h"
+
 constexpr uint8_t KRN_TEXTURE_SIZE = 32;        // side of every image in pixels
 constexpr uint16_t KRN_IMAGE_SIZE = 528;        // bytes of one image
 constexpr uint8_t KRN_TRANSPARENT_COLOR = 175;  // palette index of "no pixel"
@@ -24,5 +26,6 @@ extern const uint8_t KRN_itemSprites[13][528];
 extern const uint8_t KRN_backgroundImages[3][528];
 extern const uint8_t KRN_weaponImages[6][528];
 extern const uint8_t KRN_effectSprites[4][528];
-extern const uint8_t KRN_monsterSprites[19][528];
+// The kinds' pictures, then dying and dead (content/monster_kinds.h).
+extern const uint8_t KRN_monsterSprites[KRN_MONSTER_SPRITE_COUNT][528];
 extern uint8_t KRN_logoImage[528];  // plain array; nothing writes it

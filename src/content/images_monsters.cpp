@@ -735,7 +735,8 @@ constexpr KRN_PackedImage dead = KRN_packImage(
 
 }  // namespace
 
-const uint8_t KRN_monsterSprites[19][528] = {
+// The pictures in the order of the kinds' frame numbers, dying and dead last.
+constexpr uint8_t KRN_monsterSprites[KRN_MONSTER_SPRITE_COUNT][528] = {
     KRN_IMAGE_BYTES(walkerA),  // 0 walker, frame A
     KRN_IMAGE_BYTES(walkerAttack),  // 1 walker attacking, the pods fire
     KRN_IMAGE_BYTES(walkerB),  // 2 walker, frame B
@@ -756,3 +757,15 @@ const uint8_t KRN_monsterSprites[19][528] = {
     KRN_IMAGE_BYTES(dying),  // 17 any robot dying: parts flying apart in sparks
     KRN_IMAGE_BYTES(dead),  // 18 any dead robot: a heap of wreckage
 };
+
+// A picture left out would be all zeros.
+static constexpr bool KRN_everyMonsterPictureGiven() {
+  for (const auto &picture : KRN_monsterSprites) {
+    bool given = false;
+    for (uint8_t byte : picture) given = given || byte != 0;
+    if (!given) return false;
+  }
+  return true;
+}
+static_assert(KRN_everyMonsterPictureGiven(),
+              "a picture for every frame number of the kinds, then dying and dead");

@@ -237,26 +237,17 @@ void KRN_draw() {
 
 // ---- Sprites -------------------------------------------------------------------
 const uint8_t *KRN_getMonsterSprite(uint8_t monsterType, uint8_t state, uint8_t frame) {
-  if (state == KRN_MONSTER_STATE_DEAD) return KRN_monsterSprites[18];
-  if (state == KRN_MONSTER_STATE_DYING) return KRN_monsterSprites[17];
-  // Per monster type: standing, attacking, moving frame A, moving frame B.
-  static constexpr uint8_t KRN_monsterFrames[][4] = {
-      {0, 1, 0, 2},      // 32 walker
-      {3, 4, 3, 5},      // 33 cyclops
-      {6, 7, 6, 6},      // 34 swordsman
-      {8, 9, 8, 8},      // 35 plasma cannon
-      {10, 12, 10, 11},  // 36 boss
-      {13, 15, 13, 14},  // 37 tank
-      {16, 16, 16, 16},  // 38 flying bomb, and any other type
-  };
-  constexpr uint8_t lastRow = std::size(KRN_monsterFrames) - 1;
-  uint8_t row = uint8_t(monsterType - KRN_LEVEL_ELEMENT_MONSTER_WALKER);
-  if (monsterType < KRN_LEVEL_ELEMENT_MONSTER_WALKER || row > lastRow) row = lastRow;
-  uint8_t column;
-  if (state == KRN_MONSTER_STATE_STANDING) column = 0;
-  else if (state == KRN_MONSTER_STATE_ATTACKING) column = 1;
-  else column = frame ? 2 : 3;
-  return KRN_monsterSprites[KRN_monsterFrames[row][column]];
+  if (state == KRN_MONSTER_STATE_DEAD) return KRN_monsterSprites[KRN_MONSTER_SPRITE_DEAD];
+  if (state == KRN_MONSTER_STATE_DYING) return KRN_monsterSprites[KRN_MONSTER_SPRITE_DYING];
+  // Any other type shows as the last kind.
+  const KRN_MonsterKind *kind = KRN_monsterKindOf(monsterType);
+  const KRN_MonsterFrames &frames =
+      (kind != nullptr ? *kind : KRN_monsterKinds[KRN_MONSTER_TYPE_COUNT - 1]).frames;
+  uint8_t picture;
+  if (state == KRN_MONSTER_STATE_STANDING) picture = frames.standing;
+  else if (state == KRN_MONSTER_STATE_ATTACKING) picture = frames.attacking;
+  else picture = frame ? frames.movingA : frames.movingB;
+  return KRN_monsterSprites[picture];
 }
 
 void KRN_getItemSprite(uint8_t elementType, const uint8_t **sprite, uint8_t *spriteSize) {

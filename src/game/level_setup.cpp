@@ -64,7 +64,8 @@ static void scanDoors(const KRN_Level *level) {
 
 static void addMonster(uint8_t slot, uint8_t type, uint8_t x, uint8_t y) {
   // Monsters the record table has no row for cannot be simulated.
-  if (type - KRN_LEVEL_ELEMENT_MONSTER_WALKER >= KRN_MONSTER_TYPE_COUNT) {
+  const KRN_MonsterKind *kind = KRN_monsterKindOf(type);
+  if (kind == nullptr) {
     printf("warning: element %u has unknown monster type %u!\n", unsigned(slot), unsigned(type));
     return;
   }
@@ -84,7 +85,7 @@ static void addMonster(uint8_t slot, uint8_t type, uint8_t x, uint8_t y) {
       uint8_t(x * KRN_MONSTER_COORDS_PER_SQUARE + KRN_MONSTER_COORDS_PER_SQUARE / 2);
   monster.coords[1] =
       uint8_t(y * KRN_MONSTER_COORDS_PER_SQUARE + KRN_MONSTER_COORDS_PER_SQUARE / 2);
-  if (type == KRN_LEVEL_ELEMENT_MONSTER_BOSS) KRN_currentLevel.bossCount++;
+  if (kind->isBoss()) KRN_currentLevel.bossCount++;
 }
 
 static void addLock(const KRN_Level *level, uint8_t type, uint8_t x, uint8_t y) {

@@ -269,7 +269,8 @@ static void KRN_updateMonsters(uint32_t stepNumber) {
     const uint8_t state = m.stateType & KRN_MONSTER_STATE_MASK;
     if (state == KRN_MONSTER_STATE_INACTIVE || state == KRN_MONSTER_STATE_DEAD) continue;
     if (state == KRN_MONSTER_STATE_DYING) {
-      if (KRN_monsterRowOf(m.stateType) == KRN_LEVEL_ELEMENT_MONSTER_BOSS - 32 && l.bossCount > 0) {
+      if ((KRN_monsterRowTraits(KRN_monsterRowOf(m.stateType)) & KRN_MONSTER_KIND_BOSS) &&
+          l.bossCount > 0) {
         l.bossCount--;
         if (l.bossCount == 0) {
           puts("boss killed, giving player a card");

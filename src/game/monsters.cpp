@@ -122,7 +122,7 @@ static uint8_t KRN_rangedMonsterDecides(const KRN_MonsterRecord *monster, uint16
   const uint8_t row = KRN_monsterRowOf(monster->stateType);
   if (KRN_random() < KRN_monsterAggressivity(attr)) {
     if ((KRN_random() & 3) == 0) return KRN_MONSTER_STATE_STANDING;
-    if (row + KRN_LEVEL_ELEMENT_MONSTER_WALKER != KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN)
+    if (KRN_monsterRowTraits(row) & KRN_MONSTER_KIND_SHOOTS)
       KRN_monsterShoot(monster, KRN_monsterAttackType(attr), center.x, center.y);
     return KRN_MONSTER_STATE_ATTACKING;
   }

@@ -17,6 +17,7 @@
 
 #include "content/constants.h"
 #include "content/level_format.h"
+#include "content/monster_kinds.h"
 #include "game/play.h"
 #include "game/world.h"
 #include "glintkit/glintkit.h"
@@ -118,7 +119,8 @@ inline bool LR_step(const LR_Square &a, const LR_Square &b) {
 inline uint8_t LR_cardOf(uint8_t type) {
   if (type >= KRN_LEVEL_ELEMENT_CARD_RED && type <= KRN_LEVEL_ELEMENT_CARD_BLUE)
     return uint8_t(1 << (type - KRN_LEVEL_ELEMENT_CARD_RED));
-  if (type == KRN_LEVEL_ELEMENT_MONSTER_BOSS) return 4;
+  const KRN_MonsterKind *kind = KRN_monsterKindOf(type);
+  if (kind != nullptr && kind->isBoss()) return 4;  // the boss's death gives the blue card
   return 0;
 }
 

@@ -15,12 +15,14 @@
 // without a legend entry, a lock off a door, an elevator without travel, too
 // many doors, elements or monsters) stops the build in KRN_packLevel.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 
 #include "content/constants.h"
 #include "content/level_format.h"
+#include "content/monster_kinds.h"
 
 // One tile dictionary entry by its fields. Heights count in quarter squares;
 // ceiling 31 is open sky on normal and door squares; on elevator and squeezer
@@ -55,8 +57,8 @@ struct KRN_LevelHeader {
   uint8_t backgroundImage;
 };
 
-// The element letters shared by all levels.
-constexpr KRN_ElementLegendEntry KRN_elementLegend[] = {
+// The letters of the elements that are not monsters, shared by all levels.
+constexpr KRN_ElementLegendEntry KRN_itemLegend[] = {
     {'b', KRN_LEVEL_ELEMENT_BARREL},
     {'h', KRN_LEVEL_ELEMENT_HEALTH_PACK},
     {'a', KRN_LEVEL_ELEMENT_BULLET_BOX},
@@ -76,15 +78,30 @@ constexpr KRN_ElementLegendEntry KRN_elementLegend[] = {
     {'2', KRN_LEVEL_ELEMENT_LOCK_GREEN},
     {'3', KRN_LEVEL_ELEMENT_LOCK_BLUE},
     {'i', KRN_LEVEL_ELEMENT_INVISIBLE_WALL},
-    {'w', KRN_LEVEL_ELEMENT_MONSTER_WALKER},
-    {'y', KRN_LEVEL_ELEMENT_MONSTER_CYCLOPS},
-    {'s', KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN},
-    {'k', KRN_LEVEL_ELEMENT_MONSTER_PLASMA_CANNON},
-    {'O', KRN_LEVEL_ELEMENT_MONSTER_BOSS},
-    {'n', KRN_LEVEL_ELEMENT_MONSTER_TANK},
-    {'f', KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB},
 };
+
+// The element letters shared by all levels: the items', then each monster
+// kind's from its row.
+constexpr auto KRN_makeElementLegend() {
+  std::array<KRN_ElementLegendEntry, std::size(KRN_itemLegend) + KRN_MONSTER_TYPE_COUNT> legend{};
+  size_t n = 0;
+  for (const KRN_ElementLegendEntry &e : KRN_itemLegend) legend[n++] = e;
+  for (const KRN_MonsterKind &k : KRN_monsterKinds) legend[n++] = {k.legendLetter, k.elementCode};
+  return legend;
+}
+constexpr auto KRN_elementLegend = KRN_makeElementLegend();
 constexpr char KRN_NO_ELEMENT_SYMBOL = '.';
+
+// Every letter names one element, and none is the empty square's.
+constexpr bool KRN_legendLettersDistinct() {
+  for (size_t i = 0; i < KRN_elementLegend.size(); ++i) {
+    if (KRN_elementLegend[i].symbol == KRN_NO_ELEMENT_SYMBOL) return false;
+    for (size_t j = i + 1; j < KRN_elementLegend.size(); ++j)
+      if (KRN_elementLegend[i].symbol == KRN_elementLegend[j].symbol) return false;
+  }
+  return true;
+}
+static_assert(KRN_legendLettersDistinct(), "two elements share a legend letter");
 
 // A grid of text rows, one per map row.
 typedef const char *const KRN_GridSource[KRN_MAP_SIZE];
