@@ -239,10 +239,10 @@ void KRN_draw() {
 const uint8_t *KRN_getMonsterSprite(uint8_t monsterType, uint8_t state, uint8_t frame) {
   if (state == KRN_MONSTER_STATE_DEAD) return KRN_monsterSprites[KRN_MONSTER_SPRITE_DEAD];
   if (state == KRN_MONSTER_STATE_DYING) return KRN_monsterSprites[KRN_MONSTER_SPRITE_DYING];
-  // Any other type shows as the last kind.
+  // A type without a kind shows as a flying bomb.
   const KRN_MonsterKind *kind = KRN_monsterKindOf(monsterType);
-  const KRN_MonsterFrames &frames =
-      (kind != nullptr ? *kind : KRN_monsterKinds[KRN_MONSTER_TYPE_COUNT - 1]).frames;
+  if (kind == nullptr) kind = KRN_monsterKindOf(KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB);
+  const KRN_MonsterFrames &frames = kind->frames;
   uint8_t picture;
   if (state == KRN_MONSTER_STATE_STANDING) picture = frames.standing;
   else if (state == KRN_MONSTER_STATE_ATTACKING) picture = frames.attacking;
