@@ -99,15 +99,13 @@ int main(int argc, char **argv) {
   printf("wrote %s: %u s of music and effects\n", mixPath, SECONDS);
 
   if (effectsDir) {
-    static const char *names[KRN_SOUND_COUNT] = {"shot",  "door",   "explosion",
-                                                 "click", "plasma", "monster"};
     for (uint8_t s = 0; s < KRN_SOUND_COUNT; s++) {
       resetOutput(0);
       KRN_playSound(s, 255);
       uint8_t effect[KRN_SFX_SAMPLE_COUNT];
       audioFillCallback(nullptr, effect, KRN_SFX_SAMPLE_COUNT);
       char path[512];
-      snprintf(path, sizeof(path), "%s/sound%u_%s.wav", effectsDir, s, names[s]);
+      snprintf(path, sizeof(path), "%s/sound%u_%s.wav", effectsDir, s, KRN_soundNames[s]);
       if (!writeWav(path, effect, KRN_SFX_SAMPLE_COUNT)) return 1;
       printf("wrote %s\n", path);
     }

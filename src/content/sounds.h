@@ -7,6 +7,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <iterator>
 
 // Effects by index; the same indices everywhere the game plays a sound.
 enum : uint8_t {
@@ -18,6 +19,10 @@ enum : uint8_t {
   KRN_SOUND_MONSTER = 5,
 };
 constexpr uint8_t KRN_SOUND_COUNT = 6;
+// The effects' names by index, for tools and test messages.
+inline constexpr const char *KRN_soundNames[] = {"shot",  "door",   "explosion",
+                                                 "click", "plasma", "monster"};
+static_assert(std::size(KRN_soundNames) == KRN_SOUND_COUNT, "a name for every effect");
 constexpr uint16_t KRN_SFX_SAMPLE_COUNT = 2048;
 constexpr uint16_t KRN_SFX_BYTE_COUNT = KRN_SFX_SAMPLE_COUNT / 2;
 constexpr uint32_t KRN_SFX_SAMPLE_RATE = 8000;

@@ -2,12 +2,13 @@
 // needs to be recognised in its role.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "content/sounds.h"
 
 namespace {
 
-const char *const names[KRN_SOUND_COUNT] = {"shot",  "door",   "explosion",
-                                            "click", "plasma", "monster"};
+const auto &names = KRN_soundNames;
 
 bool quiet(uint8_t sample) { return sample == 7 || sample == 8; }
 
@@ -41,7 +42,7 @@ TEST(Effects, LoudThenQuietAroundTheMiddle) {
   struct Case {
     uint16_t minLength, maxLength;
   };
-  const Case cases[KRN_SOUND_COUNT] = {
+  const Case cases[] = {
       {200, 800},    // 0 shot: a crack, well under 100 ms
       {1200, 1900},  // 1 door: slides most of the effect
       {1400, 1900},  // 2 explosion: the rumble lasts
@@ -49,6 +50,7 @@ TEST(Effects, LoudThenQuietAroundTheMiddle) {
       {1200, 1900},  // 4 plasma
       {1200, 1900},  // 5 monster
   };
+  static_assert(std::size(cases) == KRN_SOUND_COUNT, "a case for every effect");
   for (uint8_t s = 0; s < KRN_SOUND_COUNT; s++) {
     SCOPED_TRACE(names[s]);
     uint32_t sum = 0;
