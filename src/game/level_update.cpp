@@ -192,7 +192,7 @@ static void KRN_updateDoors() {
           uint8_t((KRN_player.cards & 0x7F) | ((c - 1) << KRN_CARDS_COUNTDOWN_SHIFT));
   };
 
-  KRN_checkRecordsInTurn(l.checkedDoorIndex, l.doorRecordCount, countDown, [&l](uint8_t i) {
+  KRN_checkRecordsInTurn(l.checkedDoorIndex, l.doorRecordCount, countDown, [&](uint8_t i) {
     KRN_DoorRecord &d = l.doorRecords[i];
     const int16_t dx = int16_t(KRN_player.squarePosition[0] - d.coords[0]);
     const int16_t dy = int16_t(KRN_player.squarePosition[1] - d.coords[1]);
@@ -226,7 +226,7 @@ static void KRN_updateDoors() {
 
 static void KRN_updateItemNearFlags() {
   KRN_CurrentLevel &l = KRN_currentLevel;
-  KRN_checkRecordsInTurn(l.checkedItemIndex, l.itemRecordCount, KRN_noPassStart, [&l](uint8_t i) {
+  KRN_checkRecordsInTurn(l.checkedItemIndex, l.itemRecordCount, KRN_noPassStart, [&](uint8_t i) {
     KRN_ItemRecord &r = l.itemRecords[i];
     const KRN_LevelElement &e = l.levelPointer->elements[r & KRN_ITEM_RECORD_INDEX_MASK];
     const GLK_Vector2D center = KRN_elementCenter(e);
@@ -245,7 +245,7 @@ static void KRN_updateMonsters(uint32_t stepNumber) {
   if (l.monsterRecordCount == 0) return;
 
   // Monsters far from the player sleep, near ones wake.
-  const auto wakeOrSleep = [&l](uint8_t i) {
+  const auto wakeOrSleep = [&](uint8_t i) {
     KRN_MonsterRecord &m = l.monsterRecords[i];
     const uint8_t state = m.stateType & KRN_MONSTER_STATE_MASK;
     GLK_Unit x, y, z;
