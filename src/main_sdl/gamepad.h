@@ -9,21 +9,9 @@
 // Most controllers open at once; one plugged in beyond them is ignored.
 constexpr int GAMEPAD_MAX = 8;
 
-// Thresholds of the controls read as keys, on SDL's axis scale (stick -32768
-// ... 32767, trigger 0 ... 32767). A control goes down above its press value
-// and up again only below its lower release value, so one resting near the
-// threshold does not chatter.
-constexpr int16_t GAMEPAD_STICK_PRESS = 13000;    // about 40 %
-constexpr int16_t GAMEPAD_STICK_RELEASE = 8000;   // about 25 %
-constexpr int16_t GAMEPAD_TRIGGER_PRESS = 12000;  // about 37 %
-constexpr int16_t GAMEPAD_TRIGGER_RELEASE = 6000;
-
-// The right stick's look: no movement within the dead zone (radius), full
-// speed from the outer radius on, a square curve between them.
-constexpr int32_t GAMEPAD_LOOK_DEAD_ZONE = 8000;
-constexpr int32_t GAMEPAD_LOOK_FULL = 31000;
-// Look speed scale: GAMEPAD_LOOK_ONE is a full push.
-constexpr int32_t GAMEPAD_LOOK_ONE = 65536;
+// The layout, its thresholds (GAMEPAD_STICK_PRESS ...) and the look curve
+// are the shared ones.
+#include "frontend_common/gamepad_layout.h"
 
 // Brings up SDL's controller subsystem and opens every controller already
 // connected. Called once at start-up, after the window exists. Prints only
