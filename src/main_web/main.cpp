@@ -1,16 +1,20 @@
 // Program entry of the browser front end: the page's events, the animation
-// frame loop, and play started from the cover and ended by the menu's exit.
+// frame loop, and play started from the cover, paused and ended by the
+// menu's exit.
 //
 // The page opens with the start of the game drawn under a "click to play"
-// cover. A click on it (or a key the game reads) starts a fresh game and the
-// sound, which a browser allows only in answer to input; a click on the
-// canvas takes the pointer for mouse look. Escape gives the pointer back (a
-// page can't quit); the menu's exit returns to the cover.
+// cover (or "loading…" until the game is ready). A click on it (or a key the
+// game reads) starts a fresh game and the sound, which a browser allows only
+// in answer to input, and takes the pointer for mouse look. Escape, losing
+// focus and a hidden tab pause: the game's clock stands, the sound stops and
+// no animation frame runs until a click or a key goes on. The menu's exit
+// returns to the cover (a page can't quit).
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cstring>
 
+#include "frontend_common/gamepad_layout.h"
 #include "frontend_common/keys.h"
 #include "frontend_common/mixer.h"
 #include "game/frontend_loop.h"
@@ -19,14 +23,20 @@
 namespace {
 
 constexpr const char *CANVAS = "#canvas";
-constexpr const char *COVER = "#cover";
 
-bool playing = false;
+enum PageState : uint8_t { ON_COVER, PLAYING, PAUSED };
+PageState state = ON_COVER;
+bool frameLoopRuns = false;
 
 // Time spent in drawn frames, for the page's own measurement: the core's
 // steps and drawing, and the copy to the canvas.
 double coreMs = 0, presentMs = 0;
 uint32_t drawnFrames = 0;
+
+// Controllers: the Gamepad API's, and the touch controls as one more.
+constexpr int MAX_PADS = 8;
+uint32_t padAxisHeld[MAX_PADS + 1];
+PadReading touchPad{};
 
 void presentFirstPicture() {
   KRN_init();
@@ -34,27 +44,114 @@ void presentFirstPicture() {
   webPresent(webScreen);
 }
 
+EM_BOOL onFrame(double, void *);
+
+void runFrameLoop() {
+  if (frameLoopRuns) return;
+  frameLoopRuns = true;
+  emscripten_request_animation_frame_loop(onFrame, nullptr);
+}
+
 void startPlay() {
   webAudioStart();  // also on later input: a page may only start sound from input
-  if (playing) return;
-  playing = true;
+  if (state == PLAYING) return;
   webReleaseInput();
-  clearAudio();
-  KRN_init();  // a fresh game, its clock from now
+  if (state == ON_COVER) {
+    clearAudio();
+    KRN_init();  // a fresh game, its clock from where it stands
+  }
+  state = PLAYING;
+  webRunClock(true);
   webShowCover(0);
+  webShowPaused(0);
+  runFrameLoop();
+}
+
+void pausePlay() {
+  if (state != PLAYING) return;
+  state = PAUSED;
+  webRunClock(false);
+  webReleaseInput();
+  webAudioStop();
+  webShowPaused(1);
 }
 
 void stopPlay() {
-  playing = false;
+  state = ON_COVER;
+  webRunClock(false);
   webReleaseInput();
   emscripten_exit_pointerlock();
   webAudioStop();
+  // The cover lies over a cleared picture, not the menu's last frame.
+  for (uint32_t &p : webScreen) p = 0xFF000000u;
+  webPresent(webScreen);
   webShowCover(1);
 }
 
+// The Gamepad API's standard mapping: buttons by their place in the list.
+constexpr uint8_t standardButtons[] = {
+    PAD_BUTTON_A, PAD_BUTTON_B, PAD_BUTTON_X, PAD_BUTTON_Y, PAD_BUTTON_LEFT_SHOULDER,
+    PAD_BUTTON_RIGHT_SHOULDER,
+    255,  // left trigger: not in the layout
+    255,  // right trigger: read as an axis
+    PAD_BUTTON_BACK, PAD_BUTTON_START, PAD_BUTTON_LEFT_STICK, PAD_BUTTON_RIGHT_STICK,
+    PAD_BUTTON_DPAD_UP, PAD_BUTTON_DPAD_DOWN, PAD_BUTTON_DPAD_LEFT, PAD_BUTTON_DPAD_RIGHT,
+    PAD_BUTTON_GUIDE,
+};
+constexpr int STANDARD_RIGHT_TRIGGER = 7;
+
+int16_t axisFrom(double v) {
+  const double scaled = v * 32767.0;
+  return int16_t(scaled < -32768.0 ? -32768 : scaled > 32767.0 ? 32767 : int32_t(scaled));
+}
+
+PadReading readGamepad(const EmscriptenGamepadEvent &g) {
+  PadReading r{};
+  for (int b = 0; b < g.numButtons && b < int(sizeof(standardButtons)); ++b)
+    if (standardButtons[b] != 255 && g.digitalButton[b]) r.buttons |= uint16_t(1u << standardButtons[b]);
+  if (g.numAxes >= 4) {
+    r.leftX = axisFrom(g.axis[0]);
+    r.leftY = axisFrom(g.axis[1]);
+    r.rightX = axisFrom(g.axis[2]);
+    r.rightY = axisFrom(g.axis[3]);
+  }
+  if (g.numButtons > STANDARD_RIGHT_TRIGGER) r.rightTrigger = axisFrom(g.analogButton[STANDARD_RIGHT_TRIGGER]);
+  return r;
+}
+
+// Every controller's controls once per animation frame, into webPadKeys.
+void readControllers() {
+  uint32_t held = 0;
+  int32_t lookX = 0, lookY = 0;
+  if (emscripten_sample_gamepad_data() == EMSCRIPTEN_RESULT_SUCCESS) {
+    static EmscriptenGamepadEvent g;
+    const int count = emscripten_get_num_gamepads();
+    for (int i = 0; i < count && i < MAX_PADS; ++i) {
+      if (emscripten_get_gamepad_status(i, &g) != EMSCRIPTEN_RESULT_SUCCESS || !g.connected ||
+          strcmp(g.mapping, "standard") != 0) {
+        padAxisHeld[i] = 0;
+        continue;
+      }
+      const PadReading r = readGamepad(g);
+      held |= padHeldControls(r, &padAxisHeld[i]);
+      int32_t sx, sy;
+      padLookSpeed(r.rightX, r.rightY, &sx, &sy);
+      lookX += sx;
+      lookY += sy;
+    }
+  }
+  held |= padHeldControls(touchPad, &padAxisHeld[MAX_PADS]);
+  padKeysUpdate(&webPadKeys, held, lookX, lookY, KRN_inputGoesToPlay());
+}
+
 EM_BOOL onFrame(double, void *) {
-  if (!playing) return EM_TRUE;
+  // Nothing runs behind the cover or the pause overlay.
+  if (state != PLAYING) {
+    frameLoopRuns = false;
+    return EM_FALSE;
+  }
   const double start = emscripten_get_now();
+  readControllers();
   // The steps due since the last ones, then a new picture when any ran; the
   // browser calls again at its next animation frame, so nothing sleeps.
   if (KRN_runDueSteps() > 0) {
@@ -78,15 +175,31 @@ bool isBrowserKey(const char *code) {
 EM_BOOL onKey(int eventType, const EmscriptenKeyboardEvent *e, void *) {
   const bool down = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
   if (!strcmp(e->code, "Escape")) {
-    if (down) emscripten_exit_pointerlock();
+    // The browser also gives the pointer and the screen back.
+    if (down) pausePlay();
     return EM_FALSE;
   }
-  const uint8_t usage = keyUsageFromCode(e->code);
-  if (usage != 0) {
-    if (down && !e->repeat) startPlay();
-    webKeyboardState[usage] = down && playing;
+  if (down && !e->repeat && !strcmp(e->code, "KeyF")) {
+    webToggleFullscreen();
+    return EM_TRUE;
   }
-  return isBrowserKey(e->code);
+  if (down && !e->repeat && !strcmp(e->code, "KeyM")) {
+    webToggleMute();
+    return EM_TRUE;
+  }
+  const uint8_t usage = keyUsageFromCode(e->code);
+  if (state != PLAYING) {
+    // A key goes on from the pause overlay or starts from the cover; it does
+    // not act in the game as well.
+    if (down && !e->repeat && (usage != 0 || state == PAUSED)) {
+      startPlay();
+      webTakePointer();
+      return usage != 0 && isBrowserKey(e->code);
+    }
+    return EM_FALSE;
+  }
+  if (usage != 0) webKeyboardState[usage] = down;
+  return usage != 0 && isBrowserKey(e->code);
 }
 
 // DOM button numbers (0 left, 2 right) as the game's button bits.
@@ -95,11 +208,12 @@ uint8_t buttonBit(unsigned short button) {
 }
 
 EM_BOOL onCanvasMouseDown(int, const EmscriptenMouseEvent *e, void *) {
-  if (!playing) return EM_FALSE;
+  if (state != PLAYING) return EM_FALSE;
   webAudioStart();
-  // The click that takes the pointer does not also fire.
+  // The click that takes the pointer does not also fire; touch screens play
+  // without it.
   if (!webPointerLocked) {
-    emscripten_request_pointerlock(CANVAS, EM_TRUE);
+    if (!webTouchSeen()) webTakePointer();
     return EM_TRUE;
   }
   webMouseButtonState |= buttonBit(e->button);
@@ -119,42 +233,65 @@ EM_BOOL onMouseMove(int, const EmscriptenMouseEvent *e, void *) {
 }
 
 EM_BOOL onWheel(int, const EmscriptenWheelEvent *e, void *) {
-  if (!playing) return EM_FALSE;
+  if (state != PLAYING) return EM_FALSE;
   // The page's wheel counts down as positive; the game's up.
   const int32_t up = e->deltaY < 0 ? 1 : e->deltaY > 0 ? -1 : 0;
   webMouseWheelState = addWheelEvent(webMouseWheelState, up);
   return EM_TRUE;  // no page scrolling while playing
 }
 
-EM_BOOL onCoverClick(int, const EmscriptenMouseEvent *, void *) {
-  startPlay();
-  emscripten_request_pointerlock(CANVAS, EM_TRUE);
-  return EM_TRUE;
-}
-
 EM_BOOL onPointerLockChange(int, const EmscriptenPointerlockChangeEvent *e, void *) {
+  const bool wasLocked = webPointerLocked;
   webPointerLocked = e->isActive && !strcmp(e->id, "canvas");
   // Movement and buttons from before the change are not the game's.
   webMouseButtonState = 0;
   webMouseMoveX = webMouseMoveY = 0;
+  // Escape gave the pointer back (the browser may not pass the key on).
+  if (wasLocked && !webPointerLocked) pausePlay();
   return EM_FALSE;
 }
 
 EM_BOOL onBlur(int, const EmscriptenFocusEvent *, void *) {
+  pausePlay();
   webReleaseInput();
   return EM_FALSE;
 }
 
-// A hidden page gets no animation frames, so the game stands still; its
-// sound stops with it and comes back with the page.
 EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent *e, void *) {
+  if (e->hidden) pausePlay();
   webReleaseInput();
-  if (e->hidden) webAudioStop();
-  else if (playing) webAudioStart();
   return EM_FALSE;
 }
 
 }  // namespace
+
+// A click or tap on the cover or the pause overlay (the page's script).
+extern "C" EMSCRIPTEN_KEEPALIVE void webGoOn() {
+  startPlay();
+  if (!webTouchSeen()) webTakePointer();
+}
+
+// Whether the controls have their in-play roles, for the page's touch
+// controls: a tap confirms on the other screens.
+extern "C" EMSCRIPTEN_KEEPALIVE int webInputGoesToPlay() { return KRN_inputGoesToPlay(); }
+
+// The touch controls as a controller (the page's script): buttons as
+// PAD_BUTTON_* bits, the virtual stick on SDL's axis scale.
+extern "C" EMSCRIPTEN_KEEPALIVE void webTouchControls(int buttons, int stickX, int stickY) {
+  touchPad.buttons = uint16_t(buttons);
+  touchPad.leftX = int16_t(stickX < -32768 ? -32768 : stickX > 32767 ? 32767 : stickX);
+  touchPad.leftY = int16_t(stickY < -32768 ? -32768 : stickY > 32767 ? 32767 : stickY);
+  // The trigger is a button on a screen.
+  touchPad.rightTrigger = (buttons & (1 << PAD_BUTTON_COUNT)) ? 32767 : 0;
+}
+
+// A touch drag's turn and look in game pixels (the page's script).
+extern "C" EMSCRIPTEN_KEEPALIVE void webTouchLook(int dx, int dy) {
+  if (state != PLAYING) return;
+  // Across half the picture's width about a quarter turn.
+  webTouchLookX += dx * 2;
+  webTouchLookY += dy * 2;
+}
 
 // The page's own measurement since it started, for a developer's console and
 // the browser test: 0 average ms per drawn frame in the core, 1 the same to
@@ -180,11 +317,10 @@ int main() {
   emscripten_set_mouseup_callback(doc, nullptr, EM_TRUE, onMouseUp);
   emscripten_set_mousemove_callback(doc, nullptr, EM_TRUE, onMouseMove);
   emscripten_set_wheel_callback(CANVAS, nullptr, EM_TRUE, onWheel);
-  emscripten_set_click_callback(COVER, nullptr, EM_TRUE, onCoverClick);
   emscripten_set_pointerlockchange_callback(doc, nullptr, EM_TRUE, onPointerLockChange);
   emscripten_set_blur_callback(win, nullptr, EM_TRUE, onBlur);
   emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, onVisibilityChange);
 
-  emscripten_request_animation_frame_loop(onFrame, nullptr);
+  if (webPageReady()) webGoOn();  // the click made while the game loaded
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "frontend_common/keys.h"
 #include "frontend_common/mixer.h"
 #include "game/frontend.h"
+#include "game/frontend_loop.h"
 
 uint32_t webScreen[KRN_SCREEN_PIXELS];
 uint8_t webKeyboardState[256];
@@ -16,11 +17,19 @@ uint8_t webMouseButtonState = 0;
 int8_t webMouseWheelState = 0;
 int32_t webMouseMoveX = 0, webMouseMoveY = 0;
 bool webPointerLocked = false;
+int32_t webTouchLookX = 0, webTouchLookY = 0;
+PadKeys webPadKeys{};
 
 namespace {
 
 // Every palette colour as the canvas takes it; filled by webBuildPalette.
 uint32_t paletteRGBA[256];
+
+// The game's clock: clockHeldMs while held; while it runs, that plus the
+// whole steps of page time since it was let run.
+uint32_t clockHeldMs = 0;
+bool clockRunning = false;
+double clockRunSinceMs = 0;
 
 int16_t clampToInt16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
 
@@ -31,22 +40,41 @@ void KRN_setPixel(uint16_t x, uint16_t y, uint8_t colorIndex) {
 }
 
 uint32_t KRN_getTimeMs() {
-  // Milliseconds since the page started; the 32-bit count wraps after 49 days.
-  return uint32_t(uint64_t(emscripten_get_now()));
+  // Counted in whole game steps: the core drops what is left below a step
+  // each time steps run, so a clock between steps would lose the part of a
+  // step in every animation frame and the pace would follow the display's
+  // rate. The 32-bit count wraps after 49 days of play.
+  if (!clockRunning) return clockHeldMs;
+  const uint64_t steps = uint64_t((emscripten_get_now() - clockRunSinceMs) / KRN_MS_PER_FRAME);
+  return clockHeldMs + uint32_t(steps * KRN_MS_PER_FRAME);
+}
+
+void webRunClock(bool run) {
+  if (run == clockRunning) return;
+  if (run) {
+    clockRunSinceMs = emscripten_get_now();
+  } else {
+    clockHeldMs = KRN_getTimeMs();  // the part of a step under way is let go
+  }
+  clockRunning = run;
 }
 
 // A page can't block: the next animation frame comes when it is due anyway.
 void KRN_sleepMs(uint16_t) {}
 
 int8_t KRN_keyPressed(uint8_t key) {
-  return mapAbstractKey(webKeyboardState, webMouseButtonState, &webMouseWheelState, key);
+  const int8_t held = mapAbstractKey(webKeyboardState, webMouseButtonState, &webMouseWheelState, key);
+  return held ? held : padKeyPressed(webPadKeys, key, KRN_inputGoesToPlay());
 }
 
 void KRN_getMouseOffset(int16_t *x, int16_t *y) {
-  // Without the pointer the mouse is not the game's: no movement.
-  *x = webPointerLocked ? clampToInt16(webMouseMoveX) : 0;
-  *y = webPointerLocked ? clampToInt16(webMouseMoveY) : 0;
+  // Without the pointer the mouse is not the game's: no movement; touch
+  // drags turn without it.
+  *x = clampToInt16((webPointerLocked ? webMouseMoveX : 0) + webTouchLookX);
+  *y = clampToInt16((webPointerLocked ? webMouseMoveY : 0) + webTouchLookY);
   webMouseMoveX = webMouseMoveY = 0;
+  webTouchLookX = webTouchLookY = 0;
+  padAddLookOffset(&webPadKeys, x, y);
 }
 
 // The audio callback runs on the main thread between frames, never during a
@@ -59,6 +87,7 @@ void webReleaseInput() {
   for (uint8_t &k : webKeyboardState) k = 0;
   webMouseButtonState = 0;
   webMouseMoveX = webMouseMoveY = 0;
+  webTouchLookX = webTouchLookY = 0;
 }
 
 // Called by the page's audio output for the next count samples (8000 Hz,

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "content/constants.h"
+#include "frontend_common/gamepad_layout.h"
 
 // The picture as the canvas takes it: one RGBA pixel per uint32_t, index
 // y * 800 + x, bytes in memory red, green, blue, alpha.
@@ -18,6 +19,12 @@ extern int8_t webMouseWheelState;    // wheel notches not yet consumed
 // Pointer movement summed since the last KRN_getMouseOffset, while locked.
 extern int32_t webMouseMoveX, webMouseMoveY;
 extern bool webPointerLocked;
+// Turn and look of touch drags summed since the last KRN_getMouseOffset, in
+// the mouse's units; counted without the pointer.
+extern int32_t webTouchLookX, webTouchLookY;
+// The controllers (the Gamepad API's and the touch controls') as the shared
+// layout read them at the last animation frame.
+extern PadKeys webPadKeys;
 
 // Widens the palette into the canvas's RGBA, as the screenshots widen it.
 void webBuildPalette();
@@ -26,10 +33,21 @@ void webBuildPalette();
 // or the pointer, a key released meanwhile must not stay held.
 void webReleaseInput();
 
+// The game's clock runs (true) or is held where it stands (false): paused, on
+// the cover and behind a hidden tab no game time passes, so going on runs no
+// burst of catch-up steps.
+void webRunClock(bool run);
+
 // The page (web_library.js).
 extern "C" {
 void webPresent(const uint32_t *rgba);  // copies the 800 x 600 picture to the canvas
 void webAudioStart();         // creates or resumes the 8000 Hz output; only in an input event
 void webAudioStop();          // suspends the output
 void webShowCover(int show);  // the "click to play" cover over the canvas
+void webShowPaused(int show);  // the "paused" overlay over the last picture
+int webPageReady();           // the page can start; nonzero: a click on the cover came meanwhile
+void webTakePointer();        // pointer lock for mouse look, retried while the browser refuses
+void webToggleFullscreen();   // the picture fills the screen, or no longer
+void webToggleMute();         // the page's sound off or on again
+int webTouchSeen();           // nonzero once the page has seen a touch
 }
