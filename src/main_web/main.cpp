@@ -72,6 +72,7 @@ void pausePlay() {
   state = PAUSED;
   webRunClock(false);
   webReleaseInput();
+  emscripten_exit_pointerlock();  // the overlay takes the click that goes on
   webAudioStop();
   webShowPaused(1);
 }
@@ -270,6 +271,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void webGoOn() {
   startPlay();
   if (!webTouchSeen()) webTakePointer();
 }
+
+// The page's pause button, for touch screens without Escape.
+extern "C" EMSCRIPTEN_KEEPALIVE void webPause() { pausePlay(); }
 
 // Whether the controls have their in-play roles, for the page's touch
 // controls: a tap confirms on the other screens.

@@ -5,12 +5,20 @@ through the DevTools protocol.
 
     browser_test.py SOURCE_DIR BUILD_DIR SCREENSHOT_TOOL
 
-Checks, in order: the first picture under the cover is exactly the headless
-screenshot tool's; a click starts play and the sound; walking changes the
+Checks, in order: a quiet start with a favicon and a noscript message; the
+first picture under the cover is exactly the headless screenshot tool's; a
+click starts play and the sound, which is not silence; walking changes the
 view; the mouse turns the view while the pointer is locked, the wheel changes
-the weapon and Escape releases the pointer; X shows the menu and G returns to
-play; the menu's exit returns to the cover. Input runs in real time (the
-browser's virtual time gives too few animation frames). Exits 77 (skipped) without emscripten or Chromium.
+the weapon; Escape releases the pointer and pauses, and the pointer is taken
+again at once after it; the pace at several display rates the test drives;
+X shows the menu and G returns to play; a hidden tab and focus loss pause
+with nothing running and go on without a burst; mute; a gamepad and touch
+move the view; the layout at many window sizes, the picture sharp at device
+pixel ratio 2, fullscreen; the menu's exit returns to the cover over a
+cleared picture; a failed load and a browser without WebAssembly show a
+message; a click while loading starts the game once ready. Input runs in
+real time (the browser's virtual time gives too few animation frames).
+Exits 77 (skipped) without emscripten or Chromium.
 """
 import os
 import shutil
@@ -94,7 +102,7 @@ def check(condition, message):
     print(f"ok: {message}")
 
 
-KEYS = {"W": ("KeyW", "w", 87), "X": ("KeyX", "x", 88), "G": ("KeyG", "g", 71), "S": ("KeyS", "s", 83)}
+KEYS = {"W": ("KeyW", "w", 87), "M": ("KeyM", "m", 77), "X": ("KeyX", "x", 88), "G": ("KeyG", "g", 71), "S": ("KeyS", "s", 83)}
 
 
 def tap(browser, name, hold=0.15):
@@ -103,29 +111,116 @@ def tap(browser, name, hold=0.15):
     time.sleep(0.1)  # a few steps to act on it
 
 
+# Counts the page's animation-frame requests, and lets the test drive them
+# at a rate of its own (hz 0: the browser's own again; jitter: every other
+# frame that much early or late, as a busy machine delivers them).
+FRAME_DRIVER = """
+(() => {
+  const native = window.requestAnimationFrame.bind(window);
+  let driven = null;
+  window.krnRafCalls = 0;
+  window.krnFramesSeen = 0;
+  window.requestAnimationFrame = function (cb) {
+    window.krnRafCalls++;
+    const call = (t) => { window.krnFramesSeen++; cb(t); };
+    if (!driven) return native(call);
+    driven.next += driven.period * (driven.jitter ? (driven.k++ % 2 ? 1 - driven.jitter : 1 + driven.jitter) : 1);
+    return setTimeout(() => call(performance.now()), Math.max(0, driven.next - performance.now()));
+  };
+  window.krnDriveFrames = function (hz, jitter) {
+    driven = hz ? { period: 1000 / hz, next: performance.now(), jitter: jitter || 0, k: 0 } : null;
+  };
+})();
+"""
+
+STATS = "[0, 1, 2, 3].map(Module._webFrameStats)"
+PAUSED = "!document.getElementById('paused').hidden"
+COVER = "!document.getElementById('cover').hidden"
+STEPS_PER_SECOND = 1000 / 16
+
+
+def steps(browser):
+    return browser.evaluate("Module._webFrameStats(2)")
+
+
+def centre_of(browser, selector):
+    return browser.evaluate(f"(() => {{ const r = document.querySelector('{selector}').getBoundingClientRect();"
+                            " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+
+
+def canvas_rect(browser):
+    return browser.evaluate("(() => { const r = Module.canvas.getBoundingClientRect();"
+                            " return [r.left, r.top, r.width, r.height, innerWidth, innerHeight]; })()")
+
+
+def check_stands_still(browser, what):
+    """Nothing runs: no step, no drawn frame, no animation frame asked for, no sound."""
+    before = browser.evaluate("[Module._webFrameStats(2), Module.krnFrames, window.krnRafCalls]")
+    time.sleep(0.5)
+    after = browser.evaluate("[Module._webFrameStats(2), Module.krnFrames, window.krnRafCalls]")
+    check(after == before, f"{what}: no step, frame or animation frame runs ({before} then {after})")
+
+
+def check_paused(browser, what):
+    browser.wait_for(PAUSED, 5, f"the pause overlay after {what}")
+    text = browser.evaluate("document.getElementById('paused').textContent.trim()")
+    check(text == "paused: click or press a key to go on", f"{what} shows the pause overlay ({text!r})")
+    browser.wait_for("Module.audioContext.state === 'suspended'", 5, f"the sound to stop after {what}")
+    check(True, f"{what} stops the sound")
+    check_stands_still(browser, f"paused after {what}")
+
+
+def check_no_burst(browser, what):
+    """Going on runs the steps of the time since, not those of the pause."""
+    start = steps(browser)
+    time.sleep(0.25)
+    ran = steps(browser) - start
+    check(ran <= 0.25 * STEPS_PER_SECOND + 4, f"{what}: no catch-up burst ({ran} steps in the first 0.25 s)")
+    check(ran >= 5, f"{what}: play goes on ({ran} steps in the first 0.25 s)")
+
+
+def go_on_by_click(browser):
+    x, y = centre_of(browser, "#paused")
+    browser.click(x, y)
+    browser.wait_for("document.getElementById('paused').hidden", 5, "the pause overlay to go")
+
+
 def run(browser, url, tool):
     browser.attach_to_page()
+    browser.send("Page.addScriptToEvaluateOnNewDocument", {"source": FRAME_DRIVER})
+    browser.events.clear()
     browser.send("Page.navigate", {"url": url})
     browser.wait_for("typeof Module !== 'undefined' && Module.krnFrames >= 1", 30, "the first picture")
+    browser.wait_for("document.getElementById('coverText').textContent === 'click to play'", 10,
+                     "the cover to say click to play")
+    check(True, "the cover says click to play once the game is ready")
+    console = [e for e in browser.events if e.get("method") in ("Runtime.consoleAPICalled", "Runtime.exceptionThrown")]
+    check(not console, f"start-up is quiet in the console ({len(console)} lines)")
+    icon = browser.evaluate("fetch(document.querySelector('link[rel=icon]').href)"
+                            ".then(r => r.ok && r.headers.get('content-type'))")
+    check(bool(icon) and "image" in icon, f"the page has a favicon ({icon})")
+    noscript = browser.evaluate("fetch(location.href).then(r => r.text())")
+    check("<noscript><p>Krondal needs JavaScript" in noscript, "the page has a noscript message")
 
     # The start of the game as the headless tool draws it, pixel for pixel.
     canvas = rgb_of(browser.canvas_rgba())
     expected = screenshot(tool, "steps", "0")
     differing = pixels_differing(canvas, expected)
     check(differing == 0, f"the first picture equals the screenshot tool's ({differing} pixels differ)")
-    check(browser.evaluate("!document.getElementById('cover').hidden"), "the cover is shown before play")
+    check(browser.evaluate(COVER), "the cover is shown before play")
     check(browser.evaluate("Module.audioContext === undefined"), "no sound before any input")
+    check_stands_still(browser, "behind the cover before play")
 
     # A click on the cover starts play and the sound.
-    rect = browser.evaluate("(() => { const r = document.getElementById('cover').getBoundingClientRect();"
-                            " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
-    browser.click(rect[0], rect[1])
+    x, y = centre_of(browser, "#cover")
+    browser.click(x, y)
     browser.wait_for("document.getElementById('cover').hidden", 5, "the cover to go")
     browser.wait_for("Module.audioContext && Module.audioContext.state === 'running'", 10,
                      "the audio context to run")
     check(True, "the audio context runs after the click")
     browser.wait_for("Module.audioSamples >= 4000", 10, "half a second of sound from the mixer")
-    check(True, "the mixer feeds the audio output")
+    sounding = browser.evaluate("Module.audioSounding / Module.audioSamples")
+    check(sounding > 0.3, f"the mixer feeds the music to the audio output ({sounding:.0%} of samples not silence)")
 
     # Standing still changes little (animation); walking moves the whole view.
     time.sleep(1.0)  # the eye rises to standing height first
@@ -154,12 +249,22 @@ def run(browser, url, tool):
     check(wheel > 0.05 and wheel > 3 * idle,
           f"the wheel changes the weapon ({wheel:.0%} of its area; standing still {idle:.0%})")
 
-    # Escape gives it back, and then the mouse is not the game's.
+    # Escape gives the pointer back and pauses; the mouse is not the game's.
     browser.hold_key("Escape", "Escape", 27, 0.05)
     browser.wait_for("document.pointerLockElement === null", 5, "Escape to release the pointer")
     check(True, "Escape releases the pointer")
+    check_paused(browser, "Escape")
     unlocked = sweep_mouse(browser, 500, 300)
-    check(unlocked < turned / 4, f"without the pointer the mouse does not turn the view ({unlocked:.0%})")
+    check(unlocked == 0, f"paused, the mouse does not turn the view ({unlocked:.0%})")
+    # A click at once goes on; the browser refuses the pointer for a moment
+    # after Escape, and the page takes it as soon as it may.
+    go_on_by_click(browser)
+    check_no_burst(browser, "going on after Escape")
+    browser.wait_for("document.pointerLockElement === Module.canvas", 6, "the pointer to be taken again")
+    check(browser.evaluate("document.getElementById('note').hidden"),
+          "the pointer is taken again after Escape, and the note about it goes")
+
+    check_pace(browser)
 
     # X shows the menu as the headless tool draws it (below the scrolling sky
     # band), G goes back to play.
@@ -171,21 +276,294 @@ def run(browser, url, tool):
     share = pixels_differing(back, expected_menu) / (len(back) // 3)
     check(share > 0.5, f"G returns to play ({share:.0%} of pixels no longer the menu's)")
 
-    stats = "[0, 1, 2, 3].map(Module._webFrameStats)"
-    _, _, steps, frames = browser.evaluate(stats)
+    _, _, steps_before, frames_before = browser.evaluate(STATS)
     time.sleep(1.0)
-    core_ms, present_ms, steps_after, frames_after = browser.evaluate(stats)
+    core_ms, present_ms, steps_after, frames_after = browser.evaluate(STATS)
     print(f"measured: per drawn frame {core_ms:.2f} ms in the core and {present_ms:.2f} ms to the canvas; "
-          f"in one second {steps_after - steps} steps and {frames_after - frames} frames drawn")
+          f"in one second {steps_after - steps_before} steps and {frames_after - frames_before} frames drawn")
 
-    # The menu's last line, exit, goes back to the cover and stops the sound.
+    # A hidden tab pauses; back, the overlay waits for a key.
+    browser.evaluate("""(() => {
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+        Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+        document.dispatchEvent(new Event('visibilitychange'));
+        delete document.hidden; delete document.visibilityState;
+        document.dispatchEvent(new Event('visibilitychange'));
+    })()""")
+    check_paused(browser, "a hidden tab")
+    time.sleep(0.5)
+    tap(browser, "G", hold=0.05)
+    browser.wait_for("document.getElementById('paused').hidden", 5, "a key to go on")
+    check_no_burst(browser, "a key going on after a hidden tab")
+
+    # Losing focus pauses.
+    browser.evaluate("window.dispatchEvent(new FocusEvent('blur'))")
+    check_paused(browser, "focus loss")
+    # Paused, the page's picture at any window size, sharp at 4 : 3.
+    check_layout(browser)
+    check_sharp(browser)
+    go_on_by_click(browser)
+    check_no_burst(browser, "a click going on after focus loss")
+
+    check_mute(browser)
+    check_gamepad(browser)
+    check_touch(browser, tool)
+
+    # Paused by the page's button (touch screens have no Escape).
+    x, y = centre_of(browser, "#pause")
+    browser.touch("touchStart", [(x, y)])
+    browser.touch("touchEnd", [])
+    browser.wait_for(PAUSED, 5, "the pause overlay")
+    check(True, "the pause button pauses")
+    check_fullscreen(browser)
+
+    # The menu's last line, exit, goes back to the cover over a cleared
+    # picture and stops the sound and the frame loop.
+    go_on_by_click(browser)
     tap(browser, "X")
     for _ in range(6):
         tap(browser, "S")
     tap(browser, "G")
-    browser.wait_for("!document.getElementById('cover').hidden", 5, "the cover after exit")
+    browser.wait_for(COVER, 5, "the cover after exit")
     browser.wait_for("Module.audioContext.state === 'suspended'", 5, "the sound to stop")
     check(True, "the menu's exit returns to the cover and stops the sound")
+    black = browser.canvas_rgba()
+    check(black.count(b"\0\0\0\xff") == WIDTH * HEIGHT, "the cover lies over a cleared picture")
+    check_stands_still(browser, "behind the cover after exit")
+
+    check_failed_loads(browser, url)
+    check_loading(browser, url)
+
+
+def check_pace(browser):
+    """62.5 steps a second at any display rate, frames arriving evenly or not;
+    one drawn frame at most per animation frame, none without a step."""
+    measure = """new Promise(done => {
+        const s0 = Module._webFrameStats(2), f0 = Module._webFrameStats(3), a0 = window.krnFramesSeen;
+        const t0 = performance.now();
+        setTimeout(() => {
+            const t = (performance.now() - t0) / 1000;
+            done([(Module._webFrameStats(2) - s0) / t, (Module._webFrameStats(3) - f0) / t,
+                  (window.krnFramesSeen - a0) / t]);
+        }, 2500);
+    })"""
+    for hz, jitter in ((0, 0), (75, 0), (144, 0), (30, 0), (90, 0.6)):
+        browser.evaluate(f"window.krnDriveFrames({hz}, {jitter})")
+        time.sleep(0.1)
+        rate, drawn, frames = browser.evaluate(measure)
+        name = f"{hz} Hz" + (" uneven" if jitter else "") if hz else "the browser's own frames"
+        check(abs(rate - STEPS_PER_SECOND) <= 0.02 * STEPS_PER_SECOND,
+              f"at {name} the game runs {rate:.1f} steps a second (of {STEPS_PER_SECOND})")
+        check(drawn <= frames + 0.5 and drawn <= rate + 0.5,
+              f"at {name} {drawn:.1f} frames drawn a second, of {frames:.1f} animation frames")
+    browser.evaluate("window.krnDriveFrames(0)")
+
+
+def check_mute(browser):
+    """M while playing, the page's button while the pointer is free."""
+    browser.hold_key("KeyM", "m", 77, 0.05)
+    check(browser.evaluate("Module.audioGain.gain.value === 0 && "
+                           "document.getElementById('mute').textContent === 'sound off'"),
+          "M silences the page")
+    check(browser.evaluate("document.getElementById('paused').hidden"), "M does not pause the game")
+    browser.hold_key("Escape", "Escape", 27, 0.05)
+    browser.wait_for(PAUSED, 5, "the pause overlay")
+    x, y = centre_of(browser, "#mute")
+    browser.click(x, y)
+    check(browser.evaluate("Module.audioGain.gain.value === 1 && "
+                           "document.getElementById('mute').textContent === 'sound on'"),
+          "the mute button gives the sound back")
+    check(browser.evaluate(PAUSED), "the mute button does not go on from the pause")
+    go_on_by_click(browser)
+
+
+def check_gamepad(browser):
+    """A controller of the Gamepad API's standard mapping, as the page reads it."""
+    browser.evaluate("""(() => {
+        window.krnPad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
+                          axes: [0, 0, 0, 0],
+                          buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+        navigator.getGamepads = () => [window.krnPad];
+    })()""")
+    for name, axis, value in (("the right stick turns", 2, 1), ("the left stick walks", 1, -1)):
+        before = browser.canvas_rgba()
+        time.sleep(0.4)
+        still = browser.canvas_rgba()
+        browser.evaluate(f"window.krnPad.axes[{axis}] = {value}")
+        time.sleep(0.5)
+        browser.evaluate(f"window.krnPad.axes[{axis}] = 0")
+        moved = browser.canvas_rgba()
+        idle, change = changed_fraction(before, still), changed_fraction(still, moved)
+        check(change > 0.2 and change > 3 * idle,
+              f"gamepad: {name} ({change:.0%} of pixels; standing still {idle:.0%})")
+    browser.evaluate("navigator.getGamepads = () => []")
+
+
+def check_touch(browser, tool):
+    """Touch: a stick on the left half, a drag on the right, buttons; a tap
+    confirms on the menu."""
+    browser.evaluate("document.exitPointerLock()")
+    browser.wait_for(PAUSED, 5, "the pause overlay")
+    x, y = centre_of(browser, "#paused")
+    browser.touch("touchStart", [(x, y)])
+    browser.touch("touchEnd", [])
+    browser.wait_for("document.getElementById('paused').hidden", 5, "a tap to go on")
+    check(browser.evaluate("!document.getElementById('touch').hidden"), "a tap goes on and shows the touch controls")
+    time.sleep(0.3)
+    check(browser.evaluate("document.pointerLockElement === null"), "touch play does not take the pointer")
+    left, top, width, height, _, _ = canvas_rect(browser)
+
+    before = browser.canvas_rgba()
+    time.sleep(0.4)
+    still = browser.canvas_rgba()
+    sx, sy = left + width * 0.2, top + height * 0.65
+    browser.touch("touchStart", [(sx, sy)])
+    browser.touch("touchMove", [(sx, sy - height * 0.2)])
+    time.sleep(0.6)
+    browser.touch("touchEnd", [])
+    walked = browser.canvas_rgba()
+    idle, change = changed_fraction(before, still), changed_fraction(still, walked)
+    check(change > 0.2 and change > 3 * idle, f"touch: the left stick walks ({change:.0%} of pixels)")
+
+    time.sleep(0.3)
+    before = browser.canvas_rgba()
+    lx, ly = left + width * 0.7, top + height * 0.4
+    browser.touch("touchStart", [(lx, ly)])
+    for i in range(1, 16):
+        browser.touch("touchMove", [(lx + i * width * 0.01, ly)])
+        time.sleep(0.02)
+    browser.touch("touchEnd", [])
+    time.sleep(0.2)
+    change = changed_fraction(before, browser.canvas_rgba())
+    check(change > 0.2, f"touch: a drag on the right half turns ({change:.0%} of pixels)")
+
+    mx, my = centre_of(browser, "#tMenu")
+    browser.touch("touchStart", [(mx, my)])
+    time.sleep(0.15)
+    browser.touch("touchEnd", [])
+    time.sleep(0.3)
+    menu = lower_part(rgb_of(browser.canvas_rgba()))
+    expected_menu = lower_part(screenshot(tool, "menu"))
+    differing = pixels_differing(menu, expected_menu)
+    check(differing == 0, f"touch: the menu button shows the menu ({differing} pixels differ)")
+    browser.touch("touchStart", [(left + width * 0.4, top + height * 0.5)])
+    browser.touch("touchEnd", [])
+    time.sleep(0.4)
+    back = lower_part(rgb_of(browser.canvas_rgba()))
+    share = pixels_differing(back, expected_menu) / (len(back) // 3)
+    check(share > 0.5, f"touch: a tap confirms on the menu ({share:.0%} of pixels no longer the menu's)")
+
+
+LAYOUT_SIZES = ((320, 240), (640, 480), (1000, 760), (1280, 720), (3840, 2160), (400, 900), (2000, 500),
+                (800, 600))
+
+
+def check_layout(browser):
+    """At any window size the whole picture is visible and centred, at 4 : 3."""
+    for w, h in LAYOUT_SIZES:
+        browser.send("Emulation.setDeviceMetricsOverride", {"width": w, "height": h, "deviceScaleFactor": 1,
+                                                            "mobile": False})
+        time.sleep(0.1)
+        left, top, cw, ch, iw, ih = canvas_rect(browser)
+        hint = browser.evaluate("(() => { const e = document.getElementById('controls');"
+                                " if (e.hidden) return null; const r = e.getBoundingClientRect();"
+                                " return [r.top, r.bottom]; })()")
+        largest = min(iw, ih * 4 / 3)
+        inside = left >= 0 and top >= 0 and left + cw <= iw + 0.5 and top + ch <= ih + 0.5
+        centred = abs(left - (iw - left - cw)) <= 1 and (hint is not None or abs(top - (ih - top - ch)) <= 1)
+        hint_ok = hint is None or (hint[0] >= top + ch - 0.5 and hint[1] <= ih + 0.5)
+        check(inside and centred and hint_ok and abs(cw * 3 - ch * 4) <= 1 and cw >= 0.85 * largest - 4,
+              f"at {w} x {h} the picture is whole, centred and 4 : 3 ({cw:.0f} x {ch:.0f} at {left:.0f}, "
+              f"{top:.0f}; hint {'shown' if hint else 'hidden'})")
+
+
+def check_sharp(browser):
+    """At device pixel ratio 2 every device pixel shows one game pixel's
+    colour: no blur."""
+    browser.send("Emulation.setDeviceMetricsOverride", {"width": 1000, "height": 760, "deviceScaleFactor": 2,
+                                                        "mobile": False})
+    time.sleep(0.2)
+    browser.evaluate("document.getElementById('paused').style.visibility = 'hidden'")
+    time.sleep(0.1)
+    left, top, cw, ch, _, _ = canvas_rect(browser)
+    game = browser.canvas_rgba()
+    # A part of the picture with walls, floor and the weapon's edges.
+    cx, cy, cwid, chei = left + cw * 0.3, top + ch * 0.45, cw * 0.25, ch * 0.3
+    w, h, shot = browser.screenshot_rgba(cx, cy, cwid, chei)
+    browser.evaluate("document.getElementById('paused').style.visibility = ''")
+    scale = w / cwid  # device pixels per CSS pixel
+
+    def game_pixel(gx, gy):
+        gx, gy = min(max(gx, 0), WIDTH - 1), min(max(gy, 0), HEIGHT - 1)
+        i = (gy * WIDTH + gx) * 4
+        return game[i:i + 3]
+
+    wrong = 0
+    for j in range(h):
+        v = (cy + (j + 0.5) / scale - top) * HEIGHT / ch
+        for i in range(w):
+            u = (cx + (i + 0.5) / scale - left) * WIDTH / cw
+            seen = shot[(j * w + i) * 4:(j * w + i) * 4 + 3]
+            near = {game_pixel(int(u + du), int(v + dv)) for du in (-0.5, 0, 0.5) for dv in (-0.5, 0, 0.5)}
+            if seen not in near:
+                wrong += 1
+    check(scale == 2 and wrong == 0,
+          f"at device pixel ratio 2 every device pixel is one game pixel's colour ({wrong} of {w * h} not)")
+    browser.send("Emulation.clearDeviceMetricsOverride")
+    time.sleep(0.1)
+
+
+def check_fullscreen(browser):
+    browser.hold_key("KeyF", "f", 70, 0.05)
+    browser.wait_for("document.fullscreenElement === document.getElementById('game')", 5, "F to go fullscreen")
+    time.sleep(0.3)
+    left, top, cw, ch, iw, ih = canvas_rect(browser)
+    rendering = browser.evaluate("getComputedStyle(Module.canvas).imageRendering")
+    fills = abs(cw - iw) <= 1 or abs(ch - ih) <= 1
+    centred = abs(left - (iw - left - cw)) <= 1 and abs(top - (ih - top - ch)) <= 1
+    check(fills and centred and abs(cw * 3 - ch * 4) <= 1 and rendering == "pixelated",
+          f"F: fullscreen at 4 : 3 with bars, nearest-pixel ({cw:.0f} x {ch:.0f} in {iw} x {ih}, {rendering})")
+    x, y = centre_of(browser, "#fullscreen")
+    browser.click(x, y)
+    browser.wait_for("document.fullscreenElement === null", 5, "the button to leave fullscreen")
+    check(True, "the fullscreen button leaves fullscreen")
+
+
+def check_failed_loads(browser, url):
+    """A file that does not load, or no WebAssembly: a clear message."""
+    browser.send("Network.enable")
+    browser.send("Network.setBlockedURLs", {"urls": ["*krondal.wasm"]})
+    browser.send("Page.navigate", {"url": url})
+    browser.wait_for("!document.getElementById('error').hidden", 10, "the error message")
+    text = browser.evaluate("document.getElementById('errorText').textContent")
+    check("did not load" in text and browser.evaluate("document.getElementById('cover').hidden"),
+          f"a file that fails to load shows a message ({text!r})")
+    browser.send("Network.setBlockedURLs", {"urls": []})
+    script = browser.send("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"})
+    browser.send("Page.navigate", {"url": url})
+    browser.wait_for("!document.getElementById('error').hidden", 10, "the error message")
+    text = browser.evaluate("document.getElementById('errorText').textContent")
+    check("WebAssembly" in text, f"a browser without WebAssembly is told so ({text!r})")
+    browser.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+
+
+def check_loading(browser, url):
+    """"loading…" until the game is ready; a click meanwhile starts it then."""
+    browser.send("Fetch.enable", {"patterns": [{"urlPattern": "*krondal.wasm"}]})
+    browser.events.clear()
+    browser.send("Page.navigate", {"url": url})
+    paused = browser.wait_event("Fetch.requestPaused")
+    text = browser.evaluate("document.getElementById('coverText').textContent")
+    check(text == "loading\u2026", f"the cover says loading until the game is ready ({text!r})")
+    x, y = centre_of(browser, "#cover")
+    browser.click(x, y)
+    time.sleep(0.3)
+    check(browser.evaluate(COVER), "a click while loading leaves the cover up")
+    browser.send("Fetch.continueRequest", {"requestId": paused["params"]["requestId"]})
+    browser.send("Fetch.disable")
+    browser.wait_for("document.getElementById('cover').hidden && Module.audioContext && "
+                     "Module.audioContext.state === 'running'", 10, "the game to start")
+    check(True, "a click made while loading starts the game when it is ready")
 
 
 def after_tap(browser, name):
