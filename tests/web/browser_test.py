@@ -170,19 +170,23 @@ def check_paused(browser, what):
     check_stands_still(browser, f"paused after {what}")
 
 
-def check_no_burst(browser, what):
-    """Going on runs the steps of the time since, not those of the pause."""
-    start = steps(browser)
-    time.sleep(0.25)
+def go_on_without_burst(browser, go_on, what):
+    """Going on (go_on() clicks or presses a key) runs the steps of the time
+    since, not those of the pause."""
+    start, at = steps(browser), time.monotonic()
+    go_on()
+    browser.wait_for("document.getElementById('paused').hidden", 5, f"{what} to go on")
+    time.sleep(max(0.0, at + 0.3 - time.monotonic()))
     ran = steps(browser) - start
-    check(ran <= 0.25 * STEPS_PER_SECOND + 4, f"{what}: no catch-up burst ({ran} steps in the first 0.25 s)")
-    check(ran >= 5, f"{what}: play goes on ({ran} steps in the first 0.25 s)")
+    check(5 <= ran <= 0.3 * STEPS_PER_SECOND + 4,
+          f"{what} goes on with no catch-up burst ({ran} steps in the first 0.3 s)")
 
 
-def go_on_by_click(browser):
+def go_on_by_click(browser, wait=True):
     x, y = centre_of(browser, "#paused")
     browser.click(x, y)
-    browser.wait_for("document.getElementById('paused').hidden", 5, "the pause overlay to go")
+    if wait:
+        browser.wait_for("document.getElementById('paused').hidden", 5, "a click to go on")
 
 
 def run(browser, url, tool):
@@ -256,13 +260,21 @@ def run(browser, url, tool):
     check_paused(browser, "Escape")
     unlocked = sweep_mouse(browser, 500, 300)
     check(unlocked == 0, f"paused, the mouse does not turn the view ({unlocked:.0%})")
-    # A click at once goes on; the browser refuses the pointer for a moment
-    # after Escape, and the page takes it as soon as it may.
+    go_on_without_burst(browser, lambda: go_on_by_click(browser, wait=False), "a click after Escape")
+    browser.wait_for("document.pointerLockElement === Module.canvas", 6, "the pointer to be taken again")
+    # A click at once after Escape: the browser refuses the pointer for a
+    # moment, and the page takes it as soon as it may.
+    browser.hold_key("Escape", "Escape", 27, 0.05)
+    browser.wait_for("document.pointerLockElement === null && " + PAUSED, 5, "Escape to pause")
     go_on_by_click(browser)
-    check_no_burst(browser, "going on after Escape")
+    time.sleep(0.1)
+    refused = browser.evaluate("document.pointerLockElement === null && "
+                               "!document.getElementById('note').hidden && "
+                               "document.getElementById('note').textContent")
     browser.wait_for("document.pointerLockElement === Module.canvas", 6, "the pointer to be taken again")
     check(browser.evaluate("document.getElementById('note').hidden"),
-          "the pointer is taken again after Escape, and the note about it goes")
+          f"a click right after Escape takes the pointer as soon as the browser allows "
+          f"({'refused at first, noted: ' + repr(refused) if refused else 'taken at once'}), and the note goes")
 
     check_pace(browser)
 
@@ -292,9 +304,7 @@ def run(browser, url, tool):
     })()""")
     check_paused(browser, "a hidden tab")
     time.sleep(0.5)
-    tap(browser, "G", hold=0.05)
-    browser.wait_for("document.getElementById('paused').hidden", 5, "a key to go on")
-    check_no_burst(browser, "a key going on after a hidden tab")
+    go_on_without_burst(browser, lambda: browser.hold_key("KeyG", "g", 71, 0.05), "a key after a hidden tab")
 
     # Losing focus pauses.
     browser.evaluate("window.dispatchEvent(new FocusEvent('blur'))")
@@ -302,8 +312,7 @@ def run(browser, url, tool):
     # Paused, the page's picture at any window size, sharp at 4 : 3.
     check_layout(browser)
     check_sharp(browser)
-    go_on_by_click(browser)
-    check_no_burst(browser, "a click going on after focus loss")
+    go_on_without_burst(browser, lambda: go_on_by_click(browser, wait=False), "a click after focus loss")
 
     check_mute(browser)
     check_gamepad(browser)

@@ -86,13 +86,14 @@ def main():
             time.sleep(0.5)
         browser.key("keyUp", "KeyW", "w", 87)
         after, elapsed = cpu_by_kind(browser.process.pid), time.monotonic() - start
-        steps = browser.evaluate("Module._webFrameStats(2)")
+        core_ms, present_ms, steps = browser.evaluate("[0, 1, 2].map(Module._webFrameStats)")
         total = 0
         for kind in sorted(after):
             share = (after[kind] - before.get(kind, 0)) / elapsed
             total += share
             print(f"{kind:24s} {share:6.1%}")
-        print(f"{'all':24s} {total:6.1%}   ({elapsed:.1f} s, {steps:.0f} steps in all)")
+        print(f"{'all':24s} {total:6.1%}   ({elapsed:.1f} s, {steps:.0f} steps in all; per drawn frame "
+              f"{core_ms:.2f} ms in the core, {present_ms:.2f} ms to the canvas)")
     finally:
         browser.close()
         server.terminate()
