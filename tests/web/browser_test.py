@@ -315,7 +315,7 @@ def run(browser, url, tool):
     go_on_without_burst(browser, lambda: go_on_by_click(browser, wait=False), "a click after focus loss")
 
     check_mute(browser)
-    check_gamepad(browser)
+    check_gamepad(browser, tool)
     check_touch(browser, tool)
 
     # Paused by the page's button (touch screens have no Escape).
@@ -386,7 +386,7 @@ def check_mute(browser):
     go_on_by_click(browser)
 
 
-def check_gamepad(browser):
+def check_gamepad(browser, tool):
     """A controller of the Gamepad API's standard mapping, as the page reads it."""
     browser.evaluate("""(() => {
         window.krnPad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
@@ -405,6 +405,16 @@ def check_gamepad(browser):
         idle, change = changed_fraction(before, still), changed_fraction(still, moved)
         check(change > 0.2 and change > 3 * idle,
               f"gamepad: {name} ({change:.0%} of pixels; standing still {idle:.0%})")
+    # The standard mapping's buttons by their place: 9 start, 0 the bottom one.
+    expected_menu = lower_part(screenshot(tool, "menu"))
+    for name, button, on_menu in (("start shows the menu", 9, True), ("A confirms on the menu", 0, False)):
+        browser.evaluate(f"window.krnPad.buttons[{button}] = {{ pressed: true, touched: true, value: 1 }}")
+        time.sleep(0.15)
+        browser.evaluate(f"window.krnPad.buttons[{button}] = {{ pressed: false, touched: false, value: 0 }}")
+        time.sleep(0.3)
+        shown = lower_part(rgb_of(browser.canvas_rgba()))
+        share = pixels_differing(shown, expected_menu) / (len(shown) // 3)
+        check(share == 0 if on_menu else share > 0.5, f"gamepad: {name} ({share:.0%} of pixels not the menu's)")
     browser.evaluate("navigator.getGamepads = () => []")
 
 
