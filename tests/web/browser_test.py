@@ -318,7 +318,15 @@ def run(browser, url, tool):
     check_gamepad(browser, tool)
     check_touch(browser, tool)
 
-    # Paused by the page's button (touch screens have no Escape).
+    # Escape pauses also without the pointer (no pointer lock to give back);
+    # the page's button pauses on touch screens without Escape.
+    browser.hold_key("Escape", "Escape", 27, 0.05)
+    browser.wait_for(PAUSED, 5, "Escape to pause without the pointer")
+    check(True, "Escape pauses without the pointer")
+    x, y = centre_of(browser, "#paused")
+    browser.touch("touchStart", [(x, y)])
+    browser.touch("touchEnd", [])
+    browser.wait_for("document.getElementById('paused').hidden", 5, "a tap to go on")
     x, y = centre_of(browser, "#pause")
     browser.touch("touchStart", [(x, y)])
     browser.touch("touchEnd", [])
