@@ -249,6 +249,9 @@ EM_BOOL onPointerLockChange(int, const EmscriptenPointerlockChangeEvent *e, void
   webMouseMoveX = webMouseMoveY = 0;
   // Escape gave the pointer back (the browser may not pass the key on).
   if (wasLocked && !webPointerLocked) pausePlay();
+  // A request made before a pause came through late: the overlay needs the
+  // pointer to take the click that goes on.
+  if (webPointerLocked && state != PLAYING) emscripten_exit_pointerlock();
   return EM_FALSE;
 }
 

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """What the page costs: CPU of all of Chromium's processes over a walk.
 
-    cost.py PAGE_DIR [SECONDS]
+    cost.py PAGE_DIR [SECONDS] [--cover]
 
 Serves PAGE_DIR, opens it in headless Chromium, starts play with a click and
-walks (W held, the view turning now and then) for SECONDS (default 20),
-then prints the CPU time of every Chromium process over the walk as a share
+walks (W held, the view turning now and then) for SECONDS (default 20), or
+with --cover leaves the page on its cover that long, then prints the CPU time of every Chromium process over the walk as a share
 of one core, by process kind. A developer's measurement, not a test.
 """
 import os
@@ -60,10 +60,12 @@ def cpu_by_kind(root):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    args = [a for a in sys.argv[1:] if a != "--cover"]
+    on_cover = len(args) < len(sys.argv) - 1
+    if len(args) not in (1, 2):
         sys.exit(__doc__)
-    page = sys.argv[1]
-    seconds = float(sys.argv[2]) if len(sys.argv) == 3 else 20
+    page = args[0]
+    seconds = float(args[1]) if len(args) == 2 else 20
     source = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     server = subprocess.Popen([sys.executable, os.path.join(source, "tools", "serve_web.py"), page, "0"],
                               stdout=subprocess.PIPE, text=True)
@@ -73,18 +75,22 @@ def main():
         browser.attach_to_page()
         browser.send("Page.navigate", {"url": url})
         browser.wait_for("typeof Module !== 'undefined' && Module.krnFrames >= 1", 30, "the first picture")
-        browser.click(500, 380)
+        if not on_cover:
+            browser.click(500, 380)
         time.sleep(1.5)
         before, start = cpu_by_kind(browser.process.pid), time.monotonic()
-        browser.key("rawKeyDown", "KeyW", "w", 87)
-        x = 500
-        while time.monotonic() - start < seconds:
-            for _ in range(10):
-                x += 5
-                browser.move_mouse(x, 380)
-                time.sleep(0.05)
-            time.sleep(0.5)
-        browser.key("keyUp", "KeyW", "w", 87)
+        if on_cover:
+            time.sleep(seconds)
+        else:
+            browser.key("rawKeyDown", "KeyW", "w", 87)
+            x = 500
+            while time.monotonic() - start < seconds:
+                for _ in range(10):
+                    x += 5
+                    browser.move_mouse(x, 380)
+                    time.sleep(0.05)
+                time.sleep(0.5)
+            browser.key("keyUp", "KeyW", "w", 87)
         after, elapsed = cpu_by_kind(browser.process.pid), time.monotonic() - start
         core_ms, present_ms, steps = browser.evaluate("[0, 1, 2].map(Module._webFrameStats)")
         total = 0
