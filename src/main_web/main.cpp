@@ -124,7 +124,7 @@ PadReading readGamepad(const EmscriptenGamepadEvent &g) {
 void readControllers() {
   uint32_t held = 0;
   int32_t lookX = 0, lookY = 0;
-  if (emscripten_sample_gamepad_data() == EMSCRIPTEN_RESULT_SUCCESS) {
+  if (webGamepadSeen() && emscripten_sample_gamepad_data() == EMSCRIPTEN_RESULT_SUCCESS) {
     static EmscriptenGamepadEvent g;
     const int count = emscripten_get_num_gamepads();
     for (int i = 0; i < count && i < MAX_PADS; ++i) {

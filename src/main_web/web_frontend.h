@@ -50,4 +50,5 @@ void webTakePointer();        // pointer lock for mouse look, retried while the 
 void webToggleFullscreen();   // the picture fills the screen, or no longer
 void webToggleMute();         // the page's sound off or on again
 int webTouchSeen();           // nonzero once the page has seen a touch
+int webGamepadSeen();         // nonzero once the browser has shown the page a controller
 }

@@ -78,6 +78,10 @@ mergeInto(LibraryManager.library, {
     return Module.krnPage.ready() ? 1 : 0;
   },
 
+  webGamepadSeen: function () {
+    return Module.krnPage.gamepadSeen ? 1 : 0;
+  },
+
   webTouchSeen: function () {
     return Module.krnPage.touchSeen ? 1 : 0;
   },

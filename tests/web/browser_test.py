@@ -401,6 +401,7 @@ def check_gamepad(browser, tool):
                           axes: [0, 0, 0, 0],
                           buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
         navigator.getGamepads = () => [window.krnPad];
+        window.dispatchEvent(new Event('gamepadconnected'));
     })()""")
     for name, axis, value in (("the right stick turns", 2, 1), ("the left stick walks", 1, -1)):
         before = browser.canvas_rgba()
