@@ -32,7 +32,9 @@ bool subsystemUp = false;
 // Snapshot of the last gamepadUpdate.
 PadKeys padKeys{};
 
-void openController(int deviceIndex) {
+// Opens the controller at deviceIndex in a free slot, unless it is open
+// already. With every slot taken it says so when quiet is false.
+void openController(int deviceIndex, bool quiet = false) {
   const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
   if (id < 0) return;
   PadSlot *free = nullptr;
@@ -41,7 +43,7 @@ void openController(int deviceIndex) {
     if (!s.pad && !free) free = &s;
   }
   if (!free) {
-    puts("SDL: too many game controllers, one is not used");
+    if (!quiet) puts("SDL: too many game controllers, one is not used");
     return;
   }
   SDL_GameController *pad = SDL_GameControllerOpen(deviceIndex);
@@ -62,11 +64,18 @@ void closeSlot(PadSlot &s) {
 }
 
 void closeController(SDL_JoystickID id) {
+  bool closed = false;
   for (PadSlot &s : slots) {
     if (!s.pad || s.id != id) continue;
     closeSlot(s);
     puts("SDL: game controller disconnected");
+    closed = true;
   }
+  // A controller plugged in while every slot was taken had only its own add
+  // event: it takes the freed slot now.
+  if (closed)
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+      if (SDL_IsGameController(i)) openController(i, true);
 }
 
 // The slot's controller's controls as the shared layout reads them.

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-// Most controllers open at once; one plugged in beyond them is ignored.
+// Most controllers open at once; one plugged in beyond them waits until one
+// of them is unplugged.
 constexpr int GAMEPAD_MAX = 8;
 
 // The layout, its thresholds (GAMEPAD_STICK_PRESS ...) and the look curve
@@ -19,7 +20,8 @@ constexpr int GAMEPAD_MAX = 8;
 void gamepadInit();
 
 // Opens a controller on SDL_CONTROLLERDEVICEADDED and closes it on
-// SDL_CONTROLLERDEVICEREMOVED; other events are not looked at. Called for
+// SDL_CONTROLLERDEVICEREMOVED, then opens a connected one that found no
+// free slot before; other events are not looked at. Called for
 // every event the main loop takes.
 void gamepadHandleEvent(const SDL_Event &event);
 

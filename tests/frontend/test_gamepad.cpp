@@ -468,6 +468,46 @@ TEST_F(Gamepad, OpenedAtStartAndWhenPluggedInAndReadTogether) {
   EXPECT_EQ(keysHeld(), bits({KRN_KEY_FIRE}));
 }
 
+// A ninth controller, plugged in while eight are open, is not read; it
+// takes the slot of one unplugged later, and its buttons are read.
+TEST_F(Gamepad, ANinthControllerTakesTheSlotOfOneUnplugged) {
+  VirtualPad pads[GAMEPAD_MAX + 1];
+  gamepadInit();
+  testing::internal::CaptureStdout();
+  for (VirtualPad &p : pads) {
+    p.plug();
+    pumpControllers();
+  }
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(gamepadCount(), GAMEPAD_MAX);
+  EXPECT_NE(out.find("SDL: too many game controllers, one is not used\n"), std::string::npos)
+      << out;
+  KRN_game.state = KRN_GAME_STATE_PLAYING;
+  VirtualPad &ninth = pads[GAMEPAD_MAX];
+  ninth.button(SDL_CONTROLLER_BUTTON_A, true);
+  pumpControllers();
+  EXPECT_EQ(keysHeld(), 0) << "the ninth controller is read with eight open";
+
+  testing::internal::CaptureStdout();
+  pads[3].unplug();
+  pumpControllers();
+  out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out,
+            "SDL: game controller disconnected\nSDL: game controller connected: virtual pad\n");
+  EXPECT_EQ(gamepadCount(), GAMEPAD_MAX);
+  // A press made while it waited counts from now on.
+  ninth.button(SDL_CONTROLLER_BUTTON_A, false);
+  pumpControllers();
+  ninth.button(SDL_CONTROLLER_BUTTON_A, true);
+  pumpControllers();
+  EXPECT_EQ(keysHeld(), bits({KRN_KEY_JUMP}));
+  for (VirtualPad &p : pads) p.unplug();
+  testing::internal::CaptureStdout();
+  pumpControllers();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(gamepadCount(), 0);
+}
+
 // A press belongs to the screen it was made on: the A that confirms
 // "continue" in the menu is not a jump in the game that follows, and the
 // next press is.
