@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "content/palette.h"
+#include "main_sdl/renderer_probe.h"
+#include "main_sdl/scale_picture.h"
+#include "main_sdl/x11_image.h"
 
 uint32_t screen[KRN_SCREEN_PIXELS];
 uint32_t *screenPixels = screen;
@@ -89,32 +92,72 @@ bool makeScreenPalette(uint32_t format) {
 // Draws the game straight into the window's own surface, which SDL hands to
 // the X server (shared memory) at each present: no texture, no copy. For a
 // window of the picture's size in a 32-bit format; one made larger later (a
-// full screen) gets the picture scaled into it from `screen`.
+// full screen) gets the picture scaled into it from `screen`. A surface of
+// another depth (8, 16 bits) gets `screen`, in 32 bits, converted into it by
+// SDL, as SDL's software renderer would.
 bool openWindowSurface(SDL_Window *window) {
   SDL_Surface *surface = SDL_GetWindowSurface(window);
-  if (!fitsScreen(surface) || !makeScreenPalette(surface->format->format)) return false;
+  if (!surface) {
+    // A visual SDL has no pixel format for: the picture goes as an X image.
+    if (!openX11Image(window)) return false;
+    surfaceWindow = window;
+    screenPixels = screen;
+    return true;
+  }
+  const uint32_t surfaceFormat = surface->format->format;
+  const uint32_t format = isPacked32(surfaceFormat) ? surfaceFormat : uint32_t(SDL_PIXELFORMAT_RGB888);
+  if (!makeScreenPalette(format)) return false;
   screenSurface = SDL_CreateRGBSurfaceWithFormatFrom(
       screen, KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y, 32,
-      KRN_SCREEN_RESOLUTION_X * int(sizeof(uint32_t)), surface->format->format);
+      KRN_SCREEN_RESOLUTION_X * int(sizeof(uint32_t)), format);
   if (!screenSurface) return false;
   surfaceWindow = window;
-  screenPixels = static_cast<uint32_t *>(surface->pixels);
+  screenPixels = fitsScreen(surface) ? static_cast<uint32_t *>(surface->pixels) : screen;
   return true;
 }
 
+// The window surface the scaled picture last went into, with its bars
+// cleared, and the screen column of each shown column. barsShown: the X
+// server has the bars too; until then a present hands over the whole
+// surface, afterwards only the picture.
+struct ScaledOutput {
+  const void *pixels;
+  int width, height, pitch;
+  SDL_Rect shown;
+  bool barsShown;
+  uint16_t columnOf[SCALED_WIDTH_MAX];
+};
+ScaledOutput scaled = {};
+
 // The picture in a window surface of another size (a full screen, a window
-// resized): `screen` scaled into it at 4 : 3, nearest pixel, with black bars
-// beside or above it.
-void blitScreenInto(SDL_Surface *surface) {
-  SDL_Rect shown = {0, 0, surface->w, surface->h};
-  if (int64_t(surface->w) * KRN_SCREEN_RESOLUTION_Y > int64_t(surface->h) * KRN_SCREEN_RESOLUTION_X)
-    shown.w = int(int64_t(surface->h) * KRN_SCREEN_RESOLUTION_X / KRN_SCREEN_RESOLUTION_Y);
-  else
-    shown.h = int(int64_t(surface->w) * KRN_SCREEN_RESOLUTION_Y / KRN_SCREEN_RESOLUTION_X);
-  shown.x = (surface->w - shown.w) / 2;
-  shown.y = (surface->h - shown.h) / 2;
-  if (!hasScreenShape(surface->w, surface->h)) SDL_FillRect(surface, nullptr, 0);
-  SDL_BlitScaled(screenSurface, nullptr, surface, &shown);
+// resized): `screen` scaled into it at 4 : 3, nearest pixel. Each screen row
+// is scaled once; the rows that repeat it are copies of the first. The bars
+// are cleared only for a new surface. Returns the part to hand to the X
+// server.
+SDL_Rect scaleScreenInto(SDL_Surface *surface) {
+  if (surface->pixels != scaled.pixels || surface->w != scaled.width ||
+      surface->h != scaled.height || surface->pitch != scaled.pitch) {
+    scaled.pixels = surface->pixels;
+    scaled.width = surface->w;
+    scaled.height = surface->h;
+    scaled.pitch = surface->pitch;
+    scaled.shown = shownPart(surface->w, surface->h);
+    scaled.barsShown = false;
+    SDL_FillRect(surface, nullptr, 0);
+    if (scaled.shown.w <= SCALED_WIDTH_MAX) scaledColumns(scaled.shown.w, scaled.columnOf);
+  }
+  const SDL_Rect shown = scaled.shown;
+  const SDL_Rect whole = {0, 0, surface->w, surface->h};
+  const SDL_Rect handed = scaled.barsShown ? shown : whole;
+  scaled.barsShown = true;
+  if (shown.w <= 0 || shown.h <= 0) return handed;
+  if (shown.w > SCALED_WIDTH_MAX || !isPacked32(surface->format->format)) {
+    SDL_Rect to = shown;
+    SDL_BlitScaled(screenSurface, nullptr, surface, &to);
+    return handed;
+  }
+  scalePicture<uint32_t>(screen, surface->pixels, surface->pitch, shown, scaled.columnOf);
+  return handed;
 }
 
 }  // namespace
@@ -122,7 +165,7 @@ void blitScreenInto(SDL_Surface *surface) {
 bool drawsIntoWindowSurface() { return surfaceWindow != nullptr; }
 
 void prepareScreen() {
-  if (!surfaceWindow) return;
+  if (!surfaceWindow || drawsX11Image()) return;
   // A window resized (by a window manager, say) gets a new surface and the
   // old one is freed, at this call: the picture goes into the new one, or
   // into `screen` when it no longer fits.
@@ -131,6 +174,7 @@ void prepareScreen() {
 }
 
 void closeWindowSurface() {
+  closeX11Image();
   if (screenSurface) SDL_FreeSurface(screenSurface);
   screenSurface = nullptr;
   surfaceWindow = nullptr;
@@ -145,30 +189,57 @@ SDL_Renderer *createWindowRenderer(SDL_Window *window, char *description, size_t
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const char *asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const bool userChoice = asked && *asked;
-  SDL_Renderer *renderer = SDL_CreateRenderer(window, -1, 0);
-  if (!renderer) return nullptr;
-  const char *gl = glRendererOf(renderer);
-  const bool software = strcmp(nameOf(renderer), "software") == 0;
-  // SDL's software renderer would only copy the picture into the window's
-  // surface: the game draws into that surface itself instead.
-  const bool replace = !userChoice && (isSoftwareRasteriser(gl) || software);
-  if (!replace) {
-    snprintf(description, size, "SDL: renderer %s%s%s%s", nameOf(renderer), gl ? " on " : "",
-             gl ? gl : "", userChoice ? ", as SDL_RENDER_DRIVER asks" : "");
-    return renderer;
+  const RendererProbe &probe = userChoice ? RendererProbe{} : probeRenderer();
+  char replaced[192] = "";
+  if (probe.answered) {
+    // Decided from the child's answer: this process loads OpenGL only for a
+    // renderer it keeps.
+    const bool software = probe.made && (strcmp(probe.name, "software") == 0 ||
+                                          isSoftwareRasteriser(probe.glRenderer));
+    if (probe.made && !software) {
+      SDL_Renderer *renderer = SDL_CreateRenderer(window, -1, 0);
+      if (renderer) {
+        const char *gl = glRendererOf(renderer);
+        snprintf(description, size, "SDL: renderer %s%s%s", nameOf(renderer), gl ? " on " : "",
+                 gl ? gl : "");
+        return renderer;
+      }
+    }
+    if (probe.made)
+      snprintf(replaced, sizeof replaced, ", in place of %s%s%s", probe.name,
+               *probe.glRenderer ? " on " : "", probe.glRenderer);
+    else
+      snprintf(replaced, sizeof replaced, ": no renderer of SDL's takes this display");
+  } else {
+    SDL_Renderer *renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer) {
+      const char *gl = glRendererOf(renderer);
+      const bool software = strcmp(nameOf(renderer), "software") == 0;
+      // SDL's software renderer would only copy the picture into the
+      // window's surface: the game draws into that surface itself instead.
+      const bool replace = !userChoice && (isSoftwareRasteriser(gl) || software);
+      if (!replace) {
+        snprintf(description, size, "SDL: renderer %s%s%s%s", nameOf(renderer), gl ? " on " : "",
+                 gl ? gl : "", userChoice ? ", as SDL_RENDER_DRIVER asks" : "");
+        return renderer;
+      }
+      snprintf(replaced, sizeof replaced, ", in place of %s%s%s", nameOf(renderer),
+               gl ? " on " : "", gl ? gl : "");
+      SDL_DestroyRenderer(renderer);
+    } else {
+      // An X visual none of SDL's renderers takes (8 or 30 bits).
+      snprintf(replaced, sizeof replaced, ": no renderer of SDL's takes this display (%s)",
+               SDL_GetError());
+    }
   }
-  char replaced[160];
-  snprintf(replaced, sizeof replaced, "%s%s%s", nameOf(renderer), gl ? " on " : "", gl ? gl : "");
-  SDL_DestroyRenderer(renderer);
   if (openWindowSurface(window)) {
-    snprintf(description, size,
-             "SDL: renderer none, the game draws into the window's surface, in place of %s",
+    snprintf(description, size, "SDL: renderer none, the game draws into the window's surface%s",
              replaced);
     return nullptr;
   }
-  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer *renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) return nullptr;
-  snprintf(description, size, "SDL: renderer %s, in place of %s", nameOf(renderer), replaced);
+  snprintf(description, size, "SDL: renderer %s%s", nameOf(renderer), replaced);
   return renderer;
 }
 
@@ -210,13 +281,26 @@ void drawScreen(SDL_Renderer *renderer, SDL_Texture *texture) {
 }
 
 void presentScreen(SDL_Renderer *renderer, SDL_Texture *texture) {
+  if (drawsX11Image()) {
+    presentX11Image(screen);
+    return;
+  }
   if (surfaceWindow) {
     // The surface prepareScreen saw: nothing between them can replace it.
     SDL_Surface *surface = SDL_GetWindowSurface(surfaceWindow);
-    if (surface && screenPixels == screen) blitScreenInto(surface);
-    SDL_UpdateWindowSurface(surfaceWindow);
+    if (surface && screenPixels == screen) {
+      const SDL_Rect handed = scaleScreenInto(surface);
+      SDL_UpdateWindowSurfaceRects(surfaceWindow, &handed, 1);
+    } else {
+      SDL_UpdateWindowSurface(surfaceWindow);
+    }
     return;
   }
   drawScreen(renderer, texture);
   SDL_RenderPresent(renderer);
+}
+
+void screenExposed() {
+  scaled.barsShown = false;
+  x11ImageExposed();
 }

@@ -46,5 +46,8 @@ SDL_Texture *createScreenTexture(SDL_Renderer *renderer, SDL_Window *window);
 // the screen written into the texture (lock, write, unlock), the output
 // cleared only where the picture leaves bars, copied and presented.
 void presentScreen(SDL_Renderer *renderer, SDL_Texture *texture);
+// The X server lost part of the window's picture (another window was over
+// it): the next present hands over the whole surface, bars included.
+void screenExposed();
 // presentScreen up to the present: the output holds the picture.
 void drawScreen(SDL_Renderer *renderer, SDL_Texture *texture);

@@ -11,9 +11,11 @@
 
 #include "game/frontend.h"
 #include "game/frontend_loop.h"
+#include "main_sdl/fullscreen.h"
 #include "main_sdl/gamepad.h"
 #include "main_sdl/input.h"
 #include "main_sdl/mouse_look.h"
+#include "main_sdl/renderer_probe.h"
 
 SDL_Window *window = nullptr;
 SDL_Renderer *renderer = nullptr;
@@ -79,6 +81,10 @@ void KRN_getMouseOffset(int16_t *x, int16_t *y) {
 bool createWindow(bool fullscreen) {
   // Sharp pixels: scale the 800 x 600 picture with nearest-neighbour filtering.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // Which renderer SDL would give, asked before this process opens the
+  // display (a renderer the user names needs no asking).
+  const char *asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (!asked || !*asked) probeRenderer();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     printf("SDL: could not create window: no display found (%s)\n", SDL_GetError());
     return false;
@@ -119,7 +125,7 @@ bool createWindow(bool fullscreen) {
   }
   if (fullscreen) {
     puts("SDL: setting fullscreen");
-    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    makeWindowFullscreen(window);
   }
   puts(rendererLine);
   return true;
@@ -149,6 +155,8 @@ void mainLoopIteration() {
       // it was left is no turn of the view.
       mouseLookFocusGained(&mouseLook);
       SDL_WarpMouseInWindow(window, MOUSE_CENTER_X, MOUSE_CENTER_Y);
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      screenExposed();
     } else {
       gamepadHandleEvent(event);
     }
