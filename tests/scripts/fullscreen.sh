@@ -22,10 +22,11 @@ fail() { echo "FAIL: $*"; exit 1; }
 mean() { convert "$1" -crop "$2" -colorspace Gray -format '%[fx:mean]' info:; }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
-# One start: screen size, "wm" or "bare", the game's arguments.
+# One start: screen size, "wm" or "bare", the screenshot's name, the game's
+# arguments.
 run() {
-  local width=$1 height=$2 manager=$3 shot="$out/fullscreen-$1x$2-$3.png"
-  shift 3
+  local width=$1 height=$2 manager=$3 shot="$out/$4.png"
+  shift 4
   start_xvfb ${width}x${height}x24
   if [ "$manager" = wm ]; then
     openbox >/dev/null 2>&1 &
@@ -56,7 +57,7 @@ for screen in 1024x768 1920x1080 3840x2160; do
   px=$(((width - pw) / 2)); py=$(((height - ph) / 2))
   bar=$((ph * 60 / 600))  # the heads-up bar, 60 of the picture's 600 rows
   for manager in bare wm; do
-    size=$(run $width $height $manager -f) || { echo "$size"; exit 1; }
+    size=$(run $width $height $manager fullscreen-$screen-$manager -f) || { echo "$size"; exit 1; }
     shot="$out/fullscreen-$screen-$manager.png"
     [ "$size" = "$screen" ] || fail "$screen $manager: the window is $size"
     view=$(mean "$shot" "$((pw / 2))x$((ph / 2))+$((px + pw / 4))+$((py + ph / 8))")
@@ -70,6 +71,6 @@ for screen in 1024x768 1920x1080 3840x2160; do
     echo "$screen $manager: window $size, view $view, heads-up bar $hud"
   done
 done
-size=$(run 1920 1080 bare -f -w) || { echo "$size"; exit 1; }
+size=$(run 1920 1080 bare window-1920x1080-bare -f -w) || { echo "$size"; exit 1; }
 [ "$size" = 800x600 ] || fail "-f -w: the window is $size"
 echo "PASS (screenshots in $out)"
