@@ -3,9 +3,12 @@
 # `krondal -w` under a virtual X server of its own, as a player would start
 # it (no renderer variables), walks through level 5 with a fixed key script
 # for 20 s after a 3 s warm-up, and prints the CPU time of all its threads
-# (from /proc) as a percentage of one core. Then the same with
-# SDL_RENDER_DRIVER=software. Sound goes to SDL's dummy device, which asks
-# for it at the real rate, so the mixing and the music count too.
+# (from /proc) as a percentage of one core. Then `krondal -f` and `krondal
+# -w` on a 1920 x 1080 screen with a window manager (openbox, when there is
+# one), the same with SDL_RENDER_DRIVER=software, and the threads and
+# resident size of a default start (`krondal`, 3 s in). Sound goes to SDL's
+# dummy device, which asks for it at the real rate, so the mixing and the
+# music count too.
 # Usage: cpu_usage.sh <path to krondal> [seconds]
 set -u
 game=${1:?usage: cpu_usage.sh <path to krondal> [seconds]}
@@ -17,7 +20,8 @@ done
 
 . "$(dirname "$0")/../tests/scripts/lib/xvfb.sh"
 start_xvfb 1024x768x24
-trap 'kill $xvfb 2>/dev/null' EXIT
+wm=""
+trap 'kill $xvfb $wm 2>/dev/null' EXIT
 
 ticks=$(getconf CLK_TCK)
 
@@ -36,12 +40,12 @@ walk() {
   done
 }
 
-# Prints the percentage for one start of the game; the arguments are
-# environment settings for it.
+# Prints the percentage for one start of the game; the arguments are the
+# game's flag and environment settings for it.
 measure() {
-  local label=$1
-  shift
-  env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY "$@" SDL_AUDIODRIVER=dummy "$game" -w >/tmp/krondal_cpu_$$.log 2>&1 &
+  local label=$1 flag=$2
+  shift 2
+  env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY "$@" SDL_AUDIODRIVER=dummy "$game" $flag >/tmp/krondal_cpu_$$.log 2>&1 &
   local pid=$!
   local win
   win=$(timeout -k 5 30 xdotool search --sync --name raycasting | head -n 1)
@@ -50,7 +54,7 @@ measure() {
     kill $pid 2>/dev/null
     return 1
   fi
-  xdotool windowfocus --sync "$win" 2>/dev/null
+  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win" 2>/dev/null
   walk $warmup
   local before after
   before=$(cpu_ticks $pid)
@@ -67,6 +71,31 @@ measure() {
     'BEGIN { printf "%-40s %5.1f %% of one core   (%s)\n", l, 100 * t / hz / s, r }'
 }
 
+# Threads and resident size of a default start, 3 s in.
+resident() {
+  env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy "$game" >/dev/null 2>&1 &
+  local pid=$!
+  sleep 3
+  awk '/^Threads:/ { t = $2 } /^VmRSS:/ { r = $2 } END {
+    printf "%-40s %5d threads, %5.1f MB resident\n", "a default start (krondal), 3 s in", t, r / 1024 }' \
+    "/proc/$pid/status"
+  kill $pid 2>/dev/null
+  wait $pid
+}
+
 echo "whole game, level 5 walked for $seconds s under Xvfb:"
-measure "as started by a player (krondal -w)" DISPLAY="$DISPLAY"
-measure "SDL_RENDER_DRIVER=software" DISPLAY="$DISPLAY" SDL_RENDER_DRIVER=software
+resident
+measure "as started by a player (krondal -w)" -w DISPLAY="$DISPLAY"
+kill $xvfb
+wait $xvfb 2>/dev/null
+start_xvfb 1920x1080x24
+screen="1920 x 1080"
+if command -v openbox >/dev/null; then
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  sleep 1
+  screen="$screen, openbox"
+fi
+measure "krondal -f ($screen)" -f DISPLAY="$DISPLAY"
+measure "krondal -w ($screen)" -w DISPLAY="$DISPLAY"
+measure "SDL_RENDER_DRIVER=software, -w" -w DISPLAY="$DISPLAY" SDL_RENDER_DRIVER=software

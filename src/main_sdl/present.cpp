@@ -126,6 +126,8 @@ struct ScaledOutput {
   SDL_Rect shown;
   bool barsShown;
   uint16_t columnOf[SCALED_WIDTH_MAX];
+  uint8_t repeatOf[KRN_SCREEN_RESOLUTION_X];
+  uint32_t row[SCALED_WIDTH_MAX + SCALED_REPEAT_MAX];  // one scaled row, streamed into its repeats
 };
 ScaledOutput scaled = {};
 
@@ -144,7 +146,10 @@ SDL_Rect scaleScreenInto(SDL_Surface *surface) {
     scaled.shown = shownPart(surface->w, surface->h);
     scaled.barsShown = false;
     SDL_FillRect(surface, nullptr, 0);
-    if (scaled.shown.w <= SCALED_WIDTH_MAX) scaledColumns(scaled.shown.w, scaled.columnOf);
+    if (scaled.shown.w <= SCALED_WIDTH_MAX) {
+      scaledColumns(scaled.shown.w, scaled.columnOf);
+      scaledRepeats(scaled.shown.w, scaled.columnOf, scaled.repeatOf);
+    }
   }
   const SDL_Rect shown = scaled.shown;
   const SDL_Rect whole = {0, 0, surface->w, surface->h};
@@ -156,7 +161,8 @@ SDL_Rect scaleScreenInto(SDL_Surface *surface) {
     SDL_BlitScaled(screenSurface, nullptr, surface, &to);
     return handed;
   }
-  scalePicture<uint32_t>(screen, surface->pixels, surface->pitch, shown, scaled.columnOf);
+  scalePicture<uint32_t>(screen, surface->pixels, surface->pitch, shown, scaled.columnOf,
+                         scaled.repeatOf, scaled.row);
   return handed;
 }
 

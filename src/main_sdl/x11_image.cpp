@@ -28,6 +28,8 @@ struct X11Output {
   SDL_Rect shown;      // where the picture sits in the image
   bool wholeShown;     // the X server has the whole image, bars included
   uint16_t columnOf[SCALED_WIDTH_MAX];
+  uint8_t repeatOf[KRN_SCREEN_RESOLUTION_X];
+  uint32_t row[SCALED_WIDTH_MAX + SCALED_REPEAT_MAX];  // one scaled row, in the image's pixel size
 };
 X11Output x11 = {};
 
@@ -120,6 +122,7 @@ bool makeImage(int width, int height) {
   x11.shown = shownPart(width, height);
   if (x11.shown.w > SCALED_WIDTH_MAX) x11.shown.w = SCALED_WIDTH_MAX;
   scaledColumns(x11.shown.w, x11.columnOf);
+  scaledRepeats(x11.shown.w, x11.columnOf, x11.repeatOf);
   x11.wholeShown = false;
   return true;
 }
@@ -182,15 +185,16 @@ void presentX11Image(const uint32_t *picture) {
   const SDL_Rect &shown = x11.shown;
   switch (x11.image->bits_per_pixel) {
     case 8:
-      scalePicture<uint8_t>(picture, x11.image->data, x11.image->bytes_per_line, shown, x11.columnOf);
+      scalePicture<uint8_t>(picture, x11.image->data, x11.image->bytes_per_line, shown, x11.columnOf,
+                            x11.repeatOf, reinterpret_cast<uint8_t *>(x11.row));
       break;
     case 16:
       scalePicture<uint16_t>(picture, x11.image->data, x11.image->bytes_per_line, shown,
-                             x11.columnOf);
+                             x11.columnOf, x11.repeatOf, reinterpret_cast<uint16_t *>(x11.row));
       break;
     default:
       scalePicture<uint32_t>(picture, x11.image->data, x11.image->bytes_per_line, shown,
-                             x11.columnOf);
+                             x11.columnOf, x11.repeatOf, x11.row);
   }
   if (x11.wholeShown)
     XPutImage(x11.display, x11.xWindow, x11.gc, x11.image, shown.x, shown.y, shown.x, shown.y,

@@ -14,6 +14,7 @@
 
 #include "content/palette.h"
 #include "game/frontend.h"
+#include "main_sdl/scale_picture.h"
 #include "main_sdl/sdl_frontend.h"
 #include "virtual_display.h"
 
@@ -212,3 +213,40 @@ TEST_F(Present, SDLRenderDriverIsFollowed) {
 }
 
 }  // namespace
+
+// The scaled picture is the nearest screen pixel of every shown pixel, on
+// screens of every shape and scale (widened rows, fetched rows, rows copied),
+// and nothing outside the shown part is written.
+TEST(ScalePicture, EveryShownPixelIsItsNearestScreenPixel) {
+  static uint32_t picture[KRN_SCREEN_PIXELS];
+  for (uint32_t i = 0; i < KRN_SCREEN_PIXELS; ++i) picture[i] = i * 2654435761u;
+  static uint16_t columnOf[SCALED_WIDTH_MAX];
+  static uint8_t repeatOf[KRN_SCREEN_RESOLUTION_X];
+  static uint32_t row[SCALED_WIDTH_MAX + SCALED_REPEAT_MAX];
+  const struct {
+    int width, height;
+  } outputs[] = {{800, 600},  {1024, 768},  {1920, 1080}, {3840, 2160}, {1000, 600},
+                 {801, 601},  {2400, 1800}, {7680, 4320}, {640, 480},  {8, 8}};
+  for (const auto &o : outputs) {
+    const SDL_Rect shown = shownPart(o.width, o.height);
+    const int pitch = o.width + 3;  // rows padded, in pixels
+    std::vector<uint32_t> out(size_t(pitch) * size_t(o.height), 0xDEADBEEF);
+    scaledColumns(shown.w, columnOf);
+    scaledRepeats(shown.w, columnOf, repeatOf);
+    scalePicture<uint32_t>(picture, out.data(), pitch * 4, shown, columnOf, repeatOf, row);
+    uint32_t wrong = 0, outside = 0;
+    for (int y = 0; y < o.height; ++y)
+      for (int x = 0; x < pitch; ++x) {
+        const uint32_t got = out[size_t(y) * size_t(pitch) + size_t(x)];
+        if (x < shown.x || x >= shown.x + shown.w || y < shown.y || y >= shown.y + shown.h) {
+          outside += got != 0xDEADBEEF;
+          continue;
+        }
+        const int sx = int(int64_t(x - shown.x) * KRN_SCREEN_RESOLUTION_X / shown.w);
+        const int sy = int(int64_t(y - shown.y) * KRN_SCREEN_RESOLUTION_Y / shown.h);
+        wrong += got != picture[sy * KRN_SCREEN_RESOLUTION_X + sx];
+      }
+    EXPECT_EQ(wrong, 0u) << o.width << " x " << o.height;
+    EXPECT_EQ(outside, 0u) << o.width << " x " << o.height;
+  }
+}
