@@ -196,7 +196,7 @@ SDL_Renderer *createWindowRenderer(SDL_Window *window, char *description, size_t
   const char *asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const bool userChoice = asked && *asked;
   const RendererProbe &probe = userChoice ? RendererProbe{} : probeRenderer();
-  char replaced[192] = "";
+  char replaced[256] = "";
   if (probe.answered) {
     // Decided from the child's answer: this process loads OpenGL only for a
     // renderer it keeps.
@@ -212,7 +212,7 @@ SDL_Renderer *createWindowRenderer(SDL_Window *window, char *description, size_t
       }
     }
     if (probe.made)
-      snprintf(replaced, sizeof replaced, ", in place of %s%s%s", probe.name,
+      snprintf(replaced, sizeof replaced, ", in place of %.31s%s%.127s", probe.name,
                *probe.glRenderer ? " on " : "", probe.glRenderer);
     else
       snprintf(replaced, sizeof replaced, ": no renderer of SDL's takes this display");

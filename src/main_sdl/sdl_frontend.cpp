@@ -105,7 +105,7 @@ bool createWindow(bool fullscreen) {
     printf("SDL: could not create window: %s\n", SDL_GetError());
     return false;
   }
-  char rendererLine[256];
+  char rendererLine[320];
   renderer = createWindowRenderer(window, rendererLine, sizeof rendererLine);
   if (!renderer && !drawsIntoWindowSurface()) {
     printf("SDL: could not create renderer: %s\n", SDL_GetError());
