@@ -16,6 +16,7 @@
 #include "main_sdl/input.h"
 #include "main_sdl/mouse_look.h"
 #include "main_sdl/renderer_probe.h"
+#include "main_sdl/x11_connection.h"
 
 SDL_Window *window = nullptr;
 SDL_Renderer *renderer = nullptr;
@@ -36,6 +37,8 @@ bool hasFocus() { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPU
 MouseLook mouseLook;
 
 volatile sig_atomic_t quitSignalled = 0;
+
+uint32_t lastPumpMs = 0;  // when mainLoopIteration last pumped SDL's events
 
 // Video drivers that show nothing on any screen.
 constexpr const char *HEADLESS_VIDEO_DRIVERS[] = {"offscreen", "dummy"};
@@ -142,8 +145,17 @@ void destroyWindow() {
 }
 
 void mainLoopIteration() {
+  // At most one pump per iteration (SDL_PollEvent would pump again for
+  // every event it hands out), and only when the X server sent something or
+  // a step's time has passed since the last one: controllers and SDL's own
+  // signals are still looked at every step.
+  const uint32_t now = SDL_GetTicks();
+  if (now - lastPumpMs >= KRN_MS_PER_FRAME || x11EventsWaiting(window)) {
+    SDL_PumpEvents();
+    lastPumpMs = now;
+  }
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     if (event.type == SDL_MOUSEWHEEL) {
       sdlMouseWheelState = addWheelEvent(sdlMouseWheelState, event.wheel.y);
     } else if (event.type == SDL_QUIT) {
