@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench_floor.h"
+#include "main_sdl/scale_picture.h"
 #include "main_sdl/sdl_frontend.h"
 
 namespace {
@@ -53,6 +54,47 @@ void BM_PresentNewFrameRGB565(benchmark::State &state) {
       });
 }
 
+// The full screen's picture at 1920 x 1080: the screen scaled into a
+// surface of that size as the game does it (each row widened once, streamed
+// into its repeats, the bars left alone), and as SDL did it before (the
+// surface cleared, then SDL_BlitScaled).
+constexpr int FULL_WIDTH = 1920, FULL_HEIGHT = 1080;
+uint32_t fullScreen[FULL_WIDTH * FULL_HEIGHT];
+
+void BM_ScaleToFullScreen(benchmark::State &state) {
+  static uint16_t columnOf[SCALED_WIDTH_MAX];
+  static uint8_t repeatOf[KRN_SCREEN_RESOLUTION_X];
+  static uint32_t row[SCALED_WIDTH_MAX + SCALED_REPEAT_MAX];
+  const SDL_Rect shown = shownPart(FULL_WIDTH, FULL_HEIGHT);
+  scaledColumns(shown.w, columnOf);
+  scaledRepeats(shown.w, columnOf, repeatOf);
+  uint8_t shift = 0;
+  benchTimed(
+      state, [&] { benchWriteAllPixels(shift++); },
+      [&] {
+        scalePicture<uint32_t>(screen, fullScreen, FULL_WIDTH * 4, shown, columnOf, repeatOf, row);
+      });
+}
+
+void BM_ScaleToFullScreenSDL(benchmark::State &state) {
+  SDL_Surface *from = SDL_CreateRGBSurfaceWithFormatFrom(
+      screen, KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y, 32, KRN_SCREEN_RESOLUTION_X * 4,
+      SDL_PIXELFORMAT_RGB888);
+  SDL_Surface *to = SDL_CreateRGBSurfaceWithFormatFrom(fullScreen, FULL_WIDTH, FULL_HEIGHT, 32,
+                                                       FULL_WIDTH * 4, SDL_PIXELFORMAT_RGB888);
+  if (!from || !to) return state.SkipWithError(SDL_GetError());
+  SDL_Rect shown = shownPart(FULL_WIDTH, FULL_HEIGHT);
+  uint8_t shift = 0;
+  benchTimed(
+      state, [&] { benchWriteAllPixels(shift++); },
+      [&] {
+        SDL_FillRect(to, nullptr, 0);
+        SDL_BlitScaled(from, nullptr, to, &shown);
+      });
+  SDL_FreeSurface(from);
+  SDL_FreeSurface(to);
+}
+
 std::string formatNames(const SDL_RendererInfo &info) {
   std::string names;
   for (uint32_t i = 0; i < info.num_texture_formats; ++i) {
@@ -67,6 +109,8 @@ std::string formatNames(const SDL_RendererInfo &info) {
 BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentNewFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_PresentNewFrameRGB565)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_ScaleToFullScreen)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_ScaleToFullScreenSDL)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 int main(int argc, char **argv) {
   windowReady = getenv("DISPLAY") != nullptr && createWindow(false);
