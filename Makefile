@@ -24,14 +24,15 @@ WEB_PORT   ?= 8000
 all: build
 
 # Debian packages, installed only when missing. Building and playing need a
-# compiler, CMake and SDL2; the tests add GoogleTest, clang (the fuzz run),
-# a virtual X server with its tools and faketime (the scripts), and
-# emscripten with Chromium (the browser test builds the page and plays it).
-PLAY_PACKAGES  = build-essential cmake libsdl2-dev
-TEST_PACKAGES  = $(PLAY_PACKAGES) libgtest-dev libgmock-dev clang xvfb xdotool x11-apps imagemagick \
-                 libx11-dev faketime emscripten chromium python3
+# compiler, CMake, SDL2 and Xlib; the tests add GoogleTest, clang (the fuzz
+# run), a virtual X server with its tools, a window manager and faketime (the
+# scripts), and emscripten with Chromium (the browser test builds the page
+# and plays it).
+PLAY_PACKAGES  = build-essential cmake libsdl2-dev libx11-dev
+TEST_PACKAGES  = $(PLAY_PACKAGES) libgtest-dev libgmock-dev clang xvfb xdotool x11-apps x11-utils \
+                 imagemagick openbox libx11-dev faketime emscripten chromium python3
 WEB_PACKAGES   = build-essential cmake emscripten python3
-BENCH_PACKAGES = $(PLAY_PACKAGES) libbenchmark-dev xvfb xdotool
+BENCH_PACKAGES = $(PLAY_PACKAGES) libbenchmark-dev xvfb xdotool x11-utils openbox
 define install_missing
 	@missing=""; for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
