@@ -506,42 +506,45 @@ cbbbbbbgcbbbbbbgcbbbbbbgcbbbbbbg
 gggggggggggggggggggggggggggggggg
 )");
 
-// dark metal grating
-constexpr KRN_PackedImage wallGrating = KRN_packImage(
-    {{'k', 1}, {'n', 2}, {'a', 59}, {'b', 60}, {'c', 61}, {'d', 58}, {'e', 62}, {'r', 173}, {'R', 171}},
+// door: a bright yellow frame round two blue leaves with a dark seam
+// between them, each leaf with two sunk panels and a white handle by the
+// seam. No other wall has the frame, the seam or the handles, so a door reads
+// as one from across a street, where the fog has taken four shades
+constexpr KRN_PackedImage wallDoor = KRN_packImage(
+    {{'F', 191}, {'f', 189}, {'k', 1}, {'P', 221}, {'W', 223}, {'q', 218}, {'p', 220}, {'H', 7}, {'h', 5}},
     R"(
-ecaeeeeeeeeeeeeeeeeeeeeeeeeeeeed
-ecacccccedccccccccccccccedcccccd
-ecaaaaaaaaaaaaaaaaaaaaaaaaaaaaad
-ecakkkkkkkkkkkkkkkkkkkkkkkkkkkkd
-ecakbdkknkkkbdkknkkkbdkknkkkbdkd
-ecabdbdkkkkbdbdkkkkbdbdkkkkbdbdd
-ecadkkbdkkbdkkbdkkbdkkbdkkbdkkbd
-ecakkkkbdbdkkkkbdbdkkkkbdbdkkkkd
-ecaknkkkbdkknkkkbdkknkkkbdkknkkd
-ecakkkkbdbdkkkkbdbdkrkkbdbdkkkkd
-ecadkkbdkkbdkkbdkkbdRkbdkkbdkkbd
-ecabdbdkkkkbdbdkkkkbdbdkkkkbdbdd
-ecakbdkknkkkbdkknkkkbdkknkkkbdkd
-ecabdbdkkkkbdbdkkkkbdbdkkkkbdbdd
-ecadkkbdkkbdkkbdkkbdkkbdkkbdkkbd
-ecakkkkbdbdkkkkbdbdkkkkbdbdkkkkd
-ecaeeeeeeeeeeeeeeeeeeeeeeeeeeeed
-ecacccccedccccccccccccccedcccccd
-ecaaaaaaaaaaaaaaaaaaaaaaaaaaaaad
-ecakkkkkkkkkkkkkkkkkkkkkkkkkkkkd
-ecakbdkknkkkbdkknkkkbdkknkkkbdkd
-ecabdbdkkkkbdbdkkkkbdbdkkkkbdbdd
-ecadkkbdkkbdkkbdkkbdkkbdkkbdkkbd
-ecakkkkbdbdkkkkbdbdkkkkbdbdkkkkd
-ecaknkkkbdkknkkkbdkknkkkbdkknkkd
-ecakkkkbdbdkrkkbdbdkkkkbdbdkrkkd
-ecadkkbdkkbdRkbdkkbdkkbdkkbdRkbd
-ecabdbdkkkkbdbdkkkkbdbdkkkkbdbdd
-ecakbdkknkkkbdkknkkkbdkknkkkbdkd
-ecabdbdkkkkbdbdkkkkbdbdkkkkbdbdd
-ecadkkbdkkbdkkbdkkbdkkbdkkbdkkbd
-ecakkkkbdbdkkkkbdbdkkkkbdbdkkkkd
+FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF
+FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF
+FFffffffffffffffffffffffffffffFF
+FFfkkkkkkkkkkkkkkkkkkkkkkkkkkfFF
+FFfkWPPPPPPPPPqkkWPPPPPPPPPqkfFF
+FFfkWPPPPPPPPPqkkWPPPPPPPPPqkfFF
+FFfkWPqqqqqqqPqkkWPqqqqqqqPqkfFF
+FFfkWPqpppppWPqkkWPqpppppWPqkfFF
+FFfkWPqpppppWPqkkWPqpppppWPqkfFF
+FFfkWPqpppppWPqkkWPqpppppWPqkfFF
+FFfkWPqpppppWPqkkWPqpppppWPqkfFF
+FFfkWPqpppppWPqkkWPqpppppWPqkfFF
+FFfkWPqpppppWPqkkWPqpppppWPqkfFF
+FFfkWPqWWWWWWPqkkWPqWWWWWWPqkfFF
+FFfkWPPPPPPPHHqkkWHHPPPPPPPqkfFF
+FFfkWPPPPPPPHHqkkWHHPPPPPPPqkfFF
+FFfkWPPPPPPPHHqkkWHHPPPPPPPqkfFF
+FFfkWPPPPPPPhhqkkWhhPPPPPPPqkfFF
+FFfkWPqqqqqqqPqkkWPqqqqqqqPqkfFF
+FFfkWPqpppppWPqkkWPqpppppWPqkfFF
+FFfkWPqpppppWPqkkWPqpppppWPqkfFF
+FFfkWPqpppppWPqkkWPqpppppWPqkfFF
+FFfkWPqpppppWPqkkWPqpppppWPqkfFF
+FFfkWPqpppppWPqkkWPqpppppWPqkfFF
+FFfkWPqpppppWPqkkWPqpppppWPqkfFF
+FFfkWPqpppppWPqkkWPqpppppWPqkfFF
+FFfkWPqpppppWPqkkWPqpppppWPqkfFF
+FFfkWPqpppppWPqkkWPqpppppWPqkfFF
+FFfkWPqWWWWWWPqkkWPqWWWWWWPqkfFF
+FFfkWPPPPPPPPPqkkWPPPPPPPPPqkfFF
+FFfkWPPPPPPPPPqkkWPPPPPPPPPqkfFF
+FFfkkkkkkkkkkkkkkkkkkkkkkkkkkfFF
 )");
 
 // grey plate on stone
@@ -636,7 +639,7 @@ const uint8_t KRN_wallTextures[16][528] = {
     KRN_IMAGE_BYTES(wallWindowFrame),  // 10 window frame, its panes show the sky
     KRN_IMAGE_BYTES(wallMarble),  // 11 white marble panels
     KRN_IMAGE_BYTES(wallGreyTiles),  // 12 grey tiles
-    KRN_IMAGE_BYTES(wallGrating),  // 13 dark metal grating
+    KRN_IMAGE_BYTES(wallDoor),  // 13 door (every level's door texture)
     KRN_IMAGE_BYTES(wallPlateOnStone),  // 14 grey plate on stone
     KRN_IMAGE_BYTES(wallComputer),  // 15 teal computer panel with a green screen
 };
