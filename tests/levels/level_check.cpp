@@ -2,16 +2,23 @@
 // the limits of the format, that the player can get from the start to
 // every card, pick-up and the exit, opening locked doors only with cards he
 // has picked up before, and that doors look and work as they should: no
-// lintel rises into the sky, and the player's body passes every doorway.
+// lintel rises into the sky, and the player's body passes every doorway; and
+// what the player sees: no roof floating against the sky along the way, and
+// no start view lost in the dark.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 
 #include "content/level_format.h"
 #include "game/game.h"
 #include "game/level_records.h"
+#include "game/draw.h"
+#include "game/world.h"
+#include "glintkit/glintkit_render.h"
 #include "headless/headless.h"
 #include "play/play_fixture.h"
 #include "shared/level_reach.h"
@@ -471,5 +478,155 @@ TEST(LevelCheck, InvisibleWallsStandOnlyWhereTheSquareLooksLikeAWall) {
             << ") stands on floor the player walks onto from (" << nx << ", " << ny << ")";
       }
     }
+  }
+}
+
+// ---- What the player sees along the way -------------------------------------
+
+namespace {
+
+// What a pixel of the view shows, as far as the roofline goes.
+enum ViewClass : uint8_t { VIEW_OTHER, VIEW_SKY, VIEW_CEILING };
+ViewClass viewClasses[KRN_VIEW_RESOLUTION_Y][KRN_SCREEN_RESOLUTION_X];
+
+// Sorts a pixel as the game's shading would draw it: the sky where the shading
+// shows the sky through nothing, a ceiling where it draws the underside of a
+// ceiling or the face of a ceiling block, anything else apart.
+void classifyPixel(GLK_PixelInfo *p) {
+  const int32_t x = p->position.x, y = p->position.y;
+  if (x < 0 || y < 0 || x >= KRN_SCREEN_RESOLUTION_X || y >= KRN_VIEW_RESOLUTION_Y) return;
+  ViewClass c = VIEW_OTHER;
+  if (p->isHorizon && p->depth > 16384) {
+    c = VIEW_SKY;
+  } else if (p->isWall) {
+    const uint8_t type = uint8_t(p->hit.type), property = type & 0xC0;
+    const bool doorFace = p->isFloor && property == KRN_TILE_PROPERTY_DOOR && p->texCoords.y <= 1024;
+    if (!doorFace) {
+      const uint8_t t = p->isFloor ? (type & 7) : ((type >> 3) & 7);
+      GLK_Unit v = p->texCoords.y;
+      if (property == KRN_TILE_PROPERTY_SQUEEZER) v += p->wallHeight;
+      // A pane of a window frame shows the sky too, but inside a frame that
+      // stands on the ground: it counts as part of the building.
+      if (t == KRN_TRANSPARENT_TEXTURE)
+        c = VIEW_SKY;
+      else if (!p->isFloor && KRN_getTexelFull(t, p->texCoords.x, v) != 175)
+        c = VIEW_CEILING;
+    }
+  } else if (!p->isFloor) {
+    c = p->height > 15871 ? VIEW_SKY : VIEW_CEILING;
+  }
+  viewClasses[y][x] = c;
+}
+
+// Renders the loaded level from the centre of square (x, y), eye at standing
+// height, looking at angle, into viewClasses.
+void classifyView(int16_t x, int16_t y, GLK_Unit angle) {
+  GLK_Camera camera = KRN_player.camera;
+  camera.position = {x * 1024 + 512, y * 1024 + 512};
+  camera.height = KRN_floorHeightAt(x, y) + GLK_EYE_HEIGHT;
+  camera.direction = angle;
+  camera.shear = 0;
+  GLK_RayConstraints constraints;
+  constraints.maxHits = 10;
+  constraints.maxSteps = 30;
+  GLK_renderComplex<classifyPixel>(camera, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
+                                   constraints);
+}
+
+// Columns of the view in which a run of ceiling pixels has the sky right
+// above and right below it: a slab of roof hanging in the air. *example is
+// one of them.
+uint32_t floatingCeilingColumns(int32_t *example) {
+  uint32_t columns = 0;
+  for (int32_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x) {
+    bool floating = false;
+    for (int32_t y = 1; y + 1 < KRN_VIEW_RESOLUTION_Y && !floating; ++y) {
+      if (viewClasses[y][x] != VIEW_CEILING || viewClasses[y - 1][x] != VIEW_SKY) continue;
+      int32_t end = y;
+      while (end + 1 < KRN_VIEW_RESOLUTION_Y && viewClasses[end + 1][x] == VIEW_CEILING) ++end;
+      floating = end + 1 < KRN_VIEW_RESOLUTION_Y && viewClasses[end + 1][x] == VIEW_SKY;
+      y = end;
+    }
+    if (floating) {
+      *example = x;
+      ++columns;
+    }
+  }
+  return columns;
+}
+
+// The squares the views are taken from: the way from the start to the exit
+// where the level has one, and every fourth reached square in both
+// directions, so that every street is seen. Door and lift squares are left
+// out, their floors move.
+uint32_t viewSquares(const KRN_Level &level, uint16_t *squares) {
+  static LR_Route route;
+  uint32_t count = 0;
+  auto fixedFloor = [&](uint16_t s) {
+    uint8_t property = 0;
+    KRN_getMapTile(&level, int16_t(s % 64), int16_t(s / 64), &property);
+    return property == KRN_TILE_PROPERTY_NORMAL || property == KRN_TILE_PROPERTY_SQUEEZER;
+  };
+  LR_search(level, level.playerStart[0], level.playerStart[1], 0, KRN_LEVEL_ELEMENT_EXIT, true,
+            reach);
+  LR_route(reach, route);
+  for (uint16_t i = 0; i < route.length; ++i)
+    if (fixedFloor(route.squares[i])) squares[count++] = route.squares[i];
+  LR_searchFromStart(level, reach);
+  for (uint8_t y = 0; y < KRN_MAP_SIZE; y += 4)
+    for (uint8_t x = 0; x < KRN_MAP_SIZE; x += 4) {
+      const uint16_t s = uint16_t(y * 64 + x);
+      if (LR_reached(reach, x, y) && fixedFloor(s)) squares[count++] = s;
+    }
+  return count;
+}
+
+}  // namespace
+
+// A roof is seen from the street against the sky only as part of a building:
+// seen from anywhere along the way in eight directions, no ceiling or
+// ceiling-block face may hang between sky above and sky below it, a slab
+// floating over the roofline.
+TEST(LevelCheck, NoCeilingFloatsBetweenSkyAndSky) {
+  static uint16_t squares[KRN_MAP_SQUARES];
+  for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
+    if (n > 6 && std::memcmp(&KRN_levels[n], &KRN_levels[6], sizeof(KRN_Level)) == 0) continue;
+    const KRN_Level &level = KRN_levels[n];
+    const uint32_t count = viewSquares(level, squares);
+    EXPECT_GT(count, 10u) << "level " << n;
+    playStart(&level);
+    for (uint32_t i = 0; i < count; ++i) {
+      const int16_t x = int16_t(squares[i] % 64), y = int16_t(squares[i] / 64);
+      for (GLK_Unit angle = 0; angle < 1024; angle += 128) {
+        classifyView(x, y, angle);
+        int32_t column = 0;
+        const uint32_t columns = floatingCeilingColumns(&column);
+        EXPECT_EQ(columns, 0u) << "level " << n << ": from (" << x << ", " << y << ") at angle "
+                               << angle << " a ceiling floats between sky and sky in " << columns
+                               << " columns, for example column " << column;
+      }
+    }
+  }
+}
+
+// A level opens on a view the player can read: at most half of the 3D view
+// at the start is black or as good as black (no channel above 40 of 255),
+// which is what fog, and the darkest ceiling colours, leave of a surface.
+TEST(LevelCheck, NoLevelOpensOnADarkScreen) {
+  for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
+    testing::internal::CaptureStdout();
+    HL_startGame(n);
+    testing::internal::GetCapturedStdout();
+    KRN_renderWorld();
+    const uint32_t pixels = uint32_t(KRN_SCREEN_RESOLUTION_X) * KRN_VIEW_RESOLUTION_Y;
+    uint32_t dark = 0;
+    for (uint32_t i = 0; i < pixels; ++i) {
+      const uint16_t c = HL_screen[i];
+      const uint32_t r = (c >> 11) * 255 / 31, g = ((c >> 5) & 63) * 255 / 63, b = (c & 31) * 255 / 31;
+      dark += r <= 40 && g <= 40 && b <= 40;
+    }
+    const uint32_t percent = dark * 100 / pixels;
+    if (std::getenv("KRN_PRINT_DARKNESS")) std::printf("level %d: %u%% dark\n", n, percent);
+    EXPECT_LE(percent, 50u) << "level " << n << ": " << percent << "% of the start view is dark";
   }
 }

@@ -118,9 +118,9 @@ constexpr KRN_GridSource KRN_level0Map = {
     "==-,,,,,,,QQooooooooooooooooQQ,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 15
     "==-,,,,,,,QQooooooooQQQQdQQQQQ,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 16
     "==-,,,,,,,QQooooooooooooooooQQ,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 17
-    "==-,,,,,,QQQooooooooooooooooQQ,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 18
+    "==-,,,,,QQQQooooooooooooooooQQ,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 18
     "==-,,,,,vdooooooooooooooooooQQ,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 19
-    "==-,,,,,,Q|QooooooooooooooooQQ,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 20
+    "==-,,,,,QQ|QooooooooooooooooQQ,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 20
     "==-,,,,,,,|QooooooooooooooooQQ,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 21
     "==-,,,,,,,|QooooooooooooooooQQ,,,,ppqqqqqqpptttttttttp,,,,,,,,==",  // 22
     "==-,,,,,,,|QooooooooooooooooQQ,,,,ppqqqqqqpptttttttttp,,,,,,,,==",  // 23
@@ -143,9 +143,9 @@ constexpr KRN_GridSource KRN_level0Map = {
     "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 40
     "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 41
     "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 42
-    "==,,,,,,,-Zwwwwwwwwwwwwwwwwww+,,,,=,,,,,,,sssss,,,,,,=,,,,,,,,==",  // 43
+    "==,,,,,,,ZZwwwwwwwwwwwwwwwwww+,,,,=,,,,,,,sssss,,,,,,=,,,,,,,,==",  // 43
     "==,,,,,,,Vewwwwwwwwwwwwwwwwww+,,,,=BBBBBBB#SSS#BBBBBB=,,,,,,,,==",  // 44
-    "==,,,,,,,-Zw+++ww+++wwwwwwwww+,,,,=QQQQQQQQQDQQQQQQQQ=,,,,,,,,==",  // 45
+    "==,,,,,,,ZZw+++ww+++wwwwwwwww+,,,,=QQQQQQQQQDQQQQQQQQ=,,,,,,,,==",  // 45
     "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 46
     "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 47
     "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 48
@@ -156,7 +156,7 @@ constexpr KRN_GridSource KRN_level0Map = {
     "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=QhhhhhhhhhhhhHHHHQ=,,,,,,,,==",  // 53
     "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=QQQQQQQQQQQQQQQQQQ=,,,,,,,,==",  // 54
     "==,,,,,,,-+++++++++ZeZ++++++++,,,,====================,,,,,,,,==",  // 55
-    "==,,,,,,,,,,,,,,,,,,v,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 56
+    "==,,,,,,,,,,,,,,,,,ZvZ,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 56
     "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 57
     "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 58
     "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 59

@@ -1,5 +1,5 @@
 // Level 1, the arena: a round floor of sand under a dark industrial sky,
-// rings of tiers stepping up to a covered walk that runs round the square,
+// rings of tiers stepping up to a walk that runs round the square,
 // with a control tower in each corner and a basin in the middle.
 #pragma once
 #include "content/levels/level_source.h"
@@ -23,8 +23,8 @@ constexpr KRN_TileSource KRN_level1Tiles[] = {
     {12, 4, 31, 4},  //  3 second tier
     {14, 4, 31, 4},  //  4 third tier
     {16, 4, 31, 4},  //  5 top tier
-    {16, 2,  6, 1},  //  6 covered walk behind the tiers
-    {16, 1,  0, 1},  //  7 closed square: pipe wall of the walk
+    {16, 2, 31, 1},  //  6 walk behind the tiers, under the sky
+    {31, 1, 31, 1},  //  7 pipe wall of the walk, as high as the outer wall
     { 8, 0, 31, 0},  //  8 gate passage
     {22, 6, 31, 6},  //  9 control towers
     {10, 5, 31, 5},  // 10 basin rim
@@ -38,8 +38,8 @@ constexpr KRN_LegendEntry KRN_level1Legend[] = {
     {'2',  3, KRN_TILE_PROPERTY_NORMAL},  // second tier
     {'3',  4, KRN_TILE_PROPERTY_NORMAL},  // third tier
     {'4',  5, KRN_TILE_PROPERTY_NORMAL},  // top tier
-    {'c',  6, KRN_TILE_PROPERTY_NORMAL},  // covered walk behind the tiers
-    {'|',  7, KRN_TILE_PROPERTY_NORMAL},  // closed square: pipe wall of the walk
+    {'c',  6, KRN_TILE_PROPERTY_NORMAL},  // walk behind the tiers, under the sky
+    {'|',  7, KRN_TILE_PROPERTY_NORMAL},  // pipe wall of the walk, as high as the outer wall
     {'o',  8, KRN_TILE_PROPERTY_NORMAL},  // gate passage
     {'k',  9, KRN_TILE_PROPERTY_NORMAL},  // control towers
     {'p', 10, KRN_TILE_PROPERTY_NORMAL},  // basin rim

@@ -1,6 +1,6 @@
 // Level 4, the offices: a lobby with two pillars and a plant, corridors
 // round a courtyard under the sky behind window fronts, offices behind
-// doors and a pavilion in the courtyard.
+// doors and a glass pavilion with its own door in the courtyard.
 #pragma once
 #include "content/levels/level_source.h"
 
@@ -26,7 +26,7 @@ constexpr KRN_TileSource KRN_level4Tiles[] = {
     {10, 1, 31, 1},  //  6 courtyard under the sky
     {12, 2,  8, 2},  //  7 lobby step
     {30, 1, 31, 1},  //  8 outer wall
-    {14, 4,  0, 7},  //  9 door in the courtyard: the sky shows above it
+    {14, 4,  0, 7},  //  9 door of the glass pavilion: the sky shows above it
 };
 
 constexpr KRN_LegendEntry KRN_level4Legend[] = {
@@ -39,7 +39,7 @@ constexpr KRN_LegendEntry KRN_level4Legend[] = {
     {'y',  6, KRN_TILE_PROPERTY_NORMAL},  // courtyard under the sky
     {'s',  7, KRN_TILE_PROPERTY_NORMAL},  // lobby step
     {'=',  8, KRN_TILE_PROPERTY_NORMAL},  // outer wall
-    {'D',  9, KRN_TILE_PROPERTY_DOOR},  // door in the courtyard: the sky shows above it
+    {'D',  9, KRN_TILE_PROPERTY_DOOR},  // door of the glass pavilion: the sky shows above it
 };
 
 // Columns 0 ... 63 left to right, rows 0 ... 63 top to bottom.
@@ -56,14 +56,14 @@ constexpr KRN_GridSource KRN_level4Map = {
     "==##.......................................................###==",  //  9
     "==##....##WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##....###==",  // 10
     "==##....##WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW##....###==",  // 11
-    "==##....WWyyyyyyyyyyyyyyoooooooyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 12
-    "==##....WWyyyyyyyyyyyyyyoooooooyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 13
-    "==##....WWyyyyyyyyyyyyyyoooooooyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 14
-    "==##....WWyyyyyyyyyyyyyyoooooooyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 15
-    "==##....WWyyyyyyyyyyyyyyoooooooyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 16
-    "==##....WWyyyyyyyyyyyyyyoooooooyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 17
-    "==##....WWyyyyyyyyyyyyyyoooooooyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 18
-    "==##....WWyyyyyyyyyyyyyyyyyDyyyyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 19
+    "==##....WWyyyyyyyyyyyyyyWoooooWyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 12
+    "==##....WWyyyyyyyyyyyyyyWoooooWyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 13
+    "==##....WWyyyyyyyyyyyyyyWoooooWyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 14
+    "==##....WWyyyyyyyyyyyyyyWoooooWyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 15
+    "==##....WWyyyyyyyyyyyyyyWoooooWyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 16
+    "==##....WWyyyyyyyyyyyyyyWoooooWyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 17
+    "==##....WWyyyyyyyyyyyyyyWWWDWWWyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 18
+    "==##....WWyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 19
     "==##....WWyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 20
     "==##....WWyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 21
     "==##....WWyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 22
