@@ -1,4 +1,5 @@
-// Level 3, the hall: a long hall under a high ceiling with rows of
+// Level 3, the hall: entered through a stone screen with one opening, a
+// long hall under a high ceiling with rows of
 // columns, a stage at the east end, balconies along both long walls reached
 // by stairs, small rooms off the west wall and a courtyard to the north.
 #pragma once
@@ -63,16 +64,16 @@ constexpr KRN_GridSource KRN_level3Map = {
     "####bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb####",  // 12
     "####bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb####",  // 13
     "####bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb####",  // 14
-    "####................333.....................................####",  // 15
-    "####................222.....................................####",  // 16
-    "####......P.....P...111.....P.....P.....P.....P.....P.......####",  // 17
-    "####........................................................####",  // 18
+    "####.......P........333.....................................####",  // 15
+    "####.......P........222.....................................####",  // 16
+    "####......PP....P...111.....P.....P.....P.....P.....P.......####",  // 17
+    "####.......P................................................####",  // 18
     "####........................................................####",  // 19
-    "####........................................................####",  // 20
-    "#rrr........................................................####",  // 21
-    "#rrr....................................ssssssssssssssss....####",  // 22
-    "#rrr....................................ssssssssssssssss....####",  // 23
-    "#rrr....................................ssSSSSSSSSSSSSSS....####",  // 24
+    "####.......P................................................####",  // 20
+    "#rrr.......P................................................####",  // 21
+    "#rrr.......P............................ssssssssssssssss....####",  // 22
+    "#rrr.......P............................ssssssssssssssss....####",  // 23
+    "#rrr.......P............................ssSSSSSSSSSSSSSS....####",  // 24
     "#rrr....................................ssSSSSSSSSSSSSSS....####",  // 25
     "#rrr....................................ssSSSSSSSSSSSSSS....####",  // 26
     "####....................................ssSSSSSSSSSSSSSS....####",  // 27

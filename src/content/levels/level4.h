@@ -1,4 +1,5 @@
-// Level 4, the offices: a lobby with two pillars and a plant, corridors
+// Level 4, the offices: a lobby behind a marble screen with one opening,
+// with two pillars and a plant, corridors
 // round a courtyard under the sky behind window fronts, offices behind
 // doors and a glass pavilion with its own door in the courtyard.
 #pragma once
@@ -101,7 +102,7 @@ constexpr KRN_GridSource KRN_level4Map = {
     "==##oooooo##lllllllllllllllll###ooooooooooooo##oooooooooooo###==",  // 54
     "==##oooooo##lllllllllllllllll###ooooooooooooo##oooooooooooo###==",  // 55
     "==##oooooo##lllllllllllllllll###ooooooooooooo##oooooooooooo###==",  // 56
-    "==##########lllllllllllllllll#################################==",  // 57
+    "==##################l#########################################==",  // 57
     "==##########lllllllllllllllll#################################==",  // 58
     "==##########lllllllllllllllll#################################==",  // 59
     "==##########lllllllllllllllll#################################==",  // 60
