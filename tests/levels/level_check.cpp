@@ -7,6 +7,9 @@
 // no start view lost in the dark.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
@@ -431,6 +434,108 @@ TEST(LevelCheck, EveryDoorwayLetsThePlayerThroughBothWays) {
                                  << ") " << side << " units off its middle; he stands at ("
                                  << KRN_player.camera.position.x << ", "
                                  << KRN_player.camera.position.y << ")";
+          }
+        }
+      }
+  }
+}
+
+// Steps of the search's way from the start to square (x, y), the fewest over
+// the card sets it was reached with.
+uint32_t stepsFromStart(uint8_t x, uint8_t y) {
+  uint32_t best = UINT32_MAX;
+  for (uint16_t c = 0; c < 8; ++c) {
+    uint16_t state = uint16_t((y * KRN_MAP_SIZE + x) * 8 + c);
+    if (reach.parent[state] == 0) continue;
+    uint32_t steps = 0;
+    while (uint16_t(reach.parent[state] - 1) != state && steps < LR_STATES) {
+      state = uint16_t(reach.parent[state] - 1);
+      ++steps;
+    }
+    if (steps < best) best = steps;
+  }
+  return best;
+}
+
+// A door is easy to enter: a player who walks along its wall on the side he
+// first comes to it from, leaning a little into the wall as one does to
+// follow it, is led into the doorway and through, even though the door is
+// shut when he comes (it opens only once he is beside it). Doors set back in
+// a niche do this: the leaning carries him into the niche, where he waits at
+// the door while it sinks. A door flush in a wall lets him slide past it.
+TEST(LevelCheck, WalkingAlongTheWallLeadsThroughEveryDoor) {
+  constexpr double PI = 3.14159265358979323846;
+  for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
+    const KRN_Level &level = KRN_levels[n];
+    LR_searchFromStart(level, reach);
+    auto open = [&](int16_t x, int16_t y) {
+      if (x < 0 || y < 0 || x >= KRN_MAP_SIZE || y >= KRN_MAP_SIZE) return false;
+      uint8_t property = 0;
+      KRN_getMapTile(&level, x, y, &property);
+      return property == KRN_TILE_PROPERTY_NORMAL && LR_reached(reach, uint8_t(x), uint8_t(y)) &&
+             !LR_hasCollidingItem(level, uint8_t(x), uint8_t(y));
+    };
+    for (int16_t y = 0; y < KRN_MAP_SIZE; ++y)
+      for (int16_t x = 0; x < KRN_MAP_SIZE; ++x) {
+        uint8_t property = 0;
+        KRN_getMapTile(&level, x, y, &property);
+        if (property != KRN_TILE_PROPERTY_DOOR) continue;
+        // The side the player first comes to the door from.
+        int approach = -1;
+        uint32_t nearest = UINT32_MAX;
+        for (int d = 0; d < 4; ++d) {
+          const int16_t fx = int16_t(x - SIDE_X[d]), fy = int16_t(y - SIDE_Y[d]);
+          if (!open(fx, fy) || !open(int16_t(x + SIDE_X[d]), int16_t(y + SIDE_Y[d]))) continue;
+          const uint32_t steps = stepsFromStart(uint8_t(fx), uint8_t(fy));
+          if (steps < nearest) nearest = steps, approach = d;
+        }
+        for (int d = 0; d < 4; ++d) {
+          if (d != approach) continue;
+          const int16_t dx = SIDE_X[d], dy = SIDE_Y[d];
+          const int16_t frontX = int16_t(x - dx), frontY = int16_t(y - dy);
+          // The way along the wall: before the niche, or right before a flush door.
+          const bool niche = !open(int16_t(frontX + dy), int16_t(frontY + dx)) &&
+                             !open(int16_t(frontX - dy), int16_t(frontY - dx));
+          const int16_t wayX = niche ? int16_t(frontX - dx) : frontX;
+          const int16_t wayY = niche ? int16_t(frontY - dy) : frontY;
+          for (int side : {1, -1}) {
+            const int16_t sideX = int16_t(dy * side), sideY = int16_t(dx * side);
+            int16_t startX = -1, startY = -1;
+            for (int k = 3; k >= 2 && startX < 0; --k) {
+              bool clear = true;
+              for (int j = 0; j <= k; ++j)
+                clear &= open(int16_t(wayX + sideX * j), int16_t(wayY + sideY * j));
+              if (clear) startX = int16_t(wayX + sideX * k), startY = int16_t(wayY + sideY * k);
+            }
+            if (startX < 0) continue;  // no wall to walk along on this side
+            playStart(&level);
+            KRN_currentLevel.monsterRecordCount = 0;
+            KRN_player.cards = 7;
+            for (uint8_t i = 0; i < KRN_currentLevel.doorRecordCount; ++i)
+              KRN_currentLevel.doorRecords[i].state &= uint8_t(~0x3F);  // shut, not opening
+            KRN_player.camera.position = {startX * 1024 + 512, startY * 1024 + 512};
+            KRN_player.camera.height = KRN_floorHeightAt(startX, startY) + GLK_EYE_HEIGHT;
+            // Along the wall toward the door, leaning 25 degrees into the wall.
+            const double along = std::atan2(double(sideY), double(-sideX));
+            const double lean = std::atan2(-double(dy), double(dx));
+            double turn = lean - along;
+            while (turn > PI) turn -= 2 * PI;
+            while (turn < -PI) turn += 2 * PI;
+            const double heading = along + (turn > 0 ? 1 : -1) * 25 * PI / 180;
+            KRN_player.camera.direction = int32_t(std::lround(heading * 512 / PI)) & 1023;
+            KRN_recomputePLayerDirection();
+            HL_keys[KRN_KEY_UP] = 1;
+            bool through = false;
+            for (int s = 0; s < 400 && !through; ++s) {
+              playStep();
+              through = KRN_player.squarePosition[0] == x + dx &&
+                        KRN_player.squarePosition[1] == y + dy;
+            }
+            EXPECT_TRUE(through) << "level " << n << ": walking along the wall from (" << startX
+                                 << ", " << startY << ") the player passes the door (" << x
+                                 << ", " << y << ") toward (" << x + dx << ", " << y + dy
+                                 << ") and ends at (" << KRN_player.camera.position.x / 1024
+                                 << ", " << KRN_player.camera.position.y / 1024 << ")";
           }
         }
       }

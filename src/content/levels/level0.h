@@ -25,7 +25,7 @@ constexpr KRN_TileSource KRN_level0Tiles[] = {
     {30, 0, 31, 0},  //  2 stone wall at the edge of the city
     {11, 0, 31, 0},  //  3 pavement
     {14, 5,  0, 1},  //  4 door one square high, street-level buildings
-    {10, 5,  9, 7},  //  5 office floor
+    {10, 5, 10, 7},  //  5 office floor, ceiling as high as the warehouse's
     {30, 2, 31, 0},  //  6 pipe wall of the warehouse
     {10, 0, 10, 7},  //  7 warehouse floor
     {16, 0,  4, 7},  //  8 warehouse mezzanine
@@ -44,16 +44,16 @@ constexpr KRN_TileSource KRN_level0Tiles[] = {
     {14, 4,  8, 0},  // 21 tower lift from the upper terrace to the roof, travel 8
     {30, 6, 31, 0},  // 22 tall window frames (the sky shows through)
     {26, 4, 31, 0},  // 23 tower roof edge
-    {16, 0, 31, 0},  // 24 boss plaza pedestal
-    {10, 4, 20, 7},  // 25 street before a door, roofed at the roofline
+    {11, 0, 31, 0},  // 24 boss plaza plinth, low enough to see the boss over it
+    {10, 4, 20, 7},  // 25 porch before a door or gate, roofed at the roofline, between jambs
     {18, 2, 31, 2},  // 26 kiosk block
     {25, 4, 31, 0},  // 27 chest-high block on the tower roof
-    {11, 0, 19, 7},  // 28 pavement before the warehouse gate, roofed at the roofline
+    {11, 2,  9, 7},  // 28 teleport pad under a roof: a low dais with a band of blue pipes
     { 9, 4, 31, 0},  // 29 gutter along the avenue
     {30, 1,  0, 7},  // 30 building wall closed at the roofline: beside doors, round roofed rooms
     {20, 1, 31, 0},  // 31 low building front
     {15, 2,  0, 2},  // 32 warehouse gate, open at the pavement's height
-    {10, 1, 31, 0},  // 33 north square
+    {11, 2, 31, 0},  // 33 teleport pad under the sky: a low dais with a band of blue pipes
     {12, 5,  6, 1},  // 34 office stair to the archive
     {30, 2,  0, 7},  // 35 pipe wall beside a gate, closed at the roofline
 };
@@ -64,7 +64,7 @@ constexpr KRN_LegendEntry KRN_level0Legend[] = {
     {'=',  2, KRN_TILE_PROPERTY_NORMAL},  // stone wall at the edge of the city
     {'-',  3, KRN_TILE_PROPERTY_NORMAL},  // pavement
     {'d',  4, KRN_TILE_PROPERTY_DOOR},  // door one square high, street-level buildings
-    {'o',  5, KRN_TILE_PROPERTY_NORMAL},  // office floor
+    {'o',  5, KRN_TILE_PROPERTY_NORMAL},  // office floor, ceiling as high as the warehouse's
     {'+',  6, KRN_TILE_PROPERTY_NORMAL},  // pipe wall of the warehouse
     {'w',  7, KRN_TILE_PROPERTY_NORMAL},  // warehouse floor
     {'m',  8, KRN_TILE_PROPERTY_NORMAL},  // warehouse mezzanine
@@ -83,18 +83,18 @@ constexpr KRN_LegendEntry KRN_level0Legend[] = {
     {'E', 21, KRN_TILE_PROPERTY_ELEVATOR},  // tower lift from the upper terrace to the roof, travel 8
     {'|', 22, KRN_TILE_PROPERTY_NORMAL},  // tall window frames (the sky shows through)
     {'b', 23, KRN_TILE_PROPERTY_NORMAL},  // tower roof edge
-    {'P', 24, KRN_TILE_PROPERTY_NORMAL},  // boss plaza pedestal
-    {'v', 25, KRN_TILE_PROPERTY_NORMAL},  // street before a door, roofed at the roofline
+    {'P', 24, KRN_TILE_PROPERTY_NORMAL},  // boss plaza plinth, low enough to see the boss over it
+    {'v', 25, KRN_TILE_PROPERTY_NORMAL},  // porch before a door or gate, roofed at the roofline, between jambs
     {'O', 26, KRN_TILE_PROPERTY_NORMAL},  // kiosk block
     {'k', 27, KRN_TILE_PROPERTY_NORMAL},  // chest-high block on the tower roof
-    {'V', 28, KRN_TILE_PROPERTY_NORMAL},  // pavement before the warehouse gate, roofed at the roofline
+    {'*', 28, KRN_TILE_PROPERTY_NORMAL},  // teleport pad under a roof: a low dais with a band of blue pipes
     {'c', 29, KRN_TILE_PROPERTY_NORMAL},  // gutter along the avenue
     {'Q', 30, KRN_TILE_PROPERTY_NORMAL},  // building wall closed at the roofline: beside doors, round roofed rooms
     {'B', 31, KRN_TILE_PROPERTY_NORMAL},  // low building front
     {'e', 32, KRN_TILE_PROPERTY_DOOR},  // warehouse gate, open at the pavement's height
     {'r', 10, KRN_TILE_PROPERTY_NORMAL},  // archive room above the office
     {'u', 34, KRN_TILE_PROPERTY_NORMAL},  // office stair to the archive
-    {'n', 33, KRN_TILE_PROPERTY_NORMAL},  // north square
+    {'^', 33, KRN_TILE_PROPERTY_NORMAL},  // teleport pad under the sky: a low dais with a band of blue pipes
     {'Z', 35, KRN_TILE_PROPERTY_NORMAL},  // pipe wall beside a gate, closed at the roofline
 };
 
@@ -102,27 +102,27 @@ constexpr KRN_LegendEntry KRN_level0Legend[] = {
 constexpr KRN_GridSource KRN_level0Map = {
     "================================================================",  //  0
     "================================================================",  //  1
-    "==nnnnnnnn,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  //  2
-    "==nnnnnnnn,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  //  3
-    "==nnnnnnnn,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  //  4
-    "==nnnnnnnn,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  //  5
+    "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  //  2
+    "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  //  3
+    "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  //  4
+    "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  //  5
     "==-,,,,,,,QQQQQQQQQQQQQQQQQQQQ,,,,--------------------,,,,,,,,==",  //  6
     "==-,,,,,,,QQQQQQQQQQQQQQQQQQQQ,,,,--------------------,,,,,,,,==",  //  7
     "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,OO,,pppppppppbbbbbbb,,,,,,,,==",  //  8
     "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,OO,,pppppppppbRRRRRb,,,,,,,,==",  //  9
     "==-,,,,,,,QQrrrrrruoooooooooQQ,,,,OO,,pppppppppbRRRRRb,,,,,,,,==",  // 10
     "==-,,,,,,,QQrrrrrruoooooooooQQ,,,,pppppppppppppbRRRRkb,,,,,,,,==",  // 11
-    "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,ppppppppppttttttEEtp,,,,,,,,==",  // 12
+    "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,pppppp^pppttttttEEtp,,,,,,,,==",  // 12
     "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,ppppppppppttttttEEtp,,,,,,,,==",  // 13
     "==-,,,,,,,QQQQQQQQooooooooooQQ,,,,ppppppppppttttttTTtp,,,,,,,,==",  // 14
     "==-,,,,,,,QQooooooooooooooooQQ,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 15
     "==-,,,,,,,QQooooooooQQQQdQQQQQ,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 16
-    "==-,,,,,,,QQooooooooooooooooQQ,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 17
-    "==-,,,,,QQQQooooooooooooooooQQ,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 18
-    "==-,,,,,vdooooooooooooooooooQQ,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 19
-    "==-,,,,,QQ|QooooooooooooooooQQ,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 20
+    "==-,,,,,,,QQQQQQQQQQQQQQoQQQQQ,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 17
+    "==-,,,,,,,QQooooooooooooooooQQ,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 18
+    "==-,,,,,,,vdooooooooooooooooQQ,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 19
+    "==-,,,,,,,QQooooooooooooooooQQ,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 20
     "==-,,,,,,,|QooooooooooooooooQQ,,,,ppqqqqqqpptttTTTTTTp,,,,,,,,==",  // 21
-    "==-,,,,,,,|QooooooooooooooooQQ,,,,ppqqqqqqpptttttttttp,,,,,,,,==",  // 22
+    "==-,,,,,,,|Qooooooooooooo*ooQQ,,,,ppqqqqqqpptttttttttp,,,,,,,,==",  // 22
     "==-,,,,,,,|QooooooooooooooooQQ,,,,ppqqqqqqpptttttttttp,,,,,,,,==",  // 23
     "==-,,,,,,,QQQQQQQQQQQQQQQQQQQQ,,,,pppppppppptttttttttp,,,,,,,,==",  // 24
     "==-,,,,,,,QQQQQQQQQQQQQQQQQQQQ,,,,pppppppppppppppppppp,,,,,,,,==",  // 25
@@ -142,10 +142,10 @@ constexpr KRN_GridSource KRN_level0Map = {
     "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=,,,,,,PPPPPP,,,,,,=,,,,,,,,==",  // 39
     "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 40
     "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 41
-    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 42
-    "==,,,,,,,ZZwwwwwwwwwwwwwwwwww+,,,,=,,,,,,,sssss,,,,,,=,,,,,,,,==",  // 43
-    "==,,,,,,,Vewwwwwwwwwwwwwwwwww+,,,,=BBBBBBB#SSS#BBBBBB=,,,,,,,,==",  // 44
-    "==,,,,,,,ZZw+++ww+++wwwwwwwww+,,,,=QQQQQQQQQDQQQQQQQQ=,,,,,,,,==",  // 45
+    "==,,,,,,,-+wwwwwwwwwwwww*wwww+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 42
+    "==,,,,,,,-ZZwwwwwwwwwwwwwwwww+,,,,=,,,,,,,sssss,,,,,,=,,,,,,,,==",  // 43
+    "==,,,,,,,-vewwwwwwwwwwwwwwwww+,,,,=BBBBBBB#SSS#BBBBBB=,,,,,,,,==",  // 44
+    "==,,,,,,,-ZZ+++ww+++wwwwwwwww+,,,,=QQQQQQQQQDQQQQQQQQ=,,,,,,,,==",  // 45
     "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 46
     "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 47
     "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 48
@@ -153,10 +153,10 @@ constexpr KRN_GridSource KRN_level0Map = {
     "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 50
     "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhLLHHHHQ=,,,,,,,,==",  // 51
     "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhhhHHHHQ=,,,,,,,,==",  // 52
-    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=QhhhhhhhhhhhhHHHHQ=,,,,,,,,==",  // 53
-    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=QQQQQQQQQQQQQQQQQQ=,,,,,,,,==",  // 54
-    "==,,,,,,,-+++++++++ZeZ++++++++,,,,====================,,,,,,,,==",  // 55
-    "==,,,,,,,,,,,,,,,,,ZvZ,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 56
+    "==,,,,,,,-+++++++++ZwZ++++++++,,,,=QhhhhhhhhhhhhHHHHQ=,,,,,,,,==",  // 53
+    "==,,,,,,,-+++++++++ZeZ++++++++,,,,=QQQQQQQQQQQQQQQQQQ=,,,,,,,,==",  // 54
+    "==,,,,,,,-+++++++++ZvZ++++++++,,,,====================,,,,,,,,==",  // 55
+    "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 56
     "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 57
     "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 58
     "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 59
@@ -188,9 +188,9 @@ constexpr KRN_GridSource KRN_level0Elements = {
     "................................................................",  // 17
     "......................cc........................................",  // 18
     ".............h..................................................",  // 19
-    ".............T..................................................",  // 20
+    "................................................................",  // 20
     "................................................................",  // 21
-    "................................................................",  // 22
+    ".........................T......................................",  // 22
     "................................................................",  // 23
     "...........................................t....................",  // 24
     "................................................................",  // 25
@@ -220,8 +220,8 @@ constexpr KRN_GridSource KRN_level0Elements = {
     "..........................................P.....................",  // 49
     "......................bb................B.................r.....",  // 50
     "................................................................",  // 51
-    "..................................................X.............",  // 52
-    "...........................b....................................",  // 53
+    "...........................b......................X.............",  // 52
+    "................................................................",  // 53
     "................................................................",  // 54
     "................................................................",  // 55
     "................................................................",  // 56
@@ -266,9 +266,9 @@ constexpr KRN_GridSource KRN_level6Elements = {
     "................................................................",  // 17
     "................................................................",  // 18
     ".............h..................................................",  // 19
-    ".............T..................................................",  // 20
+    "................................................................",  // 20
     "................................................................",  // 21
-    "................................................................",  // 22
+    ".........................T......................................",  // 22
     "................................................................",  // 23
     "...........................................t....................",  // 24
     "................................................................",  // 25
@@ -298,8 +298,8 @@ constexpr KRN_GridSource KRN_level6Elements = {
     "................................................................",  // 49
     "......................bb................B.................r.....",  // 50
     "................................................................",  // 51
-    "..................................................X.............",  // 52
-    "...........................b....................................",  // 53
+    "...........................b......................X.............",  // 52
+    "................................................................",  // 53
     "................................................................",  // 54
     "................................................................",  // 55
     "................................................................",  // 56

@@ -62,8 +62,8 @@ constexpr KRN_GridSource KRN_level4Map = {
     "==##....WWyyyyyyyyyyyyyyWoooooWyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 14
     "==##....WWyyyyyyyyyyyyyyWoooooWyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 15
     "==##....WWyyyyyyyyyyyyyyWoooooWyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 16
-    "==##....WWyyyyyyyyyyyyyyWoooooWyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 17
-    "==##....WWyyyyyyyyyyyyyyWWWDWWWyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 18
+    "==##....WWyyyyyyyyyyyyyyWWWDWWWyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 17
+    "==##....WWyyyyyyyyyyyyyyWWWyWWWyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 18
     "==##....WWyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 19
     "==##....WWyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 20
     "==##....WWyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyWW....###==",  // 21
@@ -85,8 +85,8 @@ constexpr KRN_GridSource KRN_level4Map = {
     "==##.......................................................###==",  // 37
     "==##.......................................................###==",  // 38
     "==##.......................................................###==",  // 39
-    "==####d############...##############d###############d#########==",  // 40
-    "==####o############...##############o###############o#########==",  // 41
+    "==####.############...##############.###############.#########==",  // 40
+    "==####d############...##############d###############d#########==",  // 41
     "==##oooooo#########...##########ooooooooooooo##oooooooooooo###==",  // 42
     "==##oooooo#########...##########ooooooooooooo##oooooooooooo###==",  // 43
     "==##oooooo#########...##########ooooooooooooo##oooooooooooo###==",  // 44
