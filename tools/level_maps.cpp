@@ -1,7 +1,8 @@
 // Draws every built-in level as a map picture for review:
 //   level_maps [output directory]   (default: docs/levels)
-// writes level0.png ... level9.png, 12 pixels per square, column 0 at the
-// left and row 0 at the top. Floors are shades of grey (brighter is higher),
+// writes level0.png ... level9.png, 12 pixels per square, drawn the way the
+// game's own map draws them: column 63 at the left, column 0 at the right,
+// row 0 at the top (so the picture and the map in the game agree). Floors are shades of grey (brighter is higher),
 // tinted blue under open sky; solid squares are dark brown; squares the
 // player cannot reach from the start are dimmed to a dull red. Door squares have an
 // orange frame (red, green or blue when locked), elevators a cyan frame,
@@ -157,6 +158,20 @@ void drawLevel(const KRN_Level &level, const LR_Search &reach) {
   drawMark(sx, sy, {{255, 255, 255}, 2, 10});
 }
 
+// Turns the picture, drawn with column 0 at the left, round its vertical
+// axis: the game's map has column 63 at the left.
+void mirrorAsTheGameMap() {
+  for (int y = 0; y < SIZE; ++y)
+    for (int x = 0; x < SIZE / 2; ++x)
+      for (int c = 0; c < 3; ++c) {
+        uint8_t &a = image[(y * SIZE + x) * 3 + c];
+        uint8_t &b = image[(y * SIZE + SIZE - 1 - x) * 3 + c];
+        const uint8_t t = a;
+        a = b;
+        b = t;
+      }
+}
+
 LR_Search search;
 LR_Route route;
 
@@ -197,6 +212,7 @@ int main(int argc, char **argv) {
     std::memset(image, 0, sizeof image);
     LR_searchFromStart(KRN_levels[n], search);
     drawLevel(KRN_levels[n], search);
+    mirrorAsTheGameMap();
     char path[512];
     std::snprintf(path, sizeof path, "%s/level%d.png", directory, n);
     if (!HL_writePngRGB888(path, image, SIZE, SIZE)) {

@@ -9,7 +9,9 @@
 // 0 along +x, 256 along -y), runs N playing steps (default 30: long enough for
 // the nearby monsters and items to wake up and the eye to reach standing
 // height), then switches to the chosen screen and lets MS milliseconds of it
-// pass before the frame is written.
+// pass before the frame is written. A square that holds a colliding item (a
+// barrel, a lamp, an invisible wall ...) is refused: standing there the
+// player's eye would be lifted a whole square and the view would lie.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include "game/draw.h"
 #include "game/game.h"
 #include "game/level_records.h"
+#include "game/world.h"
 #include "headless/headless.h"
 
 static int usage() {
@@ -70,6 +73,15 @@ int main(int argc, char **argv) {
   }
 
   HL_startGame(level, squareX, squareY, angle & 1023);
+  if (squareX >= 0 && squareY >= 0 &&
+      KRN_floorCollisionHeightAt(int16_t(squareX), int16_t(squareY)) !=
+          KRN_floorHeightAt(int16_t(squareX), int16_t(squareY))) {
+    fprintf(stderr,
+            "screenshot: square (%d, %d) is occupied by a colliding item; the eye would stand a "
+            "square too high there, choose a free square\n",
+            squareX, squareY);
+    return 2;
+  }
   if (weapon >= 0) KRN_player.weapon = uint8_t(weapon);
   for (int i = 0; i < steps; ++i) HL_step();
   if (health >= 0) KRN_player.health = uint8_t(health);
