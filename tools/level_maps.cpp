@@ -2,8 +2,8 @@
 //   level_maps [output directory]   (default: docs/levels)
 // writes level0.png ... level9.png, 12 pixels per square, drawn the way the
 // game's own map draws them: column 63 at the left, column 0 at the right,
-// row 0 at the top (so the picture and the map in the game agree). Floors are shades of grey (brighter is higher),
-// tinted blue under open sky; solid squares are dark brown; squares the
+// row 0 at the top (so the picture and the map in the game agree). Floors are shades of grey
+// (brighter is higher), tinted blue under open sky; solid squares are dark brown; squares the
 // player cannot reach from the start are dimmed to a dull red. Door squares have an
 // orange frame (red, green or blue when locked), elevators a cyan frame,
 // squeezers a magenta cross. Elements are small marks (see docs/levels/README.md),

@@ -10,16 +10,17 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string>
 
+#include "content/image.h"
 #include "content/level_format.h"
+#include "game/draw.h"
 #include "game/game.h"
 #include "game/level_records.h"
-#include "game/draw.h"
 #include "game/world.h"
 #include "glintkit/glintkit_render.h"
 #include "headless/headless.h"
@@ -528,14 +529,14 @@ TEST(LevelCheck, WalkingAlongTheWallLeadsThroughEveryDoor) {
             bool through = false;
             for (int s = 0; s < 400 && !through; ++s) {
               playStep();
-              through = KRN_player.squarePosition[0] == x + dx &&
-                        KRN_player.squarePosition[1] == y + dy;
+              through =
+                  KRN_player.squarePosition[0] == x + dx && KRN_player.squarePosition[1] == y + dy;
             }
             EXPECT_TRUE(through) << "level " << n << ": walking along the wall from (" << startX
-                                 << ", " << startY << ") the player passes the door (" << x
-                                 << ", " << y << ") toward (" << x + dx << ", " << y + dy
-                                 << ") and ends at (" << KRN_player.camera.position.x / 1024
-                                 << ", " << KRN_player.camera.position.y / 1024 << ")";
+                                 << ", " << startY << ") the player passes the door (" << x << ", "
+                                 << y << ") toward (" << x + dx << ", " << y + dy
+                                 << ") and ends at (" << KRN_player.camera.position.x / 1024 << ", "
+                                 << KRN_player.camera.position.y / 1024 << ")";
           }
         }
       }
@@ -605,17 +606,16 @@ void classifyPixel(GLK_PixelInfo *p) {
     c = VIEW_SKY;
   } else if (p->isWall) {
     const uint8_t type = uint8_t(p->hit.type), property = type & 0xC0;
-    const bool doorFace = p->isFloor && property == KRN_TILE_PROPERTY_DOOR && p->texCoords.y <= 1024;
+    const bool doorFace =
+        p->isFloor && property == KRN_TILE_PROPERTY_DOOR && p->texCoords.y <= 1024;
     if (!doorFace) {
       const uint8_t t = p->isFloor ? (type & 7) : ((type >> 3) & 7);
       GLK_Unit v = p->texCoords.y;
       if (property == KRN_TILE_PROPERTY_SQUEEZER) v += p->wallHeight;
       // A pane of a window frame shows the sky too, but inside a frame that
       // stands on the ground: it counts as part of the building.
-      if (t == KRN_TRANSPARENT_TEXTURE)
-        c = VIEW_SKY;
-      else if (!p->isFloor && KRN_getTexelFull(t, p->texCoords.x, v) != 175)
-        c = VIEW_CEILING;
+      if (t == KRN_TRANSPARENT_TEXTURE) c = VIEW_SKY;
+      else if (!p->isFloor && KRN_getTexelFull(t, p->texCoords.x, v) != 175) c = VIEW_CEILING;
     }
   } else if (!p->isFloor) {
     c = p->height > 15871 ? VIEW_SKY : VIEW_CEILING;
@@ -727,11 +727,33 @@ TEST(LevelCheck, NoLevelOpensOnADarkScreen) {
     uint32_t dark = 0;
     for (uint32_t i = 0; i < pixels; ++i) {
       const uint16_t c = HL_screen[i];
-      const uint32_t r = (c >> 11) * 255 / 31, g = ((c >> 5) & 63) * 255 / 63, b = (c & 31) * 255 / 31;
+      const uint32_t r = (c >> 11) * 255 / 31, g = ((c >> 5) & 63) * 255 / 63,
+                     b = (c & 31) * 255 / 31;
       dark += r <= 40 && g <= 40 && b <= 40;
     }
     const uint32_t percent = dark * 100 / pixels;
     if (std::getenv("KRN_PRINT_DARKNESS")) std::printf("level %d: %u%% dark\n", n, percent);
     EXPECT_LE(percent, 50u) << "level " << n << ": " << percent << "% of the start view is dark";
+  }
+}
+
+// A door reads as a door, not as one more wall: in every level with doors, at
+// least a quarter of the door texture is in a colour group (hue) that none of
+// the level's seven wall textures uses anywhere.
+TEST(LevelCheck, DoorsWearAColourNoWallOfTheirLevelHas) {
+  for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
+    const KRN_Level &level = KRN_levels[n];
+    if (squaresWith(level, KRN_TILE_PROPERTY_DOOR) == 0) continue;
+    bool wallGroup[32] = {};
+    for (uint8_t t = 0; t < 7; ++t)
+      for (uint8_t x = 0; x < 32; ++x)
+        for (uint8_t y = 0; y < 32; ++y)
+          wallGroup[KRN_getTexel(KRN_wallTextures[level.textureIndices[t]], x, y) / 8] = true;
+    uint32_t own = 0;
+    for (uint8_t x = 0; x < 32; ++x)
+      for (uint8_t y = 0; y < 32; ++y)
+        own += !wallGroup[KRN_getTexel(KRN_wallTextures[level.doorTextureIndex], x, y) / 8];
+    EXPECT_GE(own * 4, 1024u) << "level " << n << ": only " << own
+                              << " door texels have a colour no wall of the level has";
   }
 }
