@@ -44,7 +44,7 @@ constexpr KRN_TileSource KRN_level0Tiles[] = {
     {14, 4,  8, 0},  // 21 tower lift from the upper terrace to the roof, travel 8
     {30, 6, 31, 0},  // 22 tall window frames (the sky shows through)
     {26, 4, 31, 0},  // 23 tower roof edge
-    {11, 0, 31, 0},  // 24 boss plaza plinth, low enough to see the boss over it
+    {16, 0, 31, 0},  // 24 boss plaza pedestal, two blocks with a low gap to see the boss through
     {10, 4, 20, 7},  // 25 porch before a door or gate, roofed at the roofline, between jambs
     {18, 2, 31, 2},  // 26 kiosk block
     {25, 4, 31, 0},  // 27 chest-high block on the tower roof
@@ -83,7 +83,7 @@ constexpr KRN_LegendEntry KRN_level0Legend[] = {
     {'E', 21, KRN_TILE_PROPERTY_ELEVATOR},  // tower lift from the upper terrace to the roof, travel 8
     {'|', 22, KRN_TILE_PROPERTY_NORMAL},  // tall window frames (the sky shows through)
     {'b', 23, KRN_TILE_PROPERTY_NORMAL},  // tower roof edge
-    {'P', 24, KRN_TILE_PROPERTY_NORMAL},  // boss plaza plinth, low enough to see the boss over it
+    {'P', 24, KRN_TILE_PROPERTY_NORMAL},  // boss plaza pedestal, two blocks with a low gap to see the boss through
     {'v', 25, KRN_TILE_PROPERTY_NORMAL},  // porch before a door or gate, roofed at the roofline, between jambs
     {'O', 26, KRN_TILE_PROPERTY_NORMAL},  // kiosk block
     {'k', 27, KRN_TILE_PROPERTY_NORMAL},  // chest-high block on the tower roof
@@ -137,9 +137,9 @@ constexpr KRN_GridSource KRN_level0Map = {
     "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 34
     "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 35
     "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 36
-    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=,,,,,,PPPPPP,,,,,,=,,,,,,,,==",  // 37
-    "==,,,,,,,-+wwwwwwwwwwwwwwWWWw+,,,,=,,,,,,PPPPPP,,,,,,=,,,,,,,,==",  // 38
-    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=,,,,,,PPPPPP,,,,,,=,,,,,,,,==",  // 39
+    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=,,,,,,PP--PP,,,,,,=,,,,,,,,==",  // 37
+    "==,,,,,,,-+wwwwwwwwwwwwwwWWWw+,,,,=,,,,,,PP--PP,,,,,,=,,,,,,,,==",  // 38
+    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=,,,,,,PP--PP,,,,,,=,,,,,,,,==",  // 39
     "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 40
     "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 41
     "==,,,,,,,-+wwwwwwwwwwwww*wwww+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 42
