@@ -133,16 +133,16 @@ constexpr KRN_GridSource KRN_level5Map = {
     "======================================rrrrrrrrrrrrrrrrrrrrrrr%==",  //  1
     "==||||||||||||||||||||||||||==========%%,,,,,,,,,,,,,,,,WWWWW%==",  //  2
     "==|GGGGGooooo|ggggggggggggg|==========%%,,,,,,,,,,,,,,,,WWWWW%==",  //  3
-    "==|GGGGGooooo|ggggggggggggg|==========%%,,,wwwwwwww,,,,,WWWWW%==",  //  4
-    "==|GGGGGoooooJgggggggggggggKKKKKKKKKKKK%,,,wppRRRRw,,,,,WWWWW%==",  //  5
-    "==|GGGGGooooo|gggggggggggggKfaaaffffffK%,,,wppRRRRw,,,,,WWWWW%==",  //  6
+    "==|GGGGGooooo|ggggggggggggg|==========%%,,,wwwwwww,,,,,,WWWWW%==",  //  4
+    "==|GGGGGoooooJgggggggggggggKKKKKKKKKKKK%,,,wppRRRR,,,,,,WWWWW%==",  //  5
+    "==|GGGGGooooo|gggggggggggggKfaaaffffffK%,,,wppRRRR,,,,,,WWWWW%==",  //  6
     "==|GGGGGGGGGG|MMMMMMLLMMMMMKfaaaffffffK%,,,wRRRRRRREE,,,,,,,,%==",  //  7
     "==|GGGGGGGGGG|MMMMMMLLMMMMMKfaaaffffffK%,,,wRRRRRRREE,,,,,,,,%==",  //  8
-    "==|GGGGGGGGGG|MCCMMMMMMCCMfKffffmmmmffK%,,,wRRRRRRw,,,,,,,,,,%==",  //  9
-    "==|GGGGGGGGGG|MCCMMMMMMCCMfKffffmmmmffK%,,,wRRRRRRw,,,,,,,,,,%==",  // 10
-    "==|KKKKKVVVKK|MMMMMMMMMMMMfjffffmmmmffKF,,,wwwwwwww,,,,,,,,,,%==",  // 11
+    "==|GGGGGGGGGG|MCCMMMMMMCCMfKffffmmmmffK%,,,wRRRRRR,,,,,,,,,,,%==",  //  9
+    "==|GGGGGGGGGG|MCCMMMMMMCCMfKffffmmmmffK%,,,wRRRRRR,,,,,,,,,,,%==",  // 10
+    "==|KKKKKVVVKK|MMMMMMMMMMMMfjffffmmmmffKFF,,wwwwwww,,,,,,,,,,,%==",  // 11
     "==|OOOOOOOO|||MMMMMMMMMMMMfjffffmmmmfffAP,,,,,,,,,,,,,,,,,,,,%==",  // 12
-    "==|OOOOOOOO|||MMMmmmMMaaaafKffffmmmmffKF,,,,,,,,,,,,,,,,,,,,,%==",  // 13
+    "==|OOOOOOOO|||MMMmmmMMaaaafKffffmmmmffKFF,,,,,,,,,,,,,,,,,,,,%==",  // 13
     "==|c|OOOOOO|||MMMmnmMMaaaafKffffffffffK%,,,,,,,,,,,,,,,,,,,,,%==",  // 14
     "==|c|OKKKKO|||MMMmmmMMaaaaMKfffffffhffK%,,,,,,,,,,,,,,,,,,,,,%==",  // 15
     "==|c|OKKKKO|||MMMMMMMMMMMMMKffffffffffK%,,,,,,,,,,,,,,,,,,,,,%==",  // 16
@@ -178,7 +178,7 @@ constexpr KRN_GridSource KRN_level5Map = {
     "====================================%sssssss%====,,,,,,,,,,,,,==",  // 46
     "====================================%sssssss%====,,,,,,,,,,,,,==",  // 47
     "====================%%%%%%%%%%%%%%%%%%%FBF%%%%%%%%,,,,,,,,,,,,==",  // 48
-    "====================%%%%kkkkkU,,uuuu,,,,P,,,,,,,,,,,,,,,,,,,,,==",  // 49
+    "====================%%%%kkkkkU,,uuuu,,,FPF,,,,,,,,,,,,,,,,,,,,==",  // 49
     "====================%%%%kkkkk,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 50
     "====================%%%%kkkkkU,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 51
     "====================%%%%kkkkk,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 52
