@@ -27,7 +27,7 @@ constexpr KRN_TileSource KRN_level5Tiles[] = {
     {14, 0, 10, 0},  //  0 red stone floor (one square in the hub)
     {14, 1, 31, 1},  //  1 street under the sky
     {22, 6, 31, 6},  //  2 brick wall along the streets, sky above
-    {14, 4,  8, 7},  //  3 start room and store room: grey tiles, level with the brick walls
+    {14, 4,  8, 7},  //  3 start room, store room and porches: grey tiles, roofed level with the brick walls
     {14, 0,  0, 0},  //  4 closed square: solid wall of red stone
     {18, 4,  0, 6},  //  5 start room door, brick lintel
     {21, 1,  0, 1},  //  6 closed concrete block
@@ -37,7 +37,7 @@ constexpr KRN_TileSource KRN_level5Tiles[] = {
     {14, 3, 10, 3},  // 10 hub, vestibule and factory floor: marble
     {31, 5,  0, 7},  // 11 factory wall with pipes, closed above every ceiling
     {14, 5,  6, 5},  // 12 low factory corridor
-    {14, 5, 20, 5},  // 13 factory crusher, travel 20
+    {15, 0, 20, 0},  // 13 factory crusher, travel 20: a red sill and a red block
     {20, 3,  6, 3},  // 14 factory gallery, raised
     {14, 3,  6, 3},  // 15 factory lift: floor to gallery, travel 6
     {20, 2,  6, 2},  // 16 green card room: moss
@@ -54,18 +54,18 @@ constexpr KRN_TileSource KRN_level5Tiles[] = {
     {31, 6,  0, 7},  // 27 brick wall of the exit wing, closed above every ceiling
     {18, 0,  0, 0},  // 28 red door, red stone lintel
     {18, 5,  0, 5},  // 29 door one square high, factory
-    {14, 6, 16, 6},  // 30 exit hall crusher, travel 16
+    {15, 0, 16, 0},  // 30 exit hall crusher, travel 16: a red sill and a red block
     {16, 3,  8, 3},  // 31 factory stair, first step; hub platform
     {18, 3,  7, 3},  // 32 factory stair, second step
     {20, 2,  8, 2},  // 33 green card room, high ceiling
-    {14, 1,  8, 7},  // 34 street before a door, roofed at the roofline
+    {15, 5,  8, 5},  // 34 teleport pad in the hub: a pipe-rimmed step under a pipe-rimmed canopy
     {22, 6,  0, 7},  // 35 brick wall beside a door, closed at the roofline
     {20, 5,  0, 5},  // 36 closed square: machine block
     {16, 5, 31, 5},  // 37 pipe wall under the sky, low
     {26, 5, 31, 5},  // 38 pipe wall under the sky, high
     {24, 6, 31, 6},  // 39 brick parapet around the roof
     {18, 2,  0, 2},  // 40 green door, moss lintel
-    {22, 1,  6, 7},  // 41 roof shelter with a ceiling
+    {21, 5,  4, 5},  // 41 teleport pad in the green card room, as in the hub
     {24, 5,  0, 5},  // 42 door from the gallery into the green card room
     {18, 1,  0, 6},  // 43 store room door in the street front
     {12, 3, 12, 3},  // 44 factory pit under the gallery; hub pit
@@ -79,7 +79,7 @@ constexpr KRN_LegendEntry KRN_level5Legend[] = {
     {'h',  0, KRN_TILE_PROPERTY_NORMAL},  // red stone floor (one square in the hub)
     {',',  1, KRN_TILE_PROPERTY_NORMAL},  // street under the sky
     {'%',  2, KRN_TILE_PROPERTY_NORMAL},  // brick wall along the streets, sky above
-    {'s',  3, KRN_TILE_PROPERTY_NORMAL},  // start room and store room: grey tiles, level with the brick walls
+    {'s',  3, KRN_TILE_PROPERTY_NORMAL},  // start room, store room and porches: grey tiles, roofed level with the brick walls
     {'#',  4, KRN_TILE_PROPERTY_NORMAL},  // closed square: solid wall of red stone
     {'d',  5, KRN_TILE_PROPERTY_DOOR},  // start room door, brick lintel
     {'@',  6, KRN_TILE_PROPERTY_NORMAL},  // closed concrete block
@@ -89,7 +89,7 @@ constexpr KRN_LegendEntry KRN_level5Legend[] = {
     {'f', 10, KRN_TILE_PROPERTY_NORMAL},  // hub, vestibule and factory floor: marble
     {'|', 11, KRN_TILE_PROPERTY_NORMAL},  // factory wall with pipes, closed above every ceiling
     {'c', 12, KRN_TILE_PROPERTY_NORMAL},  // low factory corridor
-    {'Z', 13, KRN_TILE_PROPERTY_SQUEEZER},  // factory crusher, travel 20
+    {'Z', 13, KRN_TILE_PROPERTY_SQUEEZER},  // factory crusher, travel 20: a red sill and a red block
     {'g', 14, KRN_TILE_PROPERTY_NORMAL},  // factory gallery, raised
     {'L', 15, KRN_TILE_PROPERTY_ELEVATOR},  // factory lift: floor to gallery, travel 6
     {'G', 16, KRN_TILE_PROPERTY_NORMAL},  // green card room: moss
@@ -106,18 +106,18 @@ constexpr KRN_LegendEntry KRN_level5Legend[] = {
     {'&', 27, KRN_TILE_PROPERTY_NORMAL},  // brick wall of the exit wing, closed above every ceiling
     {'A', 28, KRN_TILE_PROPERTY_DOOR},  // red door, red stone lintel
     {'j', 29, KRN_TILE_PROPERTY_DOOR},  // door one square high, factory
-    {'Q', 30, KRN_TILE_PROPERTY_SQUEEZER},  // exit hall crusher, travel 16
+    {'Q', 30, KRN_TILE_PROPERTY_SQUEEZER},  // exit hall crusher, travel 16: a red sill and a red block
     {'m', 31, KRN_TILE_PROPERTY_NORMAL},  // factory stair, first step
     {'n', 32, KRN_TILE_PROPERTY_NORMAL},  // factory stair, second step
     {'o', 33, KRN_TILE_PROPERTY_NORMAL},  // green card room, high ceiling
-    {'P', 34, KRN_TILE_PROPERTY_NORMAL},  // street before a door, roofed at the roofline
+    {'P', 34, KRN_TILE_PROPERTY_NORMAL},  // teleport pad in the hub: a pipe-rimmed step under a pipe-rimmed canopy
     {'F', 35, KRN_TILE_PROPERTY_NORMAL},  // brick wall beside a door, closed at the roofline
     {'C', 36, KRN_TILE_PROPERTY_NORMAL},  // closed square: machine block
     {'w', 37, KRN_TILE_PROPERTY_NORMAL},  // pipe wall under the sky, low
     {'W', 38, KRN_TILE_PROPERTY_NORMAL},  // pipe wall under the sky, high
     {'r', 39, KRN_TILE_PROPERTY_NORMAL},  // brick parapet around the roof
     {'N', 40, KRN_TILE_PROPERTY_DOOR},  // green door, moss lintel
-    {'p', 41, KRN_TILE_PROPERTY_NORMAL},  // roof shelter with a ceiling
+    {'p', 41, KRN_TILE_PROPERTY_NORMAL},  // teleport pad in the green card room, as in the hub
     {'J', 42, KRN_TILE_PROPERTY_DOOR},  // door from the gallery into the green card room
     {'B', 43, KRN_TILE_PROPERTY_DOOR},  // store room door in the street front
     {'a', 44, KRN_TILE_PROPERTY_NORMAL},  // factory pit under the gallery
@@ -133,22 +133,22 @@ constexpr KRN_GridSource KRN_level5Map = {
     "======================================rrrrrrrrrrrrrrrrrrrrrrr%==",  //  1
     "==||||||||||||||||||||||||||==========%%,,,,,,,,,,,,,,,,WWWWW%==",  //  2
     "==|GGGGGooooo|ggggggggggggg|==========%%,,,,,,,,,,,,,,,,WWWWW%==",  //  3
-    "==|GGGGGooooo|ggggggggggggg|==========%%,,,wwwwwww,,,,,,WWWWW%==",  //  4
-    "==|GGGGGoooooJgggggggggggggKKKKKKKKKKKK%,,,wppRRRR,,,,,,WWWWW%==",  //  5
-    "==|GGGGGooooo|gggggggggggggKfaaaffffffK%,,,wppRRRR,,,,,,WWWWW%==",  //  6
+    "==|GGGGGoooo|||gggggggggggg|==========%%,,,wwwwwww,,,,,,WWWWW%==",  //  4
+    "==|GGGGGoooooJgggggggggggggKKKKKKKKKKKK%,,,wRRRRRR,,,,,,WWWWW%==",  //  5
+    "==|GGGGGoooo|||ggggggggggggKfaaaffffffK%,,,wRRRRRR,,,,,,WWWWW%==",  //  6
     "==|GGGGGGGGGG|MMMMMMLLMMMMMKfaaaffffffK%,,,wRRRRRRREE,,,,,,,,%==",  //  7
-    "==|GGGGGGGGGG|MMMMMMLLMMMMMKfaaaffffffK%,,,wRRRRRRREE,,,,,,,,%==",  //  8
+    "==|GGGpGGGGGG|MMMMMMLLMMMMMKfaaaffffffK%,,,wRRRRRRREE,,,,,,,,%==",  //  8
     "==|GGGGGGGGGG|MCCMMMMMMCCMfKffffmmmmffK%,,,wRRRRRR,,,,,,,,,,,%==",  //  9
     "==|GGGGGGGGGG|MCCMMMMMMCCMfKffffmmmmffK%,,,wRRRRRR,,,,,,,,,,,%==",  // 10
     "==|KKKKKVVVKK|MMMMMMMMMMMMfjffffmmmmffKFF,,wwwwwww,,,,,,,,,,,%==",  // 11
-    "==|OOOOOOOO|||MMMMMMMMMMMMfjffffmmmmfffAP,,,,,,,,,,,,,,,,,,,,%==",  // 12
+    "==|OOOOOOOO|||MMMMMMMMMMMMfjffffmmmmfffAs,,,,,,,,,,,,,,,,,,,,%==",  // 12
     "==|OOOOOOOO|||MMMmmmMMaaaafKffffmmmmffKFF,,,,,,,,,,,,,,,,,,,,%==",  // 13
     "==|c|OOOOOO|||MMMmnmMMaaaafKffffffffffK%,,,,,,,,,,,,,,,,,,,,,%==",  // 14
-    "==|c|OKKKKO|||MMMmmmMMaaaaMKfffffffhffK%,,,,,,,,,,,,,,,,,,,,,%==",  // 15
+    "==|c|OKKKKO|||MMMmmmMMaaaaMKffPffffhffK%,,,,,,,,,,,,,,,,,,,,,%==",  // 15
     "==|c|OKKKKO|||MMMMMMMMMMMMMKffffffffffK%,,,,,,,,,,,,,,,,,,,,,%==",  // 16
-    "==|c|OKKKKO||||j|||||||||||KffffffffffK%,,,,,,,,,,,,,,,,,,,,,%==",  // 17
+    "==|c|OKKKKO||||j|||||||||||KffffKfKfffK%,,,,,,,,,,,,,,,,,,,,,%==",  // 17
     "==|c|OKKKKO||||c|||||||||||KKKKKKNKKKKK%,,,,,,,,,,,,,,,,,,,,,%==",  // 18
-    "==|c|OOOOOO||||c||&&&&&&&&&&&&xxxxxxx&&&&&&&&&&&&,,,,,,,,,,,,%==",  // 19
+    "==|c|OOOOOO||||c||&&&&&&&&&&&&xx&x&xx&&&&&&&&&&&&,,,,,,,,,,,,%==",  // 19
     "==|c|||||||||||c||&&&&&&&&&&&&xxxxxxx&&&&&&&&&&&&%%%%%,,,,,,,%==",  // 20
     "==|c|||||||||||c||&&&&&&&&&&&&xxxxxxx&xxxx&&&&&&&%%%%%,,,,,,,%==",  // 21
     "==|cccZZZZcccccc||&&&&&&&&&&&&xxxxxxxDxxxx&&&&&&&====%,,,,,,,%==",  // 22
@@ -178,7 +178,7 @@ constexpr KRN_GridSource KRN_level5Map = {
     "====================================%sssssss%====,,,,,,,,,,,,,==",  // 46
     "====================================%sssssss%====,,,,,,,,,,,,,==",  // 47
     "====================%%%%%%%%%%%%%%%%%%%FBF%%%%%%%%,,,,,,,,,,,,==",  // 48
-    "====================%%%%kkkkkU,,uuuu,,,FPF,,,,,,,,,,,,,,,,,,,,==",  // 49
+    "====================%%%%kkkkkU,,uuuu,,,FsF,,,,,,,,,,,,,,,,,,,,==",  // 49
     "====================%%%%kkkkk,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 50
     "====================%%%%kkkkkU,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 51
     "====================%%%%kkkkk,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 52
