@@ -37,7 +37,8 @@ uint32_t unseenHits(uint8_t level, uint64_t seed, uint32_t steps, bool route, st
   }
   testing::internal::GetCapturedStdout();
   std::printf("level %u, seed %llu%s: %u hits, %u by monsters seen, %u unseen, %u own\n", level,
-              (unsigned long long)seed, route ? ", on the way" : "", trace.hits, trace.seen, trace.unseen, trace.self);
+              (unsigned long long)seed, route ? ", on the way" : "", trace.hits, trace.seen,
+              trace.unseen, trace.self);
   return trace.unseen;
 }
 

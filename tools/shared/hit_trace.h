@@ -91,9 +91,8 @@ inline void HT_judge(HT_Hit *hit, const KRN_MonsterRecord &m) {
   hit->distance = GLK_Unit(std::lround(std::sqrt(dx * dx + dy * dy)));
   const uint8_t s = KRN_monsterSizeClass(KRN_monsterAttributeTable[m.stateType >> 4]);
   // Turned toward the attacker, its depth is the distance in the plane.
-  hit->spritePixels = hit->distance > 0
-                          ? GLK_perspectiveScaleVertical((s + 3) * 150, hit->distance)
-                          : KRN_SCREEN_RESOLUTION_X;
+  hit->spritePixels = hit->distance > 0 ? GLK_perspectiveScaleVertical((s + 3) * 150, hit->distance)
+                                        : KRN_SCREEN_RESOLUTION_X;
   hit->lineOfSight =
       GLK_castRay3D(c.position, c.height, hit->attacker, hit->attackerHeight, KRN_floorHeightAt,
                     KRN_ceilingHeightAt, KRN_game.rayConstraints) == GLK_SQUARE_UNITS;
@@ -105,8 +104,8 @@ inline void HT_judge(HT_Hit *hit, const KRN_MonsterRecord &m) {
 // of their centre), or the player.
 inline int16_t HT_ownerOf(const KRN_ProjectileRecord &p) {
   if (p.direction[0] == 0 && p.direction[1] == 0) return HT_NOBODY;  // an effect
-  const double len = std::sqrt(double(p.direction[0]) * p.direction[0] +
-                               double(p.direction[1]) * p.direction[1]);
+  const double len =
+      std::sqrt(double(p.direction[0]) * p.direction[0] + double(p.direction[1]) * p.direction[1]);
   int16_t best = HT_NOBODY;
   double bestError = 200;
   for (uint8_t j = 0; j < KRN_currentLevel.monsterRecordCount; ++j) {
@@ -114,8 +113,8 @@ inline int16_t HT_ownerOf(const KRN_ProjectileRecord &p) {
     const GLK_Vector2D mc = KRN_monsterCenter(m);
     const double ex = mc.x + p.direction[0] * 256.0 / len - p.position[0];
     const double ey = mc.y + p.direction[1] * 256.0 / len - p.position[1];
-    const double error = std::sqrt(ex * ex + ey * ey) +
-                         std::abs(double(KRN_monsterFloor(m) + 512 - p.position[2]));
+    const double error =
+        std::sqrt(ex * ex + ey * ey) + std::abs(double(KRN_monsterFloor(m) + 512 - p.position[2]));
     if (error < bestError) {
       bestError = error;
       best = int16_t(j);
@@ -161,7 +160,7 @@ inline int16_t HT_match(const HT_Trace *t, const KRN_ProjectileRecord &p, const 
 inline bool HT_after(HT_Trace *t, HT_Hit *hit) {
   const KRN_CurrentLevel &l = KRN_currentLevel;
   ++t->step;
-  bool sameStart = l.levelPointer == t->level && l.frameStart == t->frameStart;
+  const bool sameStart = l.levelPointer == t->level && l.frameStart == t->frameStart;
   bool taken[HT_TRACKED] = {};
   HT_Shot now[HT_TRACKED];
   bool fresh[HT_TRACKED] = {};  // appeared this step
@@ -179,8 +178,8 @@ inline bool HT_after(HT_Trace *t, HT_Hit *hit) {
     fresh[nowCount] = m < 0;
     now[nowCount++] = {p, owner};
   }
-  const bool hurt = sameStart && KRN_game.state != KRN_GAME_STATE_MENU &&
-                    KRN_player.health < t->health;
+  const bool hurt =
+      sameStart && KRN_game.state != KRN_GAME_STATE_MENU && KRN_player.health < t->health;
   if (hurt) {
     *hit = {};
     hit->step = t->step;
@@ -259,8 +258,7 @@ inline const char *HT_sourceName(uint8_t source) {
 
 // One line for a hit.
 inline void HT_print(FILE *out, int level, const HT_Hit &h) {
-  std::fprintf(out,
-               "level %d step %u: health %u -> %u by %s", level, h.step, h.healthBefore,
+  std::fprintf(out, "level %d step %u: health %u -> %u by %s", level, h.step, h.healthBefore,
                h.healthAfter, HT_sourceName(h.source));
   if (h.monster >= 0)
     std::fprintf(out,
