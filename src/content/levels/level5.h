@@ -7,7 +7,8 @@
 // exit wing: more crushers, and a lift up to the exit.
 // Halfway up the east street three tanks stand in a short pen behind a rubble
 // barricade, walled at both ends so that none fires from farther than the
-// player makes it out; a ledge at its north end lets him jump in.
+// player makes it out; a chest-high step at its north end lets him climb in
+// and out again.
 #pragma once
 #include "content/levels/level_source.h"
 
@@ -43,7 +44,7 @@ constexpr KRN_TileSource KRN_level5Tiles[] = {
     {20, 2,  6, 2},  // 16 green card room: moss
     {17, 1, 31, 1},  // 17 chest-high barricade wall on the street
     {16, 1, 31, 1},  // 18 raised pavement under the sky
-    {19, 1, 31, 1},  // 19 ledge into the tank pen under the sky: a jump up from the pavement
+    {18, 1, 31, 1},  // 19 loading dock under the sky
     {12, 1, 31, 1},  // 20 sunken street under the sky
     {10, 2, 31, 2},  // 21 flooded pit, moss
     {14, 6, 10, 6},  // 22 exit wing: red bricks
@@ -95,7 +96,7 @@ constexpr KRN_LegendEntry KRN_level5Legend[] = {
     {'G', 16, KRN_TILE_PROPERTY_NORMAL},  // green card room: moss
     {'U', 17, KRN_TILE_PROPERTY_NORMAL},  // chest-high barricade wall on the street
     {'u', 18, KRN_TILE_PROPERTY_NORMAL},  // raised pavement under the sky
-    {'v', 19, KRN_TILE_PROPERTY_NORMAL},  // loading dock and ledges under the sky: a jump up from the pavement
+    {'v', 19, KRN_TILE_PROPERTY_NORMAL},  // loading dock under the sky
     {'k', 20, KRN_TILE_PROPERTY_NORMAL},  // sunken street under the sky
     {'q', 21, KRN_TILE_PROPERTY_NORMAL},  // flooded pit, moss
     {'x', 22, KRN_TILE_PROPERTY_NORMAL},  // exit wing: red bricks
@@ -161,14 +162,14 @@ constexpr KRN_GridSource KRN_level5Map = {
     "==================&&&&xxxxyyyxxxxxxxxxyyyxxxx&&&&====%,,,,,,,%==",  // 29
     "==================&&&&xxxxxxxxxxxxxxxxxxxxxxx&&&&====%uu,%%%%%==",  // 30
     "==================&&&&xx&&&&&&&&&&&&&&&&&&&D&&&&&====%uu,%%%%%==",  // 31
-    "==================&&&&xx&&&&&&&&&&&&&&&&&&&x&&&&&====%uu,=U%U%==",  // 32
-    "==================&&&&QQ&&&&&&&&&&&&&&&&&&&Q&&&&&====%uuuv,,,%==",  // 33
+    "==================&&&&xx&&&&&&&&&&&&&&&&&&&x&&&&&====%uu,=%%U%==",  // 32
+    "==================&&&&QQ&&&&&&&&&&&&&&&&&&&Q&&&&&====%uuuU,,,%==",  // 33
     "==================&&&&xx&&&&&&&&&&&&&&&&&&&x&&&&&====%uu,,,,,%==",  // 34
     "==================&&&&QQ&&&&&&&&&&&&&&&&&&&z&&&&&====%uu,,,,,%==",  // 35
     "==================&&&&xxxxxxxxxyzzzzzzzzzzzz&&&&&====%uu,,,,,%==",  // 36
     "==================&&&&xxxxxxxxxyzzzzzzzzzzzz&&XX&====%,,,,,,,%==",  // 37
     "==================&&&&xxxxxxxxxyzzzzzzzzzzzzEEXX&====%,,,,,,,%==",  // 38
-    "==================&&&&&&xxxxxxxyzzzzzzzzzzzzEEXX&====%,,,%U%U%==",  // 39
+    "==================&&&&&&xxxxxxxyzzzzzzzzzzzzEEXX&====%,,,%UUU%==",  // 39
     "==================&&&&&&xxxxxxxyzzzzzzzzzzzzEEXX&====%,,,%%%%%==",  // 40
     "==================&&&&&&&&&&&&&&&&&&&&&&&&&&&&XX&====%,,,%%%%%==",  // 41
     "==================&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&====%,,,%%%%%==",  // 42
@@ -178,7 +179,7 @@ constexpr KRN_GridSource KRN_level5Map = {
     "====================================%sssssss%====,,,,,,,,,,,,,==",  // 46
     "====================================%sssssss%====,,,,,,,,,,,,,==",  // 47
     "====================%%%%%%%%%%%%%%%%%%%FBF%%%%%%%%,,,,,,,,,,,,==",  // 48
-    "====================%%%%kkkkkU,,uuuu,,,FsF,,,,,,,,,,,,,,,,,,,,==",  // 49
+    "====================%%%%kkkkkU,,vvvu,,,FsF,,,,,,,,,,,,,,,,,,,,==",  // 49
     "====================%%%%kkkkk,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 50
     "====================%%%%kkkkkU,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 51
     "====================%%%%kkkkk,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 52
@@ -229,14 +230,14 @@ constexpr KRN_GridSource KRN_level5Elements = {
     "................................................................",  // 29
     "................................................................",  // 30
     "................................................................",  // 31
-    "........................................................u.i.i...",  // 32
+    "........................................................u...i...",  // 32
     "................................................................",  // 33
     ".........................................................u.n....",  // 34
     ".........................................................u..l...",  // 35
     ".........................................................un.l...",  // 36
     ".........................................................u......",  // 37
     ".........................................................u.n....",  // 38
-    "...............................................X.......bu.i.i...",  // 39
+    "...............................................X.......bu.iii...",  // 39
     "................................................................",  // 40
     "................................................................",  // 41
     "................................................................",  // 42
