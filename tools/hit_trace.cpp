@@ -44,9 +44,9 @@ int main(int argc, char **argv) {
     }
     fprintf(stderr,
             "hit_trace: level %ld, %lu steps: %u hits, %u by monsters seen, %u UNSEEN, %u own, %u "
-            "unknown, %u deaths\n",
-            level, steps, trace.hits, trace.seen, trace.unseen, trace.self, trace.unknown,
-            driver.counts.deaths);
+            "by crushers, %u unknown, %u deaths\n",
+            level, steps, trace.hits, trace.seen, trace.unseen, trace.self, trace.crushed,
+            trace.unknown, driver.counts.deaths);
     if (trace.unseen > 0) failed = 1;
   }
   return failed;

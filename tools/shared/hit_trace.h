@@ -33,6 +33,7 @@ enum : uint8_t {
   HT_SOURCE_EXPLOSION,   // an explosion: a fireball, a barrel, a bomb
   HT_SOURCE_MELEE,       // a swordsman's blade
   HT_SOURCE_SELF,        // his own rocket or a barrel his own shot set off
+  HT_SOURCE_CRUSHER,     // a crusher came down on him
   HT_SOURCE_UNKNOWN,     // nothing the trace can name
 };
 
@@ -68,7 +69,7 @@ struct HT_Trace {
   uint32_t frameStart;
   uint32_t step;
   // Counts over the run.
-  uint32_t hits, seen, unseen, self, unknown;
+  uint32_t hits, seen, unseen, self, crushed, unknown;
 };
 
 // The sprite centre of monster m: its square's floor plus its size's height.
@@ -230,6 +231,12 @@ inline bool HT_after(HT_Trace *t, HT_Hit *hit) {
         hit->monster = int16_t(j);
       }
     }
+    // Caught under a crusher: the game ends him outright.
+    const int16_t sx = int16_t(c.position.x / GLK_SQUARE_UNITS);
+    const int16_t sy = int16_t(c.position.y / GLK_SQUARE_UNITS);
+    if (hit->monster == HT_NOBODY && KRN_player.health == 0 &&
+        KRN_ceilingHeightAt(sx, sy) - KRN_floorHeightAt(sx, sy) < KRN_MIN_SPACE)
+      hit->source = HT_SOURCE_CRUSHER;
     // A rocket fired this very step that burst on a wall in front of him.
     if (hit->monster == HT_NOBODY && exploded &&
         KRN_game.frame - KRN_player.weaponCooldownStartFrame <= 1)
@@ -243,7 +250,9 @@ inline bool HT_after(HT_Trace *t, HT_Hit *hit) {
       HT_judge(hit, l.monsterRecords[hit->monster]);
       ++(hit->seen ? t->seen : t->unseen);
     } else {
-      ++(hit->source == HT_SOURCE_SELF ? t->self : t->unknown);
+      ++(hit->source == HT_SOURCE_SELF      ? t->self
+         : hit->source == HT_SOURCE_CRUSHER ? t->crushed
+                                            : t->unknown);
     }
   }
   for (uint8_t i = 0; i < nowCount; ++i) t->shots[i] = now[i];
@@ -252,8 +261,8 @@ inline bool HT_after(HT_Trace *t, HT_Hit *hit) {
 }
 
 inline const char *HT_sourceName(uint8_t source) {
-  static const char *const names[] = {"shot", "explosion", "blade", "own", "unknown"};
-  return source < 5 ? names[source] : "?";
+  static const char *const names[] = {"shot", "explosion", "blade", "own", "crusher", "unknown"};
+  return source < 6 ? names[source] : "?";
 }
 
 // One line for a hit.
