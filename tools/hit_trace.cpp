@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../tests/soak/soak_driver.h"
+#include "soak/soak_driver.h"
 #include "shared/hit_trace.h"
 
 static SoakDriver driver;
