@@ -110,7 +110,7 @@ constexpr KRN_GridSource KRN_level0Map = {
     "==-,,,,,,,QQQQQQQQQQQQQQQQQQQQ,,,,--------------------,,,,,,,,==",  //  7
     "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,OO,,pppppppppbbbbbbb,,,,,,,,==",  //  8
     "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,OO,,pppppppppbRRRRRb,,,,,,,,==",  //  9
-    "==-,,,,,,,QQrrrrrruoooooooooQQ,,,,OO,,pppppppppbkkkkkb,,,,,,,,==",  // 10
+    "==-,,,,,,,QQrrrrrruoooooooooQQ,,,,OO,,pppppppppb=kkk=b,,,,,,,,==",  // 10
     "==-,,,,,,,QQrrrrrruoooooooooQQ,,,,pppppppppppppbRRRRkb,,,,,,,,==",  // 11
     "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,pppppp^pppttttttEEtp,,,,,,,,==",  // 12
     "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,ppppppppppttttttEEtp,,,,,,,,==",  // 13
