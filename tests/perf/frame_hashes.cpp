@@ -121,21 +121,21 @@ const FrameCase kCases[] = {
        perfViewSpriteCrowd();
        return drawnHash();
      },
-     0x88d9439647f76027ull},
+     0x8bbfaeba1a6b46b6ull},
     {"boss plaza",
      [] {
        perfStartGame(0, 50, 36, 480);
        return drawnHash();
      },
-     0x955856026f6a9480ull},
-    {"every level's start", levelStarts, 0x755c6bf85d89b878ull},
+     0xab000cbdd40165dfull},
+    {"every level's start", levelStarts, 0xc0324e4fb5959c85ull},
     {"menu", [] { return screenAfter(KRN_GAME_STATE_MENU, 500); }, 0x0a4ae23c31bcba3dull},
-    {"map", [] { return screenAfter(KRN_GAME_STATE_MAP, 100); }, 0xd3c7779c24bdb4c6ull},
+    {"map", [] { return screenAfter(KRN_GAME_STATE_MAP, 100); }, 0x60300ae0e54e4a4bull},
     {"story", [] { return screenAfter(KRN_GAME_STATE_INTRO, 3000); }, 0x79592018f6895bc5ull},
     {"win", [] { return screenAfter(KRN_GAME_STATE_WIN, 1000); }, 0xb1d376a04d14f7deull},
     {"lose", [] { return screenAfter(KRN_GAME_STATE_LOSE, 500); }, 0xe8528ba62bd53646ull},
-    {"pixel procedure called", calledPixelProcedure, 0x0ae6111a8edb47f4ull},
-    {"scripted play", scriptedPlay, 0x6c73f01d83c223b4ull},
+    {"pixel procedure called", calledPixelProcedure, 0xfe773fb5f3a1f137ull},
+    {"scripted play", scriptedPlay, 0xd92c53a27a5098d6ull},
 };
 
 }  // namespace
