@@ -372,6 +372,16 @@ void expectNoCeilingFaceAgainstSky(const KRN_Level &level, int n, int16_t x, int
   }
 }
 
+// A plain square the search from the start reached and no colliding item
+// stands on: where the player can stand before or after a door.
+bool walkableReached(const KRN_Level &level, int16_t x, int16_t y) {
+  if (x < 0 || y < 0 || x >= KRN_MAP_SIZE || y >= KRN_MAP_SIZE) return false;
+  uint8_t property = 0;
+  KRN_getMapTile(&level, x, y, &property);
+  return property == KRN_TILE_PROPERTY_NORMAL && LR_reached(reach, uint8_t(x), uint8_t(y)) &&
+         !LR_hasCollidingItem(level, uint8_t(x), uint8_t(y));
+}
+
 }  // namespace
 
 // A door's ceiling block shows its face to every neighbour with a higher
@@ -399,13 +409,7 @@ TEST(LevelCheck, EveryDoorwayLetsThePlayerThroughBothWays) {
   for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
     const KRN_Level &level = KRN_levels[n];
     LR_searchFromStart(level, reach);
-    auto open = [&](int16_t x, int16_t y) {
-      if (x < 0 || y < 0 || x >= KRN_MAP_SIZE || y >= KRN_MAP_SIZE) return false;
-      uint8_t property = 0;
-      KRN_getMapTile(&level, x, y, &property);
-      return property == KRN_TILE_PROPERTY_NORMAL && LR_reached(reach, uint8_t(x), uint8_t(y)) &&
-             !LR_hasCollidingItem(level, uint8_t(x), uint8_t(y));
-    };
+    auto open = [&](int16_t x, int16_t y) { return walkableReached(level, x, y); };
     for (int16_t y = 0; y < KRN_MAP_SIZE; ++y)
       for (int16_t x = 0; x < KRN_MAP_SIZE; ++x) {
         uint8_t property = 0;
@@ -469,13 +473,7 @@ TEST(LevelCheck, WalkingAlongTheWallLeadsThroughEveryDoor) {
   for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
     const KRN_Level &level = KRN_levels[n];
     LR_searchFromStart(level, reach);
-    auto open = [&](int16_t x, int16_t y) {
-      if (x < 0 || y < 0 || x >= KRN_MAP_SIZE || y >= KRN_MAP_SIZE) return false;
-      uint8_t property = 0;
-      KRN_getMapTile(&level, x, y, &property);
-      return property == KRN_TILE_PROPERTY_NORMAL && LR_reached(reach, uint8_t(x), uint8_t(y)) &&
-             !LR_hasCollidingItem(level, uint8_t(x), uint8_t(y));
-    };
+    auto open = [&](int16_t x, int16_t y) { return walkableReached(level, x, y); };
     for (int16_t y = 0; y < KRN_MAP_SIZE; ++y)
       for (int16_t x = 0; x < KRN_MAP_SIZE; ++x) {
         uint8_t property = 0;

@@ -632,11 +632,10 @@ def main():
         skip("chromium is not installed")
 
     page = build_page(source, build)
-    server = subprocess.Popen([sys.executable, os.path.join(source, "tools", "serve_web.py"), page, "0"],
-                              stdout=subprocess.PIPE, text=True)
+    server = cdp.serve_page(page)
     browser = None
     try:
-        url = server.stdout.readline().split()[-1]
+        url = cdp.served_url(server)
         print(f"serving {url}")
         browser = cdp.Browser(executable, os.path.join(build, "chromium.log"))
         run(browser, url, tool)

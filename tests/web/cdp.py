@@ -9,6 +9,7 @@ import os
 import select
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import zlib
@@ -24,6 +25,19 @@ BROWSER_FLAGS = [
     "--autoplay-policy=user-gesture-required",
     "--window-size=1000,760",
 ]
+
+
+def serve_page(page):
+    """Serves the page folder with tools/serve_web.py on a free port of
+    127.0.0.1; returns the server process, to be terminated by the caller."""
+    source = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    return subprocess.Popen([sys.executable, os.path.join(source, "tools", "serve_web.py"), page, "0"],
+                            stdout=subprocess.PIPE, text=True)
+
+
+def served_url(server):
+    """The address the server started by serve_page announced."""
+    return server.stdout.readline().split()[-1]
 
 
 def find_browser():

@@ -9,7 +9,6 @@ with --cover leaves the page on its cover that long, then prints the CPU time of
 of one core, by process kind. A developer's measurement, not a test.
 """
 import os
-import subprocess
 import sys
 import time
 
@@ -66,12 +65,10 @@ def main():
         sys.exit(__doc__)
     page = args[0]
     seconds = float(args[1]) if len(args) == 2 else 20
-    source = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    server = subprocess.Popen([sys.executable, os.path.join(source, "tools", "serve_web.py"), page, "0"],
-                              stdout=subprocess.PIPE, text=True)
+    server = cdp.serve_page(page)
     browser = cdp.Browser(cdp.find_browser(), "/dev/null")
     try:
-        url = server.stdout.readline().split()[-1]
+        url = cdp.served_url(server)
         browser.attach_to_page()
         browser.send("Page.navigate", {"url": url})
         browser.wait_for("typeof Module !== 'undefined' && Module.krnFrames >= 1", 30, "the first picture")

@@ -9,7 +9,6 @@ developer's tool, not a test.
 """
 import base64
 import os
-import subprocess
 import sys
 import time
 
@@ -53,12 +52,10 @@ def main():
         sys.exit(__doc__)
     page, out = sys.argv[1:]
     os.makedirs(out, exist_ok=True)
-    source = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    server = subprocess.Popen([sys.executable, os.path.join(source, "tools", "serve_web.py"), page, "0"],
-                              stdout=subprocess.PIPE, text=True)
+    server = cdp.serve_page(page)
     browser = cdp.Browser(cdp.find_browser(), "/dev/null")
     try:
-        url = server.stdout.readline().split()[-1]
+        url = cdp.served_url(server)
         browser.attach_to_page()
 
         window(browser, 1000, 760)
