@@ -27,7 +27,9 @@ bool asked = false;
 void answerProbe(int fd) {
   char line[256] = "0\t\t\n";
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-    SDL_Window *window = SDL_CreateWindow("raycasting", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+    // A title of its own: a script or window manager that looks for the
+    // game's window by its title must never find this short-lived one.
+    SDL_Window *window = SDL_CreateWindow("krondal renderer probe", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
     SDL_Renderer *renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     SDL_RendererInfo info;
     if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {

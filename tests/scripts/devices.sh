@@ -92,7 +92,7 @@ tap() {
 # brightness of a few regions of a screenshot of it.
 screen_state() {
   local shot="$work/shot.png"
-  import -window "$win" "$shot" 2>/dev/null || { echo none; return; }
+  timeout -k 2 20 import -window "$win" "$shot" 2>/dev/null || { echo none; return; }
   mean() { convert "$shot" -crop "$1" -colorspace Gray -format '%[fx:mean]' info:; }
   awk -v hud="$(mean 800x60+0+540)" -v bar="$(mean 300x24+250+244)" -v left="$(mean 100x300+0+300)" \
     -v mid="$(mean 400x400+200+100)" -v top="$(mean 800x40+0+0)" -v low="$(mean 800x500+0+100)" 'BEGIN {

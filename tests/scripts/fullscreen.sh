@@ -41,7 +41,7 @@ run() {
   sleep 2
   local size
   size=$(xwininfo -id "$win" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
-  import -window root "$shot"
+  timeout -k 2 20 import -window root "$shot"
   kill -0 $pid 2>/dev/null || fail "$width x $height $manager: the game ended"
   kill $pid; wait $pid; pid=""
   [ -n "$wm" ] && { kill $wm; wait $wm 2>/dev/null; wm=""; }

@@ -28,7 +28,7 @@ win=$(timeout -k 5 30 xdotool search --sync --name raycasting | head -n 1)
 [ -n "$win" ] || fail "no window"
 xdotool windowfocus --sync "$win" 2>/dev/null
 
-shot() { import -window root "$out/$1.png"; }
+shot() { timeout -k 2 20 import -window root "$out/$1.png"; }
 # Mean brightness (0 ... 1) of a region given as WxH+X+Y.
 mean() { convert "$out/$1.png" -crop "$2" -colorspace Gray -format '%[fx:mean]' info:; }
 # Share of pixels of a region that differ between two screenshots.

@@ -38,7 +38,7 @@ for depth in 24 8 16 30; do
   shown=""
   for _ in $(seq 10); do
     sleep 1
-    import -window "$win" "$out/depth$depth.png" 2>/dev/null || continue
+    timeout -k 2 20 import -window "$win" "$out/depth$depth.png" 2>/dev/null || continue
     view=$(channels "$out/depth$depth.png" 800x535+0+0)
     awk -v c="$view" 'BEGIN { split(c, m, " "); exit !(m[1] + m[2] + m[3] > 0.1) }' && { shown=1; break; }
   done
