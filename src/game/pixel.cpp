@@ -391,9 +391,19 @@ static inline GLK_ALWAYS_INLINE uint8_t KRN_skyRun(uint8_t *out, const uint16_t 
   for (int32_t j = 0; j < CYCLE && j < rows; ++j) {
     const uint32_t jitter = uint32_t(blur + j) % CYCLE;
     const uint8_t *texels = KRN_skyFrameImage + columns[jitter];
+    // Counted, two pixels per iteration: the loop costs little more than
+    // their loads and stores.
     const uint8_t *rowTexels = KRN_skyFrameRows[jitter];
-    for (int32_t k = j, row = y + j * Increment; k < rows; k += CYCLE, row += CYCLE * Increment)
-      out[row * KRN_BAND_ROW] = texels[rowTexels[row]];
+    constexpr int32_t STEP = CYCLE * Increment;
+    int32_t row = y + j * Increment;
+    int32_t n = (rows - j + CYCLE - 1) / CYCLE;  // pixels of this jitter step
+    for (; n >= 2; n -= 2, row += 2 * STEP) {
+      const uint8_t c0 = texels[rowTexels[row]];
+      const uint8_t c1 = texels[rowTexels[row + STEP]];
+      out[row * KRN_BAND_ROW] = c0;
+      out[(row + STEP) * KRN_BAND_ROW] = c1;
+    }
+    if (n > 0) out[row * KRN_BAND_ROW] = texels[rowTexels[row]];
   }
   return uint8_t((blur + rows) % CYCLE);
 }
