@@ -131,7 +131,7 @@ constexpr KRN_GridSource KRN_level0Map = {
     "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,ssss,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 28
     "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,ssss,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 29
     "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,ssss,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 30
-    "==ccccccccccccccccccccccccccccsssscccccccccccccccccccccccccccc==",  // 31
+    "==ccccccccccccccccccccccccccccsssscccccc==cccc==cccccccccccccc==",  // 31
     "==,,,,,,,,++++++++++++++++++++,,,,========,,,,========,,,,,,,,==",  // 32
     "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 33
     "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 34
