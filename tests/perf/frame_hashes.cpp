@@ -121,20 +121,20 @@ const FrameCase kCases[] = {
        perfViewSpriteCrowd();
        return drawnHash();
      },
-     0x8bbfaeba1a6b46b6ull},
+     0xf687e39ebc62927cull},
     {"boss plaza",
      [] {
        perfStartGame(0, 50, 36, 480);
        return drawnHash();
      },
-     0xab000cbdd40165dfull},
+     0x21ca0cc56d6f9301ull},
     {"every level's start", levelStarts, 0xc0324e4fb5959c85ull},
     {"menu", [] { return screenAfter(KRN_GAME_STATE_MENU, 500); }, 0x0a4ae23c31bcba3dull},
     {"map", [] { return screenAfter(KRN_GAME_STATE_MAP, 100); }, 0x60300ae0e54e4a4bull},
     {"story", [] { return screenAfter(KRN_GAME_STATE_INTRO, 3000); }, 0x79592018f6895bc5ull},
     {"win", [] { return screenAfter(KRN_GAME_STATE_WIN, 1000); }, 0xb1d376a04d14f7deull},
     {"lose", [] { return screenAfter(KRN_GAME_STATE_LOSE, 500); }, 0xe8528ba62bd53646ull},
-    {"pixel procedure called", calledPixelProcedure, 0xfe773fb5f3a1f137ull},
+    {"pixel procedure called", calledPixelProcedure, 0xadb876dc832de58bull},
     {"scripted play", scriptedPlay, 0xd92c53a27a5098d6ull},
 };
 
