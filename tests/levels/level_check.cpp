@@ -382,6 +382,22 @@ bool walkableReached(const KRN_Level &level, int16_t x, int16_t y) {
          !LR_hasCollidingItem(level, uint8_t(x), uint8_t(y));
 }
 
+// Calls check(level, n, x, y) for every door square (x, y) of every level n,
+// with `reach` holding the search from that level's start.
+template <typename Check>
+void forEachDoorSquare(Check &&check) {
+  for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
+    const KRN_Level &level = KRN_levels[n];
+    LR_searchFromStart(level, reach);
+    for (int16_t y = 0; y < KRN_MAP_SIZE; ++y)
+      for (int16_t x = 0; x < KRN_MAP_SIZE; ++x) {
+        uint8_t property = 0;
+        KRN_getMapTile(&level, x, y, &property);
+        if (property == KRN_TILE_PROPERTY_DOOR) check(level, n, x, y);
+      }
+  }
+}
+
 }  // namespace
 
 // A door's ceiling block shows its face to every neighbour with a higher
@@ -406,43 +422,35 @@ TEST(LevelCheck, NoDoorLintelRisesIntoTheSky) {
 // door opens for him (he holds every card), and he must come out on the far
 // side. Monsters are taken out of the level so that nothing else stops him.
 TEST(LevelCheck, EveryDoorwayLetsThePlayerThroughBothWays) {
-  for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
-    const KRN_Level &level = KRN_levels[n];
-    LR_searchFromStart(level, reach);
-    auto open = [&](int16_t x, int16_t y) { return walkableReached(level, x, y); };
-    for (int16_t y = 0; y < KRN_MAP_SIZE; ++y)
-      for (int16_t x = 0; x < KRN_MAP_SIZE; ++x) {
-        uint8_t property = 0;
-        KRN_getMapTile(&level, x, y, &property);
-        if (property != KRN_TILE_PROPERTY_DOOR) continue;
-        for (int d = 0; d < 4; ++d) {
-          const int16_t fromX = int16_t(x - SIDE_X[d]), fromY = int16_t(y - SIDE_Y[d]);
-          const int16_t toX = int16_t(x + SIDE_X[d]), toY = int16_t(y + SIDE_Y[d]);
-          if (!open(fromX, fromY) || !open(toX, toY)) continue;
-          for (GLK_Unit side : {0, -160, 160}) {
-            playStart(&level);
-            KRN_currentLevel.monsterRecordCount = 0;
-            KRN_player.cards = 7;
-            KRN_player.camera.position = {fromX * 1024 + 512 + SIDE_Y[d] * side,
-                                          fromY * 1024 + 512 + SIDE_X[d] * side};
-            KRN_player.camera.height = KRN_floorHeightAt(fromX, fromY) + GLK_EYE_HEIGHT;
-            KRN_player.camera.direction = d == 0 ? 0 : d == 1 ? 512 : d == 2 ? 768 : 256;
-            KRN_recomputePLayerDirection();
-            HL_keys[KRN_KEY_UP] = 1;
-            bool through = false;
-            for (int s = 0; s < 150 && !through; ++s) {
-              playStep();
-              through = KRN_player.squarePosition[0] == toX && KRN_player.squarePosition[1] == toY;
-            }
-            EXPECT_TRUE(through) << "level " << n << ": door (" << x << ", " << y
-                                 << ") keeps the player out coming from (" << fromX << ", " << fromY
-                                 << ") " << side << " units off its middle; he stands at ("
-                                 << KRN_player.camera.position.x << ", "
-                                 << KRN_player.camera.position.y << ")";
-          }
+  forEachDoorSquare([](const KRN_Level &level, int n, int16_t x, int16_t y) {
+    auto open = [&](int16_t ox, int16_t oy) { return walkableReached(level, ox, oy); };
+    for (int d = 0; d < 4; ++d) {
+      const int16_t fromX = int16_t(x - SIDE_X[d]), fromY = int16_t(y - SIDE_Y[d]);
+      const int16_t toX = int16_t(x + SIDE_X[d]), toY = int16_t(y + SIDE_Y[d]);
+      if (!open(fromX, fromY) || !open(toX, toY)) continue;
+      for (GLK_Unit side : {0, -160, 160}) {
+        playStart(&level);
+        KRN_currentLevel.monsterRecordCount = 0;
+        KRN_player.cards = 7;
+        KRN_player.camera.position = {fromX * 1024 + 512 + SIDE_Y[d] * side,
+                                      fromY * 1024 + 512 + SIDE_X[d] * side};
+        KRN_player.camera.height = KRN_floorHeightAt(fromX, fromY) + GLK_EYE_HEIGHT;
+        KRN_player.camera.direction = d == 0 ? 0 : d == 1 ? 512 : d == 2 ? 768 : 256;
+        KRN_recomputePLayerDirection();
+        HL_keys[KRN_KEY_UP] = 1;
+        bool through = false;
+        for (int s = 0; s < 150 && !through; ++s) {
+          playStep();
+          through = KRN_player.squarePosition[0] == toX && KRN_player.squarePosition[1] == toY;
         }
+        EXPECT_TRUE(through) << "level " << n << ": door (" << x << ", " << y
+                             << ") keeps the player out coming from (" << fromX << ", " << fromY
+                             << ") " << side << " units off its middle; he stands at ("
+                             << KRN_player.camera.position.x << ", " << KRN_player.camera.position.y
+                             << ")";
       }
-  }
+    }
+  });
 }
 
 // Steps of the search's way from the start to square (x, y), the fewest over
@@ -470,75 +478,67 @@ uint32_t stepsFromStart(uint8_t x, uint8_t y) {
 // the door while it sinks. A door flush in a wall lets him slide past it.
 TEST(LevelCheck, WalkingAlongTheWallLeadsThroughEveryDoor) {
   constexpr double PI = 3.14159265358979323846;
-  for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
-    const KRN_Level &level = KRN_levels[n];
-    LR_searchFromStart(level, reach);
-    auto open = [&](int16_t x, int16_t y) { return walkableReached(level, x, y); };
-    for (int16_t y = 0; y < KRN_MAP_SIZE; ++y)
-      for (int16_t x = 0; x < KRN_MAP_SIZE; ++x) {
-        uint8_t property = 0;
-        KRN_getMapTile(&level, x, y, &property);
-        if (property != KRN_TILE_PROPERTY_DOOR) continue;
-        // The side the player first comes to the door from.
-        int approach = -1;
-        uint32_t nearest = UINT32_MAX;
-        for (int d = 0; d < 4; ++d) {
-          const int16_t fx = int16_t(x - SIDE_X[d]), fy = int16_t(y - SIDE_Y[d]);
-          if (!open(fx, fy) || !open(int16_t(x + SIDE_X[d]), int16_t(y + SIDE_Y[d]))) continue;
-          const uint32_t steps = stepsFromStart(uint8_t(fx), uint8_t(fy));
-          if (steps < nearest) nearest = steps, approach = d;
+  forEachDoorSquare([](const KRN_Level &level, int n, int16_t x, int16_t y) {
+    auto open = [&](int16_t ox, int16_t oy) { return walkableReached(level, ox, oy); };
+    // The side the player first comes to the door from.
+    int approach = -1;
+    uint32_t nearest = UINT32_MAX;
+    for (int d = 0; d < 4; ++d) {
+      const int16_t fx = int16_t(x - SIDE_X[d]), fy = int16_t(y - SIDE_Y[d]);
+      if (!open(fx, fy) || !open(int16_t(x + SIDE_X[d]), int16_t(y + SIDE_Y[d]))) continue;
+      const uint32_t steps = stepsFromStart(uint8_t(fx), uint8_t(fy));
+      if (steps < nearest) nearest = steps, approach = d;
+    }
+    if (approach >= 0) {
+      const int d = approach;
+      const int16_t dx = SIDE_X[d], dy = SIDE_Y[d];
+      const int16_t frontX = int16_t(x - dx), frontY = int16_t(y - dy);
+      // The way along the wall: before the niche, or right before a flush door.
+      const bool niche = !open(int16_t(frontX + dy), int16_t(frontY + dx)) &&
+                         !open(int16_t(frontX - dy), int16_t(frontY - dx));
+      const int16_t wayX = niche ? int16_t(frontX - dx) : frontX;
+      const int16_t wayY = niche ? int16_t(frontY - dy) : frontY;
+      for (int side : {1, -1}) {
+        const int16_t sideX = int16_t(dy * side), sideY = int16_t(dx * side);
+        int16_t startX = -1, startY = -1;
+        for (int k = 3; k >= 2 && startX < 0; --k) {
+          bool clear = true;
+          for (int j = 0; j <= k; ++j)
+            clear &= open(int16_t(wayX + sideX * j), int16_t(wayY + sideY * j));
+          if (clear) startX = int16_t(wayX + sideX * k), startY = int16_t(wayY + sideY * k);
         }
-        for (int d = 0; d < 4; ++d) {
-          if (d != approach) continue;
-          const int16_t dx = SIDE_X[d], dy = SIDE_Y[d];
-          const int16_t frontX = int16_t(x - dx), frontY = int16_t(y - dy);
-          // The way along the wall: before the niche, or right before a flush door.
-          const bool niche = !open(int16_t(frontX + dy), int16_t(frontY + dx)) &&
-                             !open(int16_t(frontX - dy), int16_t(frontY - dx));
-          const int16_t wayX = niche ? int16_t(frontX - dx) : frontX;
-          const int16_t wayY = niche ? int16_t(frontY - dy) : frontY;
-          for (int side : {1, -1}) {
-            const int16_t sideX = int16_t(dy * side), sideY = int16_t(dx * side);
-            int16_t startX = -1, startY = -1;
-            for (int k = 3; k >= 2 && startX < 0; --k) {
-              bool clear = true;
-              for (int j = 0; j <= k; ++j)
-                clear &= open(int16_t(wayX + sideX * j), int16_t(wayY + sideY * j));
-              if (clear) startX = int16_t(wayX + sideX * k), startY = int16_t(wayY + sideY * k);
-            }
-            if (startX < 0) continue;  // no wall to walk along on this side
-            playStart(&level);
-            KRN_currentLevel.monsterRecordCount = 0;
-            KRN_player.cards = 7;
-            for (uint8_t i = 0; i < KRN_currentLevel.doorRecordCount; ++i)
-              KRN_currentLevel.doorRecords[i].state &= uint8_t(~0x3F);  // shut, not opening
-            KRN_player.camera.position = {startX * 1024 + 512, startY * 1024 + 512};
-            KRN_player.camera.height = KRN_floorHeightAt(startX, startY) + GLK_EYE_HEIGHT;
-            // Along the wall toward the door, leaning 25 degrees into the wall.
-            const double along = std::atan2(double(sideY), double(-sideX));
-            const double lean = std::atan2(-double(dy), double(dx));
-            double turn = lean - along;
-            while (turn > PI) turn -= 2 * PI;
-            while (turn < -PI) turn += 2 * PI;
-            const double heading = along + (turn > 0 ? 1 : -1) * 25 * PI / 180;
-            KRN_player.camera.direction = int32_t(std::lround(heading * 512 / PI)) & 1023;
-            KRN_recomputePLayerDirection();
-            HL_keys[KRN_KEY_UP] = 1;
-            bool through = false;
-            for (int s = 0; s < 400 && !through; ++s) {
-              playStep();
-              through =
-                  KRN_player.squarePosition[0] == x + dx && KRN_player.squarePosition[1] == y + dy;
-            }
-            EXPECT_TRUE(through) << "level " << n << ": walking along the wall from (" << startX
-                                 << ", " << startY << ") the player passes the door (" << x << ", "
-                                 << y << ") toward (" << x + dx << ", " << y + dy
-                                 << ") and ends at (" << KRN_player.camera.position.x / 1024 << ", "
-                                 << KRN_player.camera.position.y / 1024 << ")";
-          }
+        if (startX < 0) continue;  // no wall to walk along on this side
+        playStart(&level);
+        KRN_currentLevel.monsterRecordCount = 0;
+        KRN_player.cards = 7;
+        for (uint8_t i = 0; i < KRN_currentLevel.doorRecordCount; ++i)
+          KRN_currentLevel.doorRecords[i].state &= uint8_t(~0x3F);  // shut, not opening
+        KRN_player.camera.position = {startX * 1024 + 512, startY * 1024 + 512};
+        KRN_player.camera.height = KRN_floorHeightAt(startX, startY) + GLK_EYE_HEIGHT;
+        // Along the wall toward the door, leaning 25 degrees into the wall.
+        const double along = std::atan2(double(sideY), double(-sideX));
+        const double lean = std::atan2(-double(dy), double(dx));
+        double turn = lean - along;
+        while (turn > PI) turn -= 2 * PI;
+        while (turn < -PI) turn += 2 * PI;
+        const double heading = along + (turn > 0 ? 1 : -1) * 25 * PI / 180;
+        KRN_player.camera.direction = int32_t(std::lround(heading * 512 / PI)) & 1023;
+        KRN_recomputePLayerDirection();
+        HL_keys[KRN_KEY_UP] = 1;
+        bool through = false;
+        for (int s = 0; s < 400 && !through; ++s) {
+          playStep();
+          through =
+              KRN_player.squarePosition[0] == x + dx && KRN_player.squarePosition[1] == y + dy;
         }
+        EXPECT_TRUE(through) << "level " << n << ": walking along the wall from (" << startX << ", "
+                             << startY << ") the player passes the door (" << x << ", " << y
+                             << ") toward (" << x + dx << ", " << y + dy << ") and ends at ("
+                             << KRN_player.camera.position.x / 1024 << ", "
+                             << KRN_player.camera.position.y / 1024 << ")";
       }
-  }
+    }
+  });
 }
 
 // The same for every roofed square of the levels built around open streets:
