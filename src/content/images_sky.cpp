@@ -11,80 +11,85 @@
 
 namespace {
 
-// city skyline at dusk: towers with masts against the last light, their tops
-// above the horizon row (14) so that they rise over the roofs of the streets
+// city skyline at dusk: towers against a sky that darkens from the orange
+// glow over the roofs to night blue, a moon, lit windows and the red light
+// on a mast. Every shape is two texels or more across: a texel is some 19
+// screen pixels and the sky's jitter frays its edges by almost as much, so
+// anything thinner turns to scribbles.
 constexpr KRN_PackedImage skyDusk = KRN_packImage(
-    {{'a', 234}, {'b', 235}, {'c', 243}, {'d', 155}, {'e', 164}, {'f', 101}, {'g', 102}, {'h', 23}, {'W', 7}, {'s', 4}, {'m', 57}, {'n', 233}, {'M', 58}, {'y', 103}, {'r', 172}},
+    {{'a', 234}, {'b', 236}, {'c', 243}, {'d', 156}, {'e', 164}, {'f', 165}, {'W', 23}, {'r', 172}, {'T', 58}, {'y', 101}, {'Y', 100}, {'M', 57}, {'n', 233}},
     R"(
-aaaaaaaaasaaaaaaaaaaaaaaaaasaaaa
-aasaaaaaaaaaasaaaaaasaaaaaaaaaaa
-ababababababababababababWbababsb
-bbbbbbsbbbbbbbbbbhbbbbbbbbbbbbbb
-bbbbbbbbbbbbbrbbhWhbbbbbbbbbbbbb
-cbcbcbcbcbcbcMcbchcbcbcbcbcbcbcb
-cccccccccccccMcccccccccrcccccccc
-ccccccccccccMMcccccccccMcccccccc
-cdcdcdcdcdcMMMmdcdcdcdMMMdcdcdcd
-dddddMMddddMMMmddddddMMMMmddddMd
-dedeMMMmdedMMMmedededMMMMmdedMMm
-eeeeMMMmeeemmmmMMMmeeyMMMmeeeMMm
-MMMmMMMmefemmmmMMMmfemmmmmMMmMMm
-MMMmmmmmMMmmmymMMMmMmmmmmmMMmmmm
-MMMmmmmmMMmmmmmmmmmMmmmmymMMmmmm
-mmmmmymmMMmmmmmmmmmMmmmmmmmmmmym
-mmmmmmmmmmmymmmmymmmmmmmmmmmmmmm
-mmymmmmmmmmmmmmmmmmmmmymmmmymmmm
-mmmmmmmmymmmmmmmmmmmmmmmmmmmmmmm
-mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
-ymmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
-mmmmmmymmmmmmmmmmmmmmmmmmmmmmmmm
-mmmmmmmmmmmmymmmmymmmmmmmmmmmmmm
-mmmmmmmmmmmmmmmmmmmmmmmymmmmmmmm
-mmmmymmmmymmmmmmmmmymmmmmmmmmymm
-mmmmmmmmmmmmmmmymmmmmmmmmmmmmmmm
-mymmmmmmmmmmmmmmmmmmmymmmmymmmmm
-mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
-mmmmmmmmmmmmmymmmmmmmmmmmmmmmmmm
-mmmmmmmmmmmmmmmmmmmmmmmmymmmmmmm
+aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa
+aaaaaaaaarraaaaaaaaaaaaaaaaaaaaa
+aaaaaaaaarraaaaaaWWaaaaaaaaaaaaa
+bbbbbbbbbTTbbbbbWWWWbbbbbbbbbbbb
+bbbbbbbbTTTTbbbbWWWWbbbbbbbbbbbb
+bbbbbbbbTTTTbbbbbWWbbbbbbbbbbbbb
+ccccccccTTTTcccccccccccccTTTTccc
+ccTTTTccTyyTcccccccccccccTTTTccc
+ddTTTTddTyyTdddddddTTTTddTTTTddd
+ddTTTTddTTTTdddddddTTTTddTyyTddd
+TTTyyTeeTTTTeeeeeeeTyyTeeTyyTeee
+TTTyyTeeTTTTeeTTTeeTyyTeeTTTTeee
+TTTTTTffTTTTffTTTffTTTTTTTTTTfff
+TTTTTTffTTTTffTTTffTTTTTTTTTTfff
+TTTTTTTTTTTTTTyyTTTTTTTTTTTTTTTT
+TTTTTTTTTTTTTTyyTTTTTTTTTTTTTTTT
+MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+MMMMMMMMMMMMMYYMMMMMMMMMMMMMMMMM
+MYYMMMMMMMMMMYYMMMMMMMMMMMMMMMMM
+MYYMMMMMMMMMMMMMMMMMMMMMYYMMMMMM
+MMMMMMMMMMMMMMMMMMMMMMMMYYMMMMMM
+MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+MMMMMMMMYYMMMMMMMMMMMMMMMMMMMMMM
+MMMMMMMMYYMMMMMMMMMMMMMMMMMMMMMM
+MMMMMMMMMMMMMMMMMMMYYMMMMMMMMMMM
+MMMMMMMMMMMMMMMMMMMYYMMMMMMMYYMM
+MMMMMMMMMMMMMMMMMMMMMMMMMMMMYYMM
+MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
+MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM
 nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn
 nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn
 )");
 
-// dark industrial skyline: stacks with their smoke, a crane and a cooling tower
-// black against the haze, all above the horizon row (14)
+// dark industrial skyline at dusk: black against a smoky orange haze, two
+// smoking stacks with red lights, a tower crane with its hook, a cooling tower
+// and a gas holder over sheds with glowing furnace windows, all two texels
+// or more across for the same reason as the dusk sky.
 constexpr KRN_PackedImage skyIndustrial = KRN_packImage(
-    {{'a', 49}, {'b', 50}, {'c', 42}, {'d', 27}, {'s', 2}, {'S', 3}, {'t', 4}, {'k', 1}, {'m', 9}, {'r', 172}, {'R', 174}, {'y', 102}, {'l', 10}, {'W', 28}},
+    {{'a', 8}, {'b', 177}, {'c', 178}, {'d', 179}, {'e', 180}, {'s', 2}, {'S', 3}, {'k', 0}, {'r', 172}, {'o', 183}, {'m', 9}, {'l', 10}},
     R"(
-aaaaaaaaaSttSsasaaaaaaaaaaaaaaaa
-aaaaaaaRttaaaaaaaaaaaaaaaaasaaaa
-aaaaaakkkaaaaaaaaaaaaaaaSsaaaaaa
-bababakkbababababababatSbababasa
-bbbbbbrrbbbbSbbbbbbbStbbbbbbSsbb
-bbbbbbkkbbSSSSSSSbbbtbbbbbttbbbb
-bcbcbckkbcbSbcbcsckkkcbcbcStScbc
-cccccckkcccSccccsckkccccckkkkkcc
-cccccckkcccSccccScrrcccccckkkccc
-dcdcdckkdcdSdcdcdckkdcdcdckkkcdc
-dddddkkkkddSddddddkkdddddkkkkkdd
-kdddkkkkkddSkdddkdkkkdddkkkkkkkd
-kkkdkkkkkkkSkkkdkkkkkkkdkkkkkkkd
-kykkkkkkkkykkkykkkkkkyykkkkkkkkk
+sasssssaaaaaaaaaaaSSSSSSSsssssss
+arrsssaaakkaaaaaaSSSSSSSSSssssss
+brrbbkkkkkkkkkkkbbSSSSSbbrrbbbbb
+bkkbbkkkkkkkkkkkbbkkkkkkbrrbbbbb
+ckkcckkcckkccckkcckkkkkkckkccccc
+ckkcckkcckkcckkkccckkkkcckkccccc
+dkkddddddkkddkkkdddkkkkddkkddddd
+dkkddddddkkddddddddkkkkddkkddkkd
+ekkeeeeeekkeeeeeeeekkkkeekkekkkk
+kkkeeekkekkekkeeeekkkkkkkkkekkkk
 kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-kkkkkkkkkkkkkkkkkkkkykkkkkkkkkkk
-kkkykkkkkkkkkkkkkkkkkkkkkkkkkkkk
-kkkkkkkkkkkkkkkkkkkkkkkkkkkykkkk
-kkkkkkkkkkkkykkkkkkkkkkkkkkkkkkk
 kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-kkkkkkkkkkkkkkkkkkkkkkkkkkkkkykk
-kkkkkkkkykkkkkkkkkkkkkkkkkkkkkkk
 kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-kkkkkkkkkkkkkkkkykkkkkkkkkkkkkkk
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
+ookkkkkkkkookkkkkkkkkookkkkkookk
+ookkkkkkkkookkkkkkkkkookkkkkookk
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
+kkkkkkookkkkkkkkkkkkkkkkkookkkkk
+kkkkkkookkkkkkkkookkkkkkkookkkkk
+kkkkkkkkkkkkkkkkookkkkkkkkkkkkkk
 kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
 kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
 kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
 kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
 kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-mlmlmlmlmlmlmlmlmlmlmlmlmlmlmlml
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
+llllllllllllllllllllllllllllllll
 mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
 mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
 )");

@@ -238,43 +238,44 @@ dddmcooooddmbdccccdmbcdbbbdmacaa
 mmmMmmmmmmmMmmmmmmmMmmmmmmmMmmmm
 )");
 
-// green moss: soft uneven clumps with bright tips and a little dark stone
-// showing in the hollows
+// green moss: rounded cushions of moss, lit from above with bright tips and
+// shadowed underneath, grown over a wall of grey stone blocks whose joints
+// and faces show between them, short strands hanging from their lower edges
 constexpr KRN_PackedImage wallGreenMoss = KRN_packImage(
-    {{'a', 113}, {'b', 114}, {'c', 115}, {'d', 116}, {'e', 117}, {'f', 118}, {'s', 2}, {'S', 3}, {'y', 119}},
+    {{'a', 113}, {'b', 114}, {'c', 115}, {'d', 116}, {'e', 117}, {'f', 118}, {'k', 2}, {'s', 3}, {'S', 4}, {'y', 119}},
     R"(
-ffffeeddcdcdbaaabcbccdcdccbbbcdf
-fffeededededcabbccdcdceeeccbddee
-efeecddededdbbbccdcdcddedcbbcede
-feededeefeecccdcddddededdbbbddee
-dedededfefdcbccdcdcddeddbbabbcde
-edeefefffedbbbccccddeeecbabbbbdd
-cdcdeffyfeccbbbbbbbcdedcbbbbbcbd
-dccceffyfedcdbbabbbbdddbcbccdcdc
-bbbcceffedcdcbaaabbcbcccbcbccdcc
-bbbbcdeedcdccbbabacccbbbcbccdddb
-aaabcdccccccbdababcdcbabbcbccdbb
-aaabdddbccdbbdbbccdcdbbbcbcbcbba
-SSabbcbccdccbcabbcccbbbbabbcaaaa
-SSaabbccddedcbbbcccbbababacbbaas
-sSaaabbddedeccbcbcaaaaaaaaabaass
-SaaabacdfeededdccbaaasSSaababaas
-SaababbddeddcdcdbbaasssssaaaaaSa
-aabbbbddeddcccdccaaSSsssSaaaaSaa
-ababbdddcdccbcbcaaSSssssSaaaSaSa
-cbbbcdeddccbcccbbaSssssSaaadaaaa
-bbabbcccbbbcccbbaasssssaaaadaaab
-babbcbcbcbccdddbbaasssSaaaacbabb
-bbbcbcbbbdbcdeccbaSssssaSaSaabbc
-cbdddcbbbdccedeccaaSaSaSaSaSabcb
-bcdeddbbbccdcdddbaaaaaSSsSsaabbb
-cdeeeddccceddcdcbaaaaaaSSsaaaabb
-ceefeeddcddeddccaaSaaaaasSSaabab
-fffffeededeefedbaadaaaaSaSaacbcc
-fyyfeeddcddddecbaadaaaSaSaabbcce
-yyyyfedcdcdcdccaaacbbaaaaabbbcef
-yyyyffddcdccbbaaabbbbbaaabbbbcef
-yyyyfeeddcdccaaabbccdccbcccbbcff
+dddddeeedcbaaaScddefeeeddcabaSac
+eeeeeffeddccssddeeeffeeeedcasscd
+effffffeeddcbcdeeffffffedcbssscd
+eefyfffeeeddccdeefyffeeedcbssscd
+deeeffffeeddcbcddeeeefeddcassscd
+deeffeeeeddcbabccddeededcbsssscc
+ddeeeeeddccbasdeeeddccccbassssbc
+cdddddddcbaakkdffeccbaaabkkkkkbb
+cbcbbcccbbSSdcdffedaaSSkadeddddd
+caaaaabacdddeedeedcsssskdeeeeeed
+cbsssscdeeeefeeddcasssscdeffeffe
+cbssssdeeffeffeeddcsssscdeefffed
+dcssssdeefffyefeedcssscdeeffffed
+dbsssscdeefffffeddcsssbddeeefeee
+cassssccdeefeeeddcbsssacdddeeddd
+bkkkkkbcddeededccabkkkkabccddccb
+aSSSSSabcddccdccaSaSSSSSaaabcbaa
+dddcccsaabbbbbbaSddddcsssssaaask
+eeededcssbaaaacdddeeeddccssssscd
+effeeedbsasscddeeeffeedddcbsscde
+efffeedbssssddeefeffeeeeddcssdee
+fyfeedcbssscdeeffffffffeddcscdef
+eefeedcbsssccdeefffffeeedcbsbcde
+deedddcakkkaccddeefefeddcbakabcc
+cdccbbakSSSSbccddeedeedccadSSaab
+baaaaaskSsssbaccddddddcccdeeddca
+asssssdeeddddcabcccbbcbcdefeeedc
+sssssdeefefedcsaaabaaaadeefffedc
+ssssddeeyffedcbsssassscdefffeedb
+ssscdeeffffeddbsssssssbcdeeeeedb
+sssbcdeeefeedcbssssdcsabccddddca
+kkkcdddddedccbakkddeeddccbccbabk
 )");
 
 // metal door
