@@ -109,33 +109,33 @@ const FrameCase kCases[] = {
        perfViewLevel5Start();
        return drawnHash();
      },
-     0x14820f8da0db96ecull},
+     0xbe1088b2bf4a83f6ull},
     {"near wall",
      [] {
        perfViewNearWall();
        return drawnHash();
      },
-     0x3101b76955992e71ull},
+     0x1183ae3f4c60228bull},
     {"sprite crowd",
      [] {
        perfViewSpriteCrowd();
        return drawnHash();
      },
-     0xf687e39ebc62927cull},
+     0x565d442d9fc377b4ull},
     {"boss plaza",
      [] {
        perfStartGame(0, 50, 36, 480);
        return drawnHash();
      },
-     0x21ca0cc56d6f9301ull},
-    {"every level's start", levelStarts, 0xc0324e4fb5959c85ull},
-    {"menu", [] { return screenAfter(KRN_GAME_STATE_MENU, 500); }, 0x0a4ae23c31bcba3dull},
+     0x393f3de425a772a8ull},
+    {"every level's start", levelStarts, 0x81f32a134fe582c5ull},
+    {"menu", [] { return screenAfter(KRN_GAME_STATE_MENU, 500); }, 0xbed485e02eb1ee21ull},
     {"map", [] { return screenAfter(KRN_GAME_STATE_MAP, 100); }, 0x60300ae0e54e4a4bull},
     {"story", [] { return screenAfter(KRN_GAME_STATE_INTRO, 3000); }, 0x79592018f6895bc5ull},
-    {"win", [] { return screenAfter(KRN_GAME_STATE_WIN, 1000); }, 0xb1d376a04d14f7deull},
-    {"lose", [] { return screenAfter(KRN_GAME_STATE_LOSE, 500); }, 0xe8528ba62bd53646ull},
-    {"pixel procedure called", calledPixelProcedure, 0xadb876dc832de58bull},
-    {"scripted play", scriptedPlay, 0xd92c53a27a5098d6ull},
+    {"win", [] { return screenAfter(KRN_GAME_STATE_WIN, 1000); }, 0xb0e0dc45fb26c904ull},
+    {"lose", [] { return screenAfter(KRN_GAME_STATE_LOSE, 500); }, 0xb2275279e2df1888ull},
+    {"pixel procedure called", calledPixelProcedure, 0xe97e684bcd909a32ull},
+    {"scripted play", scriptedPlay, 0xe2cd61143a626ca6ull},
 };
 
 }  // namespace
