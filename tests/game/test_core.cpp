@@ -61,6 +61,28 @@ TEST(Keys, RepeatIsTiedToTheGlobalStepCounter) {
   EXPECT_LE(lastTen, 2);
 }
 
+// A held key repeats from its 31st held step on, on steps whose number is a
+// multiple of 9: first held at step 6 it has count 31 at step 36.
+TEST(Keys, RepeatStartsAtTheThirtyFirstHeldStep) {
+  const struct {
+    uint32_t firstHeld;
+    std::vector<uint32_t> registers;  // steps up to firstHeld + 40
+  } cases[] = {
+      {6, {6, 36, 45}}, {5, {5, 36, 45}}, {7, {7, 45}},  // count 30 at step 36
+  };
+  for (const auto &c : cases) {
+    resetCore();
+    KRN_game.frame = c.firstHeld;
+    HL_keys[KRN_KEY_UP] = 1;
+    std::vector<uint32_t> registers;
+    for (; KRN_game.frame <= c.firstHeld + 40; KRN_game.frame++) {
+      KRN_gameStep();
+      if (KRN_keyRegisters(KRN_KEY_UP)) registers.push_back(KRN_game.frame);
+    }
+    EXPECT_EQ(registers, c.registers) << "first held at step " << c.firstHeld;
+  }
+}
+
 TEST(Keys, WheelNotchesAreConsumedOnePerStep) {
   resetCore();
   HL_wheel = 3;
@@ -192,6 +214,27 @@ TEST(States, SetGameStateRecordsTheTime) {
   HL_keys[KRN_KEY_FIRE] = 1;  // fire leaves the map for the menu
   KRN_gameStep();
   EXPECT_EQ(KRN_game.state, KRN_GAME_STATE_MENU);
+}
+
+// The win state is left only when more than 2500 ms have passed since it
+// began: entered at 1000 ms with the action key held, the step at 3500 ms
+// stays, the one at 3501 ms goes to the menu.
+TEST(States, TheWinStateWaitsMoreThan2500ms) {
+  testing::internal::CaptureStdout();
+  HL_startGame();
+  testing::internal::GetCapturedStdout();
+  KRN_game.frameTime = 1000;
+  KRN_setGameState(KRN_GAME_STATE_WIN);
+  HL_keys[KRN_KEY_ACTION] = 1;
+  const struct {
+    uint32_t frameTime;
+    int state;
+  } steps[] = {{3499, KRN_GAME_STATE_WIN}, {3500, KRN_GAME_STATE_WIN}, {3501, KRN_GAME_STATE_MENU}};
+  for (const auto &s : steps) {
+    KRN_game.frameTime = s.frameTime;
+    KRN_gameStep();
+    EXPECT_EQ(int(KRN_game.state), s.state) << "at " << s.frameTime << " ms";
+  }
 }
 
 TEST(States, InitStartsPlayingTheSixthLevelAtOnce) {

@@ -221,6 +221,23 @@ TEST(GlintkitComplex, FlatWorldGetsOnlyTheHorizonPass) {
   EXPECT_EQ(pixels[299].depth, 5400 + 2048);
 }
 
+// Both depth starts move with the shear: the floor's lies half the rows
+// below the horizon row, the ceiling's half the rows above it.
+TEST(GlintkitComplex, FloorAndCeilingDepthsStartFromTheShearedHorizon) {
+  resetWorld(0, 4096);
+  pixels.clear();
+  GLK_renderComplex<recordPixel>(camera(2560, 2560, 0, 1024, 1, 600, 20), floorAt, ceilingAt,
+                                 nullptr, GLK_RayConstraints{10, 30});
+  ASSERT_EQ(runsOf(pixels), (std::vector<RowRun>{{599, 320, 0, 1, 1}, {0, 319, 0, 0, 1}}));
+  // Floor row 599: (320 + 300 - 599) * 18 + 2 * 1024; the horizon row 320 is
+  // half the rows' steps deep.
+  EXPECT_EQ(pixels[0].depth, 2426);
+  EXPECT_EQ(pixels[279].depth, 300 * 18 + 2048);
+  // Ceiling row 0: (0 - 20) * 18 + 2 * 3072.
+  EXPECT_EQ(pixels[280].position.y, 0);
+  EXPECT_EQ(pixels[280].depth, 6144 - 360);
+}
+
 TEST(GlintkitComplex, HorizonOffTheScreen) {
   resetWorld(0, 4096);
   const struct {

@@ -55,15 +55,18 @@ TEST(Explosions, PushReachesBelow1200Only) {
   }
 }
 
+// Every monster in reach takes a damage roll of its own, after the one drawn
+// for the player: from random state 0 the player's roll draws 7 (14 damage),
+// the tank's draws 98 (13 damage), with the player far off.
 TEST(Explosions, HitMonstersWithin2048) {
   struct Case {
     GLK_Unit distance;
     uint8_t state;
-    bool hit;
+    int health, random;  // after the explosion
   } cases[] = {
-      {2048, KRN_MONSTER_STATE_STANDING, true},
-      {2049, KRN_MONSTER_STATE_STANDING, false},
-      {2000, KRN_MONSTER_STATE_INACTIVE, false},  // asleep: passed over
+      {2048, KRN_MONSTER_STATE_STANDING, 48 - 13, 98},
+      {2049, KRN_MONSTER_STATE_STANDING, 48, 7},
+      {2000, KRN_MONSTER_STATE_INACTIVE, 48, 7},  // asleep: passed over
   };
   for (const Case &c : cases) {
     playClear(&level);
@@ -73,13 +76,11 @@ TEST(Explosions, HitMonstersWithin2048) {
     m.stateType = uint8_t((m.stateType & 0xF0) | c.state);
     GLK_Unit x, y, z;
     KRN_getMonsterWorldPosition(&m, &x, &y, &z);
+    KRN_game.currentRandom = 0;
     KRN_createExplosion(x - 1000, y + 1000, z - (c.distance - 2000));
-    if (c.hit) {
-      EXPECT_GE(m.health, 48 - 14);
-      EXPECT_LE(m.health, 48 - 12);
-    } else {
-      EXPECT_EQ(m.health, 48);
-    }
+    EXPECT_EQ(int(m.health), c.health) << c.distance;
+    EXPECT_EQ(int(KRN_game.currentRandom), c.random) << c.distance;
+    EXPECT_EQ(int(KRN_player.health), 100) << c.distance;
   }
 }
 

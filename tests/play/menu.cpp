@@ -40,14 +40,27 @@ TEST(Menu, HeldDownMovesOnceThenRepeatsOnEveryNinthStepAndStops) {
   EXPECT_EQ(soundCount(KRN_SOUND_CLICK, 64), 6);
 }
 
-TEST(Menu, DownOnTheLastLineStillLetsTheActionThrough) {
-  startMenu();
-  KRN_game.selectedMenuItem = 6;
-  HL_keys[KRN_KEY_DOWN] = 1;
-  HL_keys[KRN_KEY_ACTION] = 1;
-  playStep();
-  EXPECT_EQ(KRN_game.selectedMenuItem, 6);
-  EXPECT_EQ(KRN_quitRequested, 1);  // exit ends the program like Escape
+// Down and action in the same step: only the first test that applies acts.
+// On "continue" the highlight moves and the game stays in the menu; on the
+// last line down does not apply and the action goes through.
+TEST(Menu, DownAndActionTogetherDoOnlyTheFirstThatApplies) {
+  const struct {
+    int line, lineAfter, state, quit;
+  } cases[] = {
+      {0, 1, KRN_GAME_STATE_MENU, 0},
+      {6, 6, KRN_GAME_STATE_MENU, 1},  // exit ends the program like Escape
+  };
+  for (const auto &c : cases) {
+    startMenu();
+    KRN_quitRequested = 0;
+    KRN_game.selectedMenuItem = uint8_t(c.line);
+    HL_keys[KRN_KEY_DOWN] = 1;
+    HL_keys[KRN_KEY_ACTION] = 1;
+    playStep();
+    EXPECT_EQ(int(KRN_game.selectedMenuItem), c.lineAfter) << "line " << c.line;
+    EXPECT_EQ(int(KRN_game.state), c.state) << "line " << c.line;
+    EXPECT_EQ(int(KRN_quitRequested), c.quit) << "line " << c.line;
+  }
 }
 
 TEST(Menu, LevelChoiceOnPlayLevelOnly) {

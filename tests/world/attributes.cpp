@@ -1,4 +1,6 @@
-// The damage roll: its one random draw and the spread of each attack kind.
+// The damage roll: its one random draw and the spread of each attack kind;
+// the attribute words and what unpacks from them.
+#include <iterator>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -66,4 +68,30 @@ TEST(Attributes, WeaponsProjectilesAndAmmunition) {
   EXPECT_EQ(KRN_weaponCooldown(0x0F), 8);
   EXPECT_EQ(KRN_projectileLife(0x05), 1);
   EXPECT_EQ(KRN_projectileSpeed(0x07), 477);
+}
+
+// Each monster type's attribute word and what unpacks from it, row by row:
+// attack type, aggressivity, sprite size class and initial health.
+TEST(Attributes, MonsterWordsAndTheirFields) {
+  const struct {
+    uint16_t word;
+    int attack, aggressivity, sizeClass, health;
+  } rows[] = {
+      {0x7A29, KRN_MONSTER_ATTACK_FIREBALL, 40, 2, 120},         // 32 walker
+      {0x8333, KRN_MONSTER_ATTACK_FIREBALL_BULLET, 48, 3, 128},  // 33 cyclops
+      {0x45F8, KRN_MONSTER_ATTACK_MELEE, 248, 1, 68},            // 34 swordsman
+      {0x5D34, KRN_MONSTER_ATTACK_PLASMA, 48, 1, 92},            // 35 plasma cannon
+      {0xFF4B, KRN_MONSTER_ATTACK_FIREBALL_BULLET, 72, 3, 252},  // 36 boss
+      {0x3022, KRN_MONSTER_ATTACK_BULLET, 32, 0, 48},            // 37 tank
+      {0x3DFD, KRN_MONSTER_ATTACK_EXPLODE, 248, 1, 60},          // 38 flying bomb
+  };
+  ASSERT_EQ(std::size(rows), size_t(KRN_MONSTER_TYPE_COUNT));
+  for (uint8_t i = 0; i < KRN_MONSTER_TYPE_COUNT; ++i) {
+    const uint16_t a = KRN_monsterAttributeTable[i];
+    EXPECT_EQ(a, rows[i].word) << "row " << int(i) << std::hex << ": 0x" << a;
+    EXPECT_EQ(int(KRN_monsterAttackType(a)), rows[i].attack) << "row " << int(i);
+    EXPECT_EQ(int(KRN_monsterAggressivity(a)), rows[i].aggressivity) << "row " << int(i);
+    EXPECT_EQ(int(KRN_monsterSizeClass(a)), rows[i].sizeClass) << "row " << int(i);
+    EXPECT_EQ(int(KRN_monsterInitialHealth(a)), rows[i].health) << "row " << int(i);
+  }
 }
