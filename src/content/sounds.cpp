@@ -92,8 +92,9 @@ typedef double Wave[KRN_SFX_SAMPLE_COUNT];
 // Full scale: a wave driven this hard into the clip swings between 0 and 15
 // nearly all the time, as loud as an effect can be. The music is as loud as
 // the loudest effect, so the effects that must cut through it (the shot, the
-// monster's cry, which is also the knife's hit) stay in the clip for the first
-// 100 ms and more, and keep their character in what they are made of.
+// explosion, the monster's cry, which is also the knife's hit) stay in the
+// clip for most of their first 100 ms, and keep their character in what they
+// are made of.
 constexpr double clipped(double x, double drive) {
   const double y = x * drive;
   return FULL * (y > 1.0 ? 1.0 : (y < -1.0 ? -1.0 : y));
@@ -130,21 +131,24 @@ constexpr void synthDoor(Wave &w) {
     const double tc = t - 0.175;  // the stop
     const double clunk =
         tc < 0.0 ? 0.0 : (sine(2.0 * PI * 65.0 * tc) + 0.5 * noise.next()) * expOf(-tc / 0.015);
-    w[i] = FULL * (slide + 1.1 * clunk) * rampDown(t, 0.22, 0.02);
+    w[i] = clipped(slide + 1.1 * clunk, 1.35) * rampDown(t, 0.22, 0.02);
   }
 }
 
-// 2 explosion: a loud noise burst that sinks into a long, dark rumble.
+// 2 explosion: a noise blast over a falling boom, driven into the clip for
+// its first 100 ms so that it is heard over the loudest music, sinking into a
+// long, dark rumble that stays loud until it dies away at the end.
 constexpr void synthExplosion(Wave &w) {
   Noise noise{0xB00B5EEDu};
   LowPass rumble1{0.09, 0.0}, rumble2{0.09, 0.0};
   for (int i = 0; i < KRN_SFX_SAMPLE_COUNT; i++) {
     const double t = i / RATE;
     const double n = noise.next();
-    const double burst = n * expOf(-t / 0.03);
-    const double rumble = 10.0 * rumble2.step(rumble1.step(n)) * expOf(-t / 0.1);
-    const double boom = sine(2.0 * PI * (55.0 - 60.0 * t) * t) * expOf(-t / 0.08);
-    w[i] = FULL * (1.4 * burst + 1.1 * rumble + 0.5 * boom) * rampDown(t, 0.2, 0.04);
+    const double burst = n * expOf(-t / 0.05);
+    const double rumble = 10.0 * rumble2.step(rumble1.step(n)) * expOf(-t / 0.25);
+    const double boom = sine(2.0 * PI * (55.0 - 60.0 * t) * t) * expOf(-t / 0.15);
+    const double drive = 7.0 - 4.0 * clamp01((t - 0.1) / 0.1);
+    w[i] = clipped(1.4 * burst + 1.1 * rumble + 0.7 * boom, drive) * rampDown(t, 0.18, 0.05);
   }
 }
 
@@ -181,18 +185,21 @@ constexpr void synthPlasma(Wave &w) {
 }
 
 // 5 monster: a clipped low square growl with vibrato, its phase thrown over
-// 28 times a second so it rattles like a machine, sagging in pitch at the
-// end. In the clip through the first 160 ms.
+// 28 times a second so it rattles like a machine. In the clip through its
+// first 80 ms, so that it is heard over the music, then a low tail sagging in
+// pitch, gone by 170 ms: it plays on every hit and on many steps, and is no
+// louder than the shot.
 constexpr void synthMonster(Wave &w) {
   double phase = 0.0;
   for (int i = 0; i < KRN_SFX_SAMPLE_COUNT; i++) {
     const double t = i / RATE;
     const double pitch =
-        (82.0 + 9.0 * sine(2.0 * PI * 7.0 * t)) * (1.0 - 0.35 * clamp01((t - 0.12) / 0.1));
+        (82.0 + 9.0 * sine(2.0 * PI * 7.0 * t)) * (1.0 - 0.35 * clamp01((t - 0.08) / 0.08));
     phase += pitch / RATE;
     const double rattle = square(t * 28.0) > 0.0 ? 0.0 : 0.5;
     const double voice = square(phase + rattle) + 0.4 * saw(phase * 3.0);
-    w[i] = clipped(voice, 4.0) * rampUp(t, 0.0, 0.002) * rampDown(t, 0.16, 0.07);
+    const double level = 0.3 + 0.7 * rampDown(t, 0.08, 0.03);  // loud, then a low tail
+    w[i] = clipped(voice, 4.0) * level * rampUp(t, 0.0, 0.002) * rampDown(t, 0.13, 0.04);
   }
 }
 

@@ -127,6 +127,8 @@ TEST(Loudness, EffectsStandOutOverTheLoudestMusic) {
     uint8_t soundIndex, volume;
   } cases[] = {
       {"shot of the player's gun", KRN_SOUND_SHOT, 255},
+      {"blast of the player's shotgun or rocket launcher", KRN_SOUND_EXPLOSION, 255},
+      {"explosion four squares off", KRN_SOUND_EXPLOSION, volumeAt(4 * 1024)},
       // The knife's hit is heard as the cry of the monster it hits, at its reach.
       {"knife's hit", KRN_SOUND_MONSTER, volumeAt(KRN_MELEE_RANGE)},
       {"cry of a monster shot four squares off", KRN_SOUND_MONSTER, volumeAt(4 * 1024)},
@@ -160,4 +162,53 @@ TEST(Loudness, TheLoudestStretchesAreLoud) {
   for (const Stretch &s : stretches) loudest = std::max(loudest, s.rms);
   EXPECT_GT(stretches[0].rms, 14.0);
   EXPECT_GT(loudest, 27.0);
+}
+
+namespace {
+
+// Loudness of an effect's samples over [from, to): RMS about their mean, in
+// sample steps (a full swing between 0 and 15 is 7.5).
+double effectRms(uint8_t soundIndex, uint16_t from = 0, uint16_t to = KRN_SFX_SAMPLE_COUNT) {
+  std::vector<uint8_t> samples;
+  for (uint16_t i = from; i < to; i++) samples.push_back(KRN_getSoundSample(soundIndex, i));
+  return rms(samples.data(), uint32_t(samples.size()));
+}
+
+double db(double a, double b) { return 20.0 * std::log10(a / b); }
+
+}  // namespace
+
+// The balance of the effects, each measured over its whole 256 ms. The
+// explosion (shotgun, rockets, barrels, deaths) is the loudest: near full
+// swing through its first 100 ms and at least 5.5 of 7.5 over the whole; the
+// monster's sound, heard on a quarter of monster steps and on every hit, is
+// within 1 dB of the shot's; the door, heard beside both, within 4 dB of it.
+TEST(Loudness, TheExplosionLeadsTheMonsterMatchesTheShot) {
+  const double shot = effectRms(KRN_SOUND_SHOT);
+  const double explosion = effectRms(KRN_SOUND_EXPLOSION);
+  EXPECT_GE(effectRms(KRN_SOUND_EXPLOSION, 0, STRETCH), 6.5);
+  EXPECT_GE(explosion, 5.5);
+  for (uint8_t s = 0; s < KRN_SOUND_COUNT; s++)
+    if (s != KRN_SOUND_EXPLOSION) {
+      EXPECT_GT(explosion, effectRms(s)) << KRN_soundNames[s];
+    }
+  EXPECT_NEAR(db(effectRms(KRN_SOUND_MONSTER), shot), 0.0, 1.0);
+  EXPECT_GE(db(effectRms(KRN_SOUND_DOOR), shot), -4.0);
+}
+
+// At full volume the explosion, as the device plays it alone, is louder over
+// its 256 ms than the loudest 100 ms of the music alone, by 2 dB or more.
+TEST(Loudness, AFullVolumeExplosionIsLouderThanTheLoudestMusic) {
+  double loudestMusic = 0.0;
+  for (const Stretch &s : loudestStretches()) loudestMusic = std::max(loudestMusic, s.rms);
+  musicOn = 0;
+  clearAudio();
+  audioPos = 0;
+  mixEffect(KRN_SOUND_EXPLOSION, 255);
+  std::vector<uint8_t> out(KRN_SFX_SAMPLE_COUNT);
+  drainAudio(out.data(), int(out.size()));
+  musicOn = 1;
+  const double explosion = rms(out.data(), uint32_t(out.size()));
+  EXPECT_GE(db(explosion, loudestMusic), 2.0)
+      << "explosion RMS " << explosion << ", loudest music " << loudestMusic;
 }
