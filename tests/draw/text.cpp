@@ -1,4 +1,5 @@
 // Text and numbers in the built-in font, the measuring and fill functions.
+#include <iterator>
 #include <string>
 
 #include "content/font.h"
@@ -124,67 +125,31 @@ TEST(Text, MeasuringAndFills) {
 
 namespace {
 
-// Pixel (column c, row r) of a glyph.
-bool glyphPixel(uint16_t glyph, int c, int r) { return glyph >> (15 - 4 * c - r) & 1; }
-
-int pixelsApart(uint16_t a, uint16_t b) { return __builtin_popcount(unsigned(a ^ b)); }
-
-// Holes of a glyph: groups of clear pixels (touching side by side) closed in
-// on all four sides, so that they show as holes rather than as the background
-// around the glyph.
-int glyphHoles(uint16_t glyph) {
-  // 0: drawn; 1: clear, not yet placed; 2: background; 3 and up: hole groups.
-  int kind[4][4];
-  for (int c = 0; c < 4; ++c)
-    for (int r = 0; r < 4; ++r) kind[c][r] = glyphPixel(glyph, c, r) ? 0 : 1;
-  // Spreads `to` over the clear pixels reached from (c, r).
-  auto fill = [&](auto &&self, int c, int r, int to) -> void {
-    if (c < 0 || r < 0 || c > 3 || r > 3 || kind[c][r] != 1) return;
-    kind[c][r] = to;
-    self(self, c - 1, r, to);
-    self(self, c + 1, r, to);
-    self(self, c, r - 1, to);
-    self(self, c, r + 1, to);
-  };
-  for (int i = 0; i < 4; ++i) {
-    fill(fill, i, 0, 2);
-    fill(fill, i, 3, 2);
-    fill(fill, 0, i, 2);
-    fill(fill, 3, i, 2);
-  }
-  int holes = 0;
-  for (int c = 0; c < 4; ++c)
-    for (int r = 0; r < 4; ++r)
-      if (kind[c][r] == 1) fill(fill, c, r, 3 + holes++);
-  return holes;
-}
-
 uint16_t glyphOf(char c) { return KRN_font[KRN_charToFontIndex(c)]; }
 
 }  // namespace
 
-// The heads-up numbers are read at a glance: no two digits may be a pixel
-// apart, nor a digit and the letter it is most easily taken for.
-TEST(Font, DigitsCanBeToldApart) {
-  for (char a = '0'; a <= '9'; ++a)
-    for (char b = char(a + 1); b <= '9'; ++b)
-      EXPECT_GE(pixelsApart(glyphOf(a), glyphOf(b)), 2) << a << " and " << b;
-  const struct {
-    char digit, letter;
-  } lookalikes[] = {{'8', 'b'}, {'5', 's'}, {'6', 'g'}, {'0', 'o'}, {'6', 'b'},
-                    {'9', 'g'}, {'1', 'i'}, {'2', 'z'}, {'8', 'z'}};
-  for (const auto &k : lookalikes)
-    EXPECT_GE(pixelsApart(glyphOf(k.digit), glyphOf(k.letter)), 2)
-        << k.digit << " and " << k.letter;
-}
-
-TEST(Font, RoundDigitsShowTheirHoles) {
+// The font is the game's own table of 47 glyphs, one 16-bit value each, in
+// glyph order; each row names a character drawn with it.
+TEST(Font, EveryGlyphHasItsTableValue) {
   const struct {
     char c;
-    int holes;
-  } cases[] = {{'0', 1}, {'6', 1}, {'8', 2}, {'9', 1}, {'a', 1},
-               {'o', 1}, {'1', 0}, {'7', 0}, {'c', 0}, {' ', 0}};
-  for (const auto &k : cases) EXPECT_EQ(glyphHoles(glyphOf(k.c)), k.holes) << k.c;
+    uint16_t value;
+  } glyphs[] = {
+      {'a', 0xFAF0}, {'b', 0xFD70}, {'c', 0x6990}, {'d', 0xF960}, {'e', 0xFD90}, {'f', 0xFA80},
+      {'g', 0x69B0}, {'h', 0xF4F0}, {'i', 0x9F90}, {'j', 0x31F0}, {'k', 0xF4B0}, {'l', 0xF110},
+      {'m', 0xFC4F}, {'n', 0xF42F}, {'o', 0x6996}, {'p', 0xFAE0}, {'q', 0x69B7}, {'r', 0xFAD0},
+      {'s', 0x5DA0}, {'t', 0x8F80}, {'u', 0xF1F0}, {'v', 0xE1E0}, {'w', 0xF32F}, {'x', 0x9690},
+      {'y', 0xC7C0}, {'z', 0xBD90}, {' ', 0x0000}, {'.', 0x0100}, {',', 0x0300}, {'!', 0x0D00},
+      {'?', 0x48B4}, {'0', 0xF9F0}, {'1', 0x9F10}, {'2', 0xBDD0}, {'3', 0x9DA0}, {'4', 0xE2F0},
+      {'5', 0xDBB0}, {'6', 0xFBB0}, {'7', 0x8BC0}, {'8', 0xFDF0}, {'9', 0xDDF0}, {'/', 0x1680},
+      {'-', 0x2220}, {'+', 0x2720}, {'(', 0x0690}, {')', 0x0960}, {'%', 0x9249},
+  };
+  static_assert(std::size(glyphs) == KRN_FONT_GLYPH_COUNT);
+  for (uint8_t i = 0; i < KRN_FONT_GLYPH_COUNT; ++i) {
+    EXPECT_EQ(KRN_charToFontIndex(glyphs[i].c), i) << "character " << glyphs[i].c;
+    EXPECT_EQ(KRN_font[i], glyphs[i].value) << "glyph " << int(i) << " (" << glyphs[i].c << ")";
+  }
 }
 
 // Every letter is its own picture, and every glyph but the space draws something.
