@@ -5,7 +5,6 @@
 
 #include "content/constants.h"
 #include "game/frontend_loop.h"
-#include "game/play.h"
 #include "glintkit/glintkit.h"
 
 namespace {

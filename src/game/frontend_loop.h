@@ -16,7 +16,22 @@
 #pragma once
 #include <cstdint>
 
-#include "game/game.h"
+#include "content/constants.h"
+
+// Called once by the front end after its window exists, before audio opens.
+void KRN_init();
+// Called by the front end once per main-loop iteration: runs the due steps
+// and draws one frame, or only sleeps when no step is due.
+void KRN_mainLoopBody();
+// Reads the clock and runs the steps due since steps last ran, one per whole
+// 16 ms and at most KRN_MAX_CATCH_UP_STEPS; returns how many ran. Draws
+// nothing: KRN_mainLoopBody draws when any ran; test and tool drivers call it
+// (through HL_step) to step without drawing; the browser front end, whose
+// loop is the browser's animation frames and never sleeps, calls it and
+// draws when any ran.
+uint8_t KRN_runDueSteps();
+// One frame of whatever the game shows, into the screen through KRN_setPixel.
+void KRN_draw();
 
 // Nonzero when the last KRN_mainLoopBody drew a new picture; 0 when it only
 // slept. Presenting an unchanged screen would cost more than drawing it.
@@ -38,3 +53,8 @@ uint32_t KRN_stepsRun();
 // another control (a stick, a touch drag) sends its turn in these units.
 constexpr int32_t KRN_MOUSE_UNITS_PER_TURN_UNIT = 4;
 constexpr int32_t KRN_MOUSE_UNITS_PER_SHEAR_UNIT = 2;
+
+// How far the turn keys turn the view and the look keys tilt it in one step:
+// a stick pushed all the way turns and looks as fast as they do.
+constexpr int32_t KRN_PLAYER_TURN_UNITS_PER_FRAME = 9;  // angle units (1024 a turn)
+constexpr int32_t KRN_CAMERA_SHEAR_STEP = 30;           // pixels of shear

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "content/constants.h"
+#include "content/sounds.h"
+#include "game/frontend_loop.h"
 #include "game/random.h"
 #include "glintkit/glintkit.h"
 
@@ -64,23 +66,15 @@ constexpr uint8_t KRN_MAX_CATCH_UP_STEPS = 16;
 
 extern KRN_Game KRN_game;
 
+// One bit per effect in the step's sound mask.
+static_assert(KRN_SOUND_COUNT <= 8 * sizeof(KRN_Game::soundsPlayedThisFrame),
+              "more effects than bits in soundsPlayedThisFrame");
+
 // Set by the menu's "exit" line; the front end ends the program the way it
 // does for Escape once the current iteration has finished (the browser front
 // end, which can't end, returns to its start page).
 extern uint8_t KRN_quitRequested;
 
-// Called once by the front end after its window exists, before audio opens.
-void KRN_init();
-// Called by the front end once per main-loop iteration: runs the due steps
-// and draws one frame, or only sleeps when no step is due.
-void KRN_mainLoopBody();
-// Reads the clock and runs the steps due since steps last ran, one per whole
-// 16 ms and at most KRN_MAX_CATCH_UP_STEPS; returns how many ran. Draws
-// nothing: KRN_mainLoopBody draws when any ran; test and tool drivers call it
-// (through HL_step) to step without drawing; the browser front end, whose
-// loop is the browser's animation frames and never sleeps, calls it and
-// draws when any ran.
-uint8_t KRN_runDueSteps();
 // The game clock: KRN_getTimeMs less the time the game let go.
 uint32_t KRN_gameClockMs();
 // One step of 16 ms of game time; called only by KRN_runDueSteps (and tests).
@@ -98,5 +92,4 @@ void KRN_gameStepPlaying();         // playing step, ends with the level update
 void KRN_gameStepMenu();            // menu logic
 void KRN_gameStepLose();            // level update and the sinking camera after death
 void KRN_updateLevel();             // doors, projectiles, near checks, monsters
-void KRN_draw();                    // one frame of whatever the state shows
 void KRN_fillBackgroundScaleMap();  // sky sampling table of the pixel shading

@@ -7,16 +7,15 @@
 
 #include "content/attributes.h"
 #include "content/level_format.h"
+#include "game/frontend_loop.h"  // the turn and look speeds, shared with the front ends
 #include "game/level_records.h"
 #include "glintkit/glintkit.h"
 
 // ---- Player (player.cpp) --------------------------------------------------
 constexpr GLK_Unit KRN_PLAYER_MOVE_UNITS_PER_FRAME = 119;  // about 7 squares per second
-constexpr GLK_Unit KRN_PLAYER_TURN_UNITS_PER_FRAME = 9;
 constexpr GLK_Unit KRN_PLAYER_JUMP_SPEED = 85;
 constexpr GLK_Unit KRN_GRAVITY_ACCELERATION = 8;
 constexpr GLK_Unit KRN_CAMERA_MAX_SHEAR = 600;
-constexpr GLK_Unit KRN_CAMERA_SHEAR_STEP = 30;
 constexpr uint16_t KRN_HEADBOB_FRAME_INCREASE = 15;
 constexpr GLK_Unit KRN_MELEE_RANGE = 1600;  // taxicab reach of the knife and of melee monsters
 constexpr GLK_Unit KRN_MIN_SPACE = 1000;    // smallest floor-to-ceiling gap the player survives

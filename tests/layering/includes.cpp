@@ -22,22 +22,20 @@ struct Layer {
 
 // What each folder may include with "...". Angle-bracket includes (the C++
 // library, SDL, emscripten, GoogleTest) are the build's business. Front ends
-// see the core through its two seam headers, the play constants (speeds a
-// stick or a touch drag turns at) and the engine's public helpers.
+// see the core through its two seam headers and the engine's public helpers.
 const Layer kLayers[] = {
     {"src/glintkit", {"glintkit/"}},
     {"src/content", {"content/"}},
     {"src/game", {"game/", "content/", "glintkit/"}},
     {"src/frontend_common",
-     {"frontend_common/", "content/", "game/frontend.h", "game/frontend_loop.h", "game/play.h",
-      "glintkit/glintkit.h"}},
+     {"frontend_common/", "content/", "game/frontend.h", "game/frontend_loop.h", "glintkit/glintkit.h"}},
     {"src/headless", {"headless/", "game/", "content/", "glintkit/"}},
     {"src/main_sdl",
      {"main_sdl/", "frontend_common/", "content/", "game/frontend.h", "game/frontend_loop.h",
-      "game/play.h", "glintkit/glintkit.h"}},
+      "glintkit/glintkit.h"}},
     {"src/main_web",
      {"main_web/", "frontend_common/", "content/", "game/frontend.h", "game/frontend_loop.h",
-      "game/play.h", "glintkit/glintkit.h"}},
+      "glintkit/glintkit.h"}},
 };
 
 // ctest runs the test from the source root; a check that found no files
@@ -115,5 +113,18 @@ TEST(Layering, NoFrontEndReadsTheGameRecords) {
       for (int n = 1; std::getline(in, text); ++n)
         EXPECT_FALSE(std::regex_search(text, record)) << file.string() << ":" << n << ": " << text;
     }
+  }
+}
+
+// The two seam headers are all a front end sees of the core: they declare
+// what they offer themselves and bring in no game header (whose records
+// would come with it), only shared constants.
+TEST(Layering, TheSeamHeadersBringInNoGameHeader) {
+  ASSERT_TRUE(atSourceRoot());
+  for (const char *seam : {"src/game/frontend.h", "src/game/frontend_loop.h"}) {
+    ASSERT_TRUE(fs::exists(seam)) << seam;
+    for (const auto &[line, name] : quotedIncludes(seam))
+      EXPECT_TRUE(startsWithAny(name, {"content/"})) << seam << ":" << line << " includes \""
+                                                     << name << "\"";
   }
 }

@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include "content/attributes.h"
 #include "content/constants.h"
 #include "content/level_format.h"
 #include "game/game.h"
+#include "game/hit_side.h"
 #include "game/level_records.h"
 #include "game/play.h"
 #include "game/world.h"
@@ -120,6 +122,7 @@ inline void soakStart(SoakDriver *d, uint8_t level, uint64_t seed, uint32_t draw
   KRN_game = {};
   KRN_currentLevel = {};
   KRN_player = {};
+  KRN_lastHitSource = {};
   KRN_init();
   if (d->level != 5) KRN_setAndInitLevel(&KRN_levels[d->level]);
   KRN_game.selectedLevel = d->level;
@@ -657,6 +660,165 @@ inline bool soakStep(SoakDriver *d) {
 
 // ---- The state hash --------------------------------------------------------
 
+// The fields of the game's records, each named once: hashed (field, records,
+// level) or passed over as scratch of one frame (scratch). The hash and the
+// field count below walk the same lists, so a field added to a record fails
+// the build until it is listed here.
+template <typename V>
+constexpr void soakVisit(V &v, const GLK_Vector2D &r) {
+  v.field(r.x);
+  v.field(r.y);
+}
+template <typename V>
+constexpr void soakVisit(V &v, const GLK_Camera &r) {
+  v.field(r.position);
+  v.field(r.direction);
+  v.field(r.resolution);
+  v.field(r.shear);
+  v.field(r.height);
+}
+template <typename V>
+constexpr void soakVisit(V &v, const KRN_DoorRecord &r) {
+  v.field(r.coords);
+  v.field(r.state);
+}
+template <typename V>
+constexpr void soakVisit(V &v, const KRN_MonsterRecord &r) {
+  v.field(r.stateType);
+  v.field(r.coords);
+  v.field(r.health);
+}
+template <typename V>
+constexpr void soakVisit(V &v, const KRN_ProjectileRecord &r) {
+  v.field(r.type);
+  v.field(r.doubleFramesToLive);
+  v.field(r.position);
+  v.field(r.direction);
+}
+template <typename V>
+constexpr void soakVisit(V &v, const KRN_HitSource &r) {
+  v.field(r.from);
+  v.field(r.frame);
+  v.field(r.known);
+}
+template <typename V>
+constexpr void soakVisit(V &v, const KRN_Game &g) {
+  v.field(g.state);
+  v.field(g.stateChangeTime);
+  v.field(g.currentRandom);
+  v.field(g.spriteAnimationFrame);
+  v.field(g.soundsPlayedThisFrame);
+  v.scratch(g.rayConstraints);  // set for every frame drawn
+  v.field(g.keyStates);
+  v.scratch(g.zBuffer);
+  v.scratch(g.backgroundScaleMap);
+  v.field(g.backgroundScroll);
+  v.scratch(g.spriteSamplingPoints);
+  v.field(g.frameTime);
+  v.field(g.frame);
+  v.field(g.lastFrameTimeMs);
+  v.field(g.selectedMenuItem);
+  v.field(g.selectedLevel);
+  v.field(g.antiSpam);
+  v.field(g.settings);
+  v.field(g.blink);
+  v.field(g.clockLetGoMs);
+}
+template <typename V>
+constexpr void soakVisit(V &v, const KRN_CurrentLevel &l) {
+  v.level(l.levelPointer);
+  v.scratch(l.textures);  // follow from the level
+  v.field(l.timeStart);
+  v.field(l.frameStart);
+  v.field(l.floorColor);
+  v.field(l.ceilingColor);
+  v.records(l.doorRecords, l.doorRecordCount);
+  v.field(l.doorRecordCount);
+  v.field(l.checkedDoorIndex);
+  v.records(l.itemRecords, l.itemRecordCount);
+  v.field(l.itemRecordCount);
+  v.field(l.checkedItemIndex);
+  v.records(l.monsterRecords, l.monsterRecordCount);
+  v.field(l.monsterRecordCount);
+  v.field(l.checkedMonsterIndex);
+  v.records(l.projectileRecords, l.projectileRecordCount);
+  v.field(l.projectileRecordCount);
+  v.field(l.bossCount);
+  v.field(l.backgroundImage);
+  v.field(l.teleportCount);
+  v.field(l.mapRevealMask);
+  v.field(l.itemCollisionMap);
+}
+template <typename V>
+constexpr void soakVisit(V &v, const KRN_Player &p) {
+  v.field(p.camera);
+  v.field(p.squarePosition);
+  v.field(p.direction);
+  v.field(p.verticalSpeed);
+  v.field(p.previousVerticalSpeed);
+  v.field(p.headBobFrame);
+  v.field(p.weapon);
+  v.field(p.health);
+  v.field(p.weaponCooldownStartFrame);
+  v.field(p.lastHurtFrame);
+  v.field(p.lastItemTakenFrame);
+  v.field(p.ammo);
+  v.field(p.cards);
+  v.field(p.justTeleported);
+}
+
+namespace soakFields {
+// Stands for any field in a brace initializer; never called.
+struct Any {
+  template <typename T>
+  constexpr operator T() const;
+};
+// The number of fields of the record T: the most {Any} initializers it takes
+// (an array or a record field takes one).
+template <typename T, typename... A>
+constexpr size_t inRecord() {
+  if constexpr (requires { T{{A{}}..., {Any{}}}; }) return inRecord<T, A..., Any>();
+  else return sizeof...(A);
+}
+// The number of fields soakVisit names.
+struct Counter {
+  size_t n = 0;
+  template <typename T>
+  constexpr void field(const T &) { ++n; }
+  template <typename T>
+  constexpr void scratch(const T &) { ++n; }
+  template <typename T>
+  constexpr void records(const T &, uint8_t) { ++n; }
+  constexpr void level(const KRN_Level *) { ++n; }
+};
+template <typename T>
+constexpr size_t named() {
+  const T record{};
+  Counter c;
+  soakVisit(c, record);
+  return c.n;
+}
+template <typename T>
+constexpr bool allNamed() {
+  return named<T>() == inRecord<T>();
+}
+}  // namespace soakFields
+static_assert(soakFields::allNamed<GLK_Vector2D>(), "a field of GLK_Vector2D is not hashed");
+static_assert(soakFields::allNamed<GLK_Camera>(), "a field of GLK_Camera is not hashed");
+static_assert(soakFields::allNamed<KRN_DoorRecord>(), "a field of KRN_DoorRecord is not hashed");
+static_assert(soakFields::allNamed<KRN_MonsterRecord>(),
+              "a field of KRN_MonsterRecord is not hashed");
+static_assert(soakFields::allNamed<KRN_ProjectileRecord>(),
+              "a field of KRN_ProjectileRecord is not hashed");
+static_assert(soakFields::allNamed<KRN_HitSource>(), "a field of KRN_HitSource is not hashed");
+static_assert(soakFields::allNamed<KRN_Game>(), "a field of KRN_Game is not hashed");
+static_assert(soakFields::allNamed<KRN_CurrentLevel>(),
+              "a field of KRN_CurrentLevel is not hashed");
+static_assert(soakFields::allNamed<KRN_Player>(), "a field of KRN_Player is not hashed");
+
+// FNV-1a over every field of the game's records (the level by its number, not
+// its address), field by field so that padding never counts; of the record
+// arrays only the live records.
 struct SoakHash {
   uint64_t h = 14695981039346656037ull;
   void bytes(const void *p, size_t n) {
@@ -664,85 +826,30 @@ struct SoakHash {
     for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
   }
   template <typename T>
-  void value(T v) {
-    bytes(&v, sizeof(v));
+  void field(const T &v) {
+    if constexpr (std::is_arithmetic_v<T>) {
+      bytes(&v, sizeof(v));
+    } else if constexpr (std::is_array_v<T>) {
+      for (const auto &e : v) field(e);
+    } else {
+      soakVisit(*this, v);
+    }
   }
+  template <typename T>
+  void scratch(const T &) {}
+  template <typename T, size_t N>
+  void records(const T (&r)[N], uint8_t count) {
+    for (size_t i = 0; i < count && i < N; ++i) field(r[i]);
+  }
+  void level(const KRN_Level *l) { field(soakLevelIndex(l)); }
 };
 
-// FNV-1a over every field of the game's three records (the level by its
-// number, not its address), field by field so that padding never counts.
 inline uint64_t soakStateHash() {
   SoakHash s;
-  const KRN_Game &g = KRN_game;
-  s.value(g.state);
-  s.value(g.stateChangeTime);
-  s.value(g.currentRandom);
-  s.value(g.spriteAnimationFrame);
-  s.value(g.soundsPlayedThisFrame);
-  s.bytes(g.keyStates, sizeof(g.keyStates));
-  s.value(g.backgroundScroll);
-  s.value(g.frameTime);
-  s.value(g.frame);
-  s.value(g.lastFrameTimeMs);
-  s.value(g.selectedMenuItem);
-  s.value(g.selectedLevel);
-  s.value(g.antiSpam);
-  s.value(g.settings);
-  s.value(g.blink);
-
-  const KRN_CurrentLevel &l = KRN_currentLevel;
-  s.value(soakLevelIndex(l.levelPointer));
-  s.value(l.timeStart);
-  s.value(l.frameStart);
-  s.value(l.floorColor);
-  s.value(l.ceilingColor);
-  s.value(l.doorRecordCount);
-  for (uint8_t i = 0; i < l.doorRecordCount && i < KRN_MAX_DOORS; ++i)
-    s.bytes(&l.doorRecords[i], 3);
-  s.value(l.checkedDoorIndex);
-  s.value(l.itemRecordCount);
-  s.bytes(l.itemRecords, l.itemRecordCount <= KRN_MAX_ITEMS ? l.itemRecordCount : KRN_MAX_ITEMS);
-  s.value(l.checkedItemIndex);
-  s.value(l.monsterRecordCount);
-  for (uint8_t i = 0; i < l.monsterRecordCount && i < KRN_MAX_MONSTERS; ++i)
-    s.bytes(&l.monsterRecords[i], 4);
-  s.value(l.checkedMonsterIndex);
-  s.value(l.projectileRecordCount);
-  for (uint8_t i = 0; i < l.projectileRecordCount && i < KRN_MAX_PROJECTILES; ++i) {
-    const KRN_ProjectileRecord &q = l.projectileRecords[i];
-    s.value(q.type);
-    s.value(q.doubleFramesToLive);
-    s.bytes(q.position, sizeof(q.position));
-    s.bytes(q.direction, sizeof(q.direction));
-  }
-  s.value(l.bossCount);
-  s.value(l.backgroundImage);
-  s.value(l.teleportCount);
-  s.value(l.mapRevealMask);
-  s.bytes(l.itemCollisionMap, sizeof(l.itemCollisionMap));
-
-  const KRN_Player &p = KRN_player;
-  s.value(p.camera.position.x);
-  s.value(p.camera.position.y);
-  s.value(p.camera.direction);
-  s.value(p.camera.resolution.x);
-  s.value(p.camera.resolution.y);
-  s.value(p.camera.shear);
-  s.value(p.camera.height);
-  s.bytes(p.squarePosition, sizeof(p.squarePosition));
-  s.value(p.direction.x);
-  s.value(p.direction.y);
-  s.value(p.verticalSpeed);
-  s.value(p.previousVerticalSpeed);
-  s.value(p.headBobFrame);
-  s.value(p.weapon);
-  s.value(p.health);
-  s.value(p.weaponCooldownStartFrame);
-  s.value(p.lastHurtFrame);
-  s.value(p.lastItemTakenFrame);
-  s.bytes(p.ammo, sizeof(p.ammo));
-  s.value(p.cards);
-  s.value(p.justTeleported);
+  soakVisit(s, KRN_game);
+  soakVisit(s, KRN_currentLevel);
+  soakVisit(s, KRN_player);
+  soakVisit(s, KRN_lastHitSource);
   return s.h;
 }
 
