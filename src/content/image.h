@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "content/item_kinds.h"
 #include "content/monster_kinds.h"
 
 constexpr uint8_t KRN_TEXTURE_SIZE = 32;        // side of every image in pixels
@@ -22,7 +23,8 @@ inline uint8_t KRN_getTexel(const uint8_t *texture, uint8_t x, uint8_t y) {
 }
 
 extern const uint8_t KRN_wallTextures[16][528];
-extern const uint8_t KRN_itemSprites[13][528];
+// The item kinds' pictures (content/item_kinds.h).
+extern const uint8_t KRN_itemSprites[KRN_ITEM_PICTURE_COUNT][528];
 extern const uint8_t KRN_backgroundImages[3][528];
 extern const uint8_t KRN_weaponImages[6][528];
 extern const uint8_t KRN_effectSprites[4][528];

@@ -52,7 +52,10 @@ constexpr uint8_t KRN_TILE_DICTIONARY_SIZE = 64;
 typedef uint8_t KRN_MapArray[KRN_MAP_SQUARES];  // byte y * 64 + x
 typedef KRN_TileDefinition KRN_TileDictionary[KRN_TILE_DICTIONARY_SIZE];
 
-// Element type codes: 1 ... 19 items and locks, 32 ... 38 monsters.
+// Element type codes: items and locks from 1 on, one per row of
+// KRN_itemKinds (content/item_kinds.h); monsters from 32 on, one per row of
+// KRN_monsterKinds (content/monster_kinds.h), which give every kind's facts.
+// The names here are the codes the game's code asks for by name.
 enum : uint8_t {
   KRN_LEVEL_ELEMENT_NONE = 0,
   KRN_LEVEL_ELEMENT_BARREL = 1,
@@ -74,7 +77,7 @@ enum : uint8_t {
   KRN_LEVEL_ELEMENT_LOCK_GREEN = 17,
   KRN_LEVEL_ELEMENT_LOCK_BLUE = 18,
   KRN_LEVEL_ELEMENT_INVISIBLE_WALL = 19,  // no sprite, blocks movement and shots
-  KRN_LEVEL_ELEMENT_MONSTER_WALKER = 32,  // attribute row type - 32
+  KRN_LEVEL_ELEMENT_MONSTER_WALKER = 32,  // the first monster kind: kind row type - 32
   KRN_LEVEL_ELEMENT_MONSTER_CYCLOPS = 33,
   KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN = 34,
   KRN_LEVEL_ELEMENT_MONSTER_PLASMA_CANNON = 35,
@@ -133,12 +136,6 @@ inline KRN_TileDefinition KRN_getMapTile(const KRN_Level *level, int16_t x, int1
   return level->tileDictionary[b & KRN_TILE_INDEX_MASK];
 }
 
-// Types that occupy their square (1, 6, 9, 10, 11, 12, 19): 1 or 0.
-constexpr uint32_t KRN_COLLIDING_ITEMS_MASK = 0x81E42;
-constexpr uint8_t KRN_itemCollides(uint8_t elementType) {
-  return elementType <= 19 ? uint8_t((KRN_COLLIDING_ITEMS_MASK >> elementType) & 1) : 0;
-}
-
 // The kinds of element, as the set-up and the game tell them apart.
 constexpr bool KRN_isMonsterElement(uint8_t type) { return type > 31; }
 constexpr bool KRN_isLockElement(uint8_t type) {
@@ -151,3 +148,6 @@ constexpr uint8_t KRN_lockValue(uint8_t lockType) {
 constexpr bool KRN_isItemElement(uint8_t type) {
   return type >= 1 && type <= 31 && !KRN_isLockElement(type);
 }
+
+// The item kinds, whose rows give the collision test and the pick-ups.
+#include "content/item_kinds.h"

@@ -251,36 +251,13 @@ const uint8_t *KRN_getMonsterSprite(uint8_t monsterType, uint8_t state, uint8_t 
 }
 
 void KRN_getItemSprite(uint8_t elementType, const uint8_t **sprite, uint8_t *spriteSize) {
-  // Image and size class per element type 1 ... 19; 255 is no image.
-  static constexpr uint8_t KRN_itemSpriteTable[][2] = {
-      {0, 0},    // 1 barrel
-      {1, 0},    // 2 health pack
-      {2, 0},    // 3 bullet box
-      {3, 0},    // 4 rocket pack
-      {4, 0},    // 5 plasma cell
-      {5, 2},    // 6 plant
-      {6, 3},    // 7 exit
-      {7, 2},    // 8 teleport
-      {8, 1},    // 9 computer
-      {9, 3},    // 10 pillar
-      {10, 2},   // 11 rubble
-      {11, 2},   // 12 street lamp
-      {12, 0},   // 13 red card: one picture for all three cards
-      {12, 0},   // 14 green card
-      {12, 0},   // 15 blue card
-      {255, 0},  // 16 red lock: never an item
-      {255, 0},  // 17 green lock
-      {255, 0},  // 18 blue lock
-      {255, 0},  // 19 invisible wall: not drawn
-  };
   *sprite = nullptr;
   *spriteSize = 0;
-  // Types without a row have no picture either, rather than reading past the table.
-  if (elementType == 0 || elementType > std::size(KRN_itemSpriteTable)) return;
-  const uint8_t *row = KRN_itemSpriteTable[elementType - 1];
-  if (row[0] == 255) return;
-  *sprite = KRN_itemSprites[row[0]];
-  *spriteSize = row[1];
+  // Codes without an item kind have no picture either, rather than reading past the table.
+  const KRN_ItemKind *kind = KRN_itemKindOf(elementType);
+  if (kind == nullptr || kind->picture.image == KRN_NO_ITEM_PICTURE) return;
+  *sprite = KRN_itemSprites[kind->picture.image];
+  *spriteSize = kind->picture.sizeClass;
 }
 
 uint8_t KRN_spriteIsVisible(GLK_Vector2D pos, GLK_Unit height) {

@@ -128,7 +128,7 @@ static uint8_t KRN_rangedMonsterDecides(const KRN_MonsterRecord *monster, uint16
   }
   if (state == KRN_MONSTER_STATE_STANDING) return KRN_monsterRandomDirections[KRN_random() & 7];
   if (state == KRN_MONSTER_STATE_ATTACKING) return KRN_MONSTER_STATE_STANDING;
-  if (KRN_isMovingState(state)) *step = 1;
+  if (KRN_isMovingState(state)) *step = KRN_monsterRowStep(row);
   return state;
 }
 
@@ -153,7 +153,7 @@ static uint8_t KRN_closeMonsterDecides(KRN_MonsterRecord *monster, uint8_t attac
     return KRN_MONSTER_STATE_ATTACKING;
   }
   if (state == KRN_MONSTER_STATE_ATTACKING) return KRN_MONSTER_STATE_STANDING;
-  if (KRN_isMovingState(state)) *step = attackType == KRN_MONSTER_ATTACK_EXPLODE ? 3 : 2;
+  if (KRN_isMovingState(state)) *step = KRN_monsterRowStep(KRN_monsterRowOf(monster->stateType));
   return state;
 }
 

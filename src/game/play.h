@@ -20,28 +20,6 @@ constexpr uint16_t KRN_HEADBOB_FRAME_INCREASE = 15;
 constexpr GLK_Unit KRN_MELEE_RANGE = 1600;  // taxicab reach of the knife and of melee monsters
 constexpr GLK_Unit KRN_MIN_SPACE = 1000;    // smallest floor-to-ceiling gap the player survives
 
-// An ammunition pick-up: taken while its counter is below the cap, it adds
-// amount without passing the cap.
-struct KRN_AmmoPickUp {
-  uint8_t elementType;  // KRN_LEVEL_ELEMENT_*
-  uint8_t ammo;         // KRN_AMMO_*
-  uint8_t amount;
-  uint8_t cap;
-};
-inline constexpr KRN_AmmoPickUp KRN_ammoPickUps[] = {
-    {KRN_LEVEL_ELEMENT_BULLET_BOX, KRN_AMMO_BULLETS, 10, 200},  // bullet box
-    {KRN_LEVEL_ELEMENT_ROCKET_PACK, KRN_AMMO_ROCKETS, 5, 100},  // rocket pack
-    {KRN_LEVEL_ELEMENT_PLASMA_CELL, KRN_AMMO_PLASMA, 8, 150},   // plasma cell
-};
-static_assert(std::size(KRN_ammoPickUps) == KRN_AMMO_NONE);  // one per counter
-
-// The most a counter of ammunition kind ammo ever holds.
-constexpr uint8_t KRN_ammoCap(uint8_t ammo) {
-  for (const KRN_AmmoPickUp &p : KRN_ammoPickUps)
-    if (p.ammo == ammo) return p.cap;
-  return 0;
-}
-
 // Cycles the weapon forward (next != 0) or backward, passing over weapons that
 // cannot shoot; stays on the weapon it started from when no other can.
 void KRN_playerRotateWeapon(uint8_t next);

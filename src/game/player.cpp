@@ -156,18 +156,14 @@ static void KRN_settleHeadBob() {
   KRN_player.headBobFrame = f;
 }
 
-// Adds the ammunition of a pick-up of the given element type; false (and
-// nothing changes) when its counter is already at the cap.
-static bool KRN_takeAmmo(uint8_t elementType) {
-  for (const KRN_AmmoPickUp &p : KRN_ammoPickUps) {
-    if (p.elementType != elementType) continue;
-    uint8_t &counter = KRN_player.ammo[p.ammo];
-    if (counter >= p.cap) return false;
-    const uint8_t room = uint8_t(p.cap - p.amount);
-    counter = uint8_t((counter < room ? counter : room) + p.amount);
-    return true;
-  }
-  return false;
+// Adds the ammunition of an ammunition pick-up; false (and nothing
+// changes) when its counter is already at the cap.
+static bool KRN_takeAmmo(const KRN_PickUp &p) {
+  uint8_t &counter = KRN_player.ammo[p.what];
+  if (counter >= p.cap) return false;
+  const uint8_t room = uint8_t(p.cap - p.amount);
+  counter = uint8_t((counter < room ? counter : room) + p.amount);
+  return true;
 }
 
 // Takes the player from teleport record i to another teleport picked at
@@ -195,25 +191,22 @@ static void KRN_teleportFrom(uint8_t i) {
 // What touching an item of the given type does; true when the item is
 // taken (and leaves the level).
 static bool KRN_touchItem(uint8_t type) {
-  switch (type) {
-    case KRN_LEVEL_ELEMENT_HEALTH_PACK:
-      if (KRN_player.health >= KRN_PLAYER_MAX_HEALTH) return false;
-      KRN_playerChangeHealth(20);
+  const KRN_PickUp p = KRN_pickUpOf(type);
+  switch (p.effect) {
+    case KRN_PICK_UP_HEALTH:
+      if (KRN_player.health >= p.cap) return false;
+      KRN_playerChangeHealth(int8_t(p.amount));
       return true;
-    case KRN_LEVEL_ELEMENT_BULLET_BOX:
-    case KRN_LEVEL_ELEMENT_ROCKET_PACK:
-    case KRN_LEVEL_ELEMENT_PLASMA_CELL: return KRN_takeAmmo(type);
-    case KRN_LEVEL_ELEMENT_CARD_RED:
-    case KRN_LEVEL_ELEMENT_CARD_GREEN:
-    case KRN_LEVEL_ELEMENT_CARD_BLUE:
-      KRN_player.cards |= KRN_cardBit(uint8_t(type - KRN_LEVEL_ELEMENT_CARD_RED));
-      return true;
-    case KRN_LEVEL_ELEMENT_EXIT:
+    case KRN_PICK_UP_AMMO: return KRN_takeAmmo(p);
+    case KRN_PICK_UP_CARD: KRN_player.cards |= KRN_cardBit(p.what); return true;
+    case KRN_PICK_UP_EXIT:
       KRN_setGameState(KRN_GAME_STATE_WIN);  // the exit stays
       return false;
-    default: return false;
+    default: return false;  // teleports are taken by the touch step itself
   }
 }
+// Health packs fill up to the player's most; the health change stops there too.
+static_assert(KRN_itemKinds[KRN_LEVEL_ELEMENT_HEALTH_PACK - 1].pickUp.cap == KRN_PLAYER_MAX_HEALTH);
 
 // Touch step: items near the player: pick-ups, cards, the exit and teleports.
 static void KRN_touchItems() {
@@ -231,7 +224,7 @@ static void KRN_touchItems() {
       ++i;
       continue;
     }
-    if (e.type == KRN_LEVEL_ELEMENT_TELEPORT) {
+    if (KRN_pickUpOf(e.type).effect == KRN_PICK_UP_TELEPORT) {
       collidesWithTeleport = 1;
       KRN_teleportFrom(i);
     }

@@ -1,6 +1,8 @@
 // The in-game frame: map instead of the world, sprites, weapon, heads-up
 // bar and indication frames.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "content/attributes.h"
 #include "draw/draw_helpers.h"
@@ -305,9 +307,15 @@ TEST(Sprites, ItemPictures) {
     uint8_t type;
     int image;  // -1: none
     uint8_t size;
-  } cases[] = {{1, 0, 0},   {5, 4, 0},   {6, 5, 2},   {7, 6, 3},   {8, 7, 2},   {9, 8, 1},
-               {10, 9, 3},  {11, 10, 2}, {12, 11, 2}, {13, 12, 0}, {14, 12, 0}, {15, 12, 0},
-               {19, -1, 0}, {0, -1, 0},  {16, -1, 0}, {20, -1, 0}, {255, -1, 0}};
+  } cases[] = {{1, 0, 0},   {2, 1, 0},   {3, 2, 0},   {4, 3, 0},   {5, 4, 0},   {6, 5, 2},
+               {7, 6, 3},   {8, 7, 2},   {9, 8, 1},   {10, 9, 3},  {11, 10, 2}, {12, 11, 2},
+               {13, 12, 0}, {14, 12, 0}, {15, 12, 0}, {16, -1, 0}, {17, -1, 0}, {18, -1, 0},
+               {19, -1, 0}, {0, -1, 0},  {20, -1, 0}, {255, -1, 0}};
+  // Every item kind has a case.
+  for (uint8_t t = 1; t <= KRN_ITEM_KIND_COUNT; ++t)
+    EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
+                            [&](const auto &k) { return k.type == t; }))
+        << "no picture case for the " << KRN_itemKinds[t - 1].name;
   for (const auto &k : cases) {
     const uint8_t *sprite;
     uint8_t size = 99;

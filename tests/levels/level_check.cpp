@@ -130,7 +130,9 @@ uint32_t squaresWith(const KRN_Level &level, uint8_t property) {
   return n;
 }
 
-bool isValidType(uint8_t t) { return t <= 19 || (t >= 32 && t <= 38); }
+bool isValidType(uint8_t t) {
+  return KRN_itemKindOf(t) != nullptr || KRN_monsterKindOf(t) != nullptr;
+}
 
 LR_Search reach;
 

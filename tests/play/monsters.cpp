@@ -2,6 +2,10 @@
 // close combat and flying bombs; monster health and its sounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 #include "content/attributes.h"
 #include "game/world.h"
 #include "play_fixture.h"
@@ -131,24 +135,35 @@ TEST(Monsters, MeleeReachIsATaxicab1600) {
   }
 }
 
-TEST(Monsters, EachAttackTypeStepsItsOwnQuarterSquares) {
-  // One step west (+x) in open space, far from the player: ranged 1, melee
-  // 2, a flying bomb 3. Seed 61 draws 32, not below the tank's aggressivity.
+TEST(Monsters, EachKindStepsItsOwnQuarterSquares) {
+  // One step west (+x) in open space, far from the player: ranged kinds 1,
+  // melee 2, a flying bomb 3. Every kind has a case.
   const struct {
-    uint8_t type, step;
-  } cases[] = {{KRN_LEVEL_ELEMENT_MONSTER_TANK, 1},
-               {KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 2},
-               {KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, 3}};
-  for (const auto &c : cases) {
+    const char *name;
+    uint8_t step;
+  } cases[] = {{"walker", 1}, {"cyclops", 1}, {"swordsman", 2}, {"plasma cannon", 1},
+               {"boss", 1},   {"tank", 1},    {"flying bomb", 3}};
+  for (uint8_t row = 0; row < KRN_MONSTER_TYPE_COUNT; ++row) {
+    const KRN_MonsterKind &kind = KRN_monsterKinds[row];
+    const auto *c = std::find_if(std::begin(cases), std::end(cases),
+                                 [&](const auto &k) { return std::strcmp(k.name, kind.name) == 0; });
+    if (c == std::end(cases)) {
+      ADD_FAILURE() << "no step case for the " << kind.name;
+      continue;
+    }
     playClear(&level);
     playStart(&level);
-    KRN_game.currentRandom = 61;
-    KRN_MonsterRecord m = {
-        uint8_t((c.type - 32) << 4 | KRN_MONSTER_STATE_MOVING_W), {100, 120}, 40};
+    // A seed whose first draw is not below the kind's aggressivity, so that
+    // a ranged kind walks on instead of attacking (61 draws 32, the tank's).
+    uint8_t seed = 61;
+    for (KRN_game.currentRandom = seed; KRN_random() < kind.tuning.aggressivity;)
+      KRN_game.currentRandom = ++seed;
+    KRN_game.currentRandom = seed;
+    KRN_MonsterRecord m = {KRN_monsterStateType(row, KRN_MONSTER_STATE_MOVING_W), {100, 120}, 40};
     KRN_monsterPerformAI(&m);
-    EXPECT_EQ(m.coords[0], 100 + c.step) << int(c.type);
-    EXPECT_EQ(m.coords[1], 120) << int(c.type);
-    EXPECT_EQ(m.stateType & KRN_MONSTER_STATE_MASK, KRN_MONSTER_STATE_STANDING) << int(c.type);
+    EXPECT_EQ(m.coords[0], 100 + c->step) << kind.name;
+    EXPECT_EQ(m.coords[1], 120) << kind.name;
+    EXPECT_EQ(m.stateType & KRN_MONSTER_STATE_MASK, KRN_MONSTER_STATE_STANDING) << kind.name;
   }
 }
 

@@ -222,30 +222,19 @@ namespace {
 // slides the player along a monster he runs into, so from an angle he is
 // in reach for only a few steps; the held knife must strike in them.
 TEST(Weapons, WalkingAtAMonsterWithTheKnifeHitsEveryKind) {
-  const struct {
-    uint8_t type;
-    const char *name;
-  } kinds[] = {
-      {KRN_LEVEL_ELEMENT_MONSTER_WALKER, "walker"},
-      {KRN_LEVEL_ELEMENT_MONSTER_CYCLOPS, "cyclops"},
-      {KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, "swordsman"},
-      {KRN_LEVEL_ELEMENT_MONSTER_PLASMA_CANNON, "plasma cannon"},
-      {KRN_LEVEL_ELEMENT_MONSTER_BOSS, "boss"},
-      {KRN_LEVEL_ELEMENT_MONSTER_TANK, "tank"},
-      {KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, "flying bomb"},
-  };
   // View angle of the approach (1024 a turn: head-on, 22 and 45 degrees off
   // the grid) and the height of the monster's square above the player's.
   const struct {
     GLK_Unit angle, step;
   } approaches[] = {{0, 0}, {64, 0}, {128, 0}, {0, 512}, {100, 512}};
-  for (const auto &k : kinds)
+  for (uint8_t row = 0; row < KRN_MONSTER_TYPE_COUNT; ++row)
     for (const auto &a : approaches) {
+      const KRN_MonsterKind &k = KRN_monsterKinds[row];
       playClear(&level);
       level.tileDictionary[3] =
           KRN_makeTileDefinition(uint8_t(a.step / 256), 1, uint8_t(8 + a.step / 256), 2);
       buildSquare(&level, 20, 20, 3);
-      buildElement(&level, 0, k.type, 20, 20);
+      buildElement(&level, 0, KRN_monsterElementCode(row), 20, 20);
       playStart(&level);
       playStep();  // stand up
       const KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[0];

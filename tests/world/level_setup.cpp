@@ -1,6 +1,9 @@
 // Loading a level: door scan, locks, items, monsters, messages and the
 // player's start.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -128,25 +131,40 @@ TEST(LevelSetup, LocksAreOredIntoTheirDoor) {
 }
 
 TEST(LevelSetup, MonstersStartInsideTheirSquare) {
+  // Every kind's starting health; every kind has a case.
+  const struct {
+    const char *name;
+    uint8_t health;
+    bool boss;
+  } cases[] = {{"walker", 120, false},      {"cyclops", 128, false},     {"swordsman", 68, false},
+               {"plasma cannon", 92, false}, {"boss", 252, true},         {"tank", 48, false},
+               {"flying bomb", 60, false}};
   fixtureClear(&level);
-  for (uint8_t t = KRN_LEVEL_ELEMENT_MONSTER_WALKER; t <= KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB;
-       ++t)
-    buildElement(&level, uint8_t(t - 32), t, 10, 20);
-  buildElement(&level, 7, KRN_LEVEL_ELEMENT_MONSTER_BOSS, 63, 0);
+  for (uint8_t row = 0; row < KRN_MONSTER_TYPE_COUNT; ++row)
+    buildElement(&level, row, KRN_monsterElementCode(row), 10, 20);
+  buildElement(&level, KRN_MONSTER_TYPE_COUNT, KRN_LEVEL_ELEMENT_MONSTER_BOSS, 63, 0);
   fixtureLoad(&level);
-  ASSERT_EQ(KRN_currentLevel.monsterRecordCount, 8);
-  const uint8_t health[] = {120, 128, 68, 92, 252, 48, 60};
-  for (uint8_t row = 0; row < 7; ++row) {
+  ASSERT_EQ(KRN_currentLevel.monsterRecordCount, KRN_MONSTER_TYPE_COUNT + 1);
+  uint8_t bosses = 1;  // the one on (63, 0)
+  for (uint8_t row = 0; row < KRN_MONSTER_TYPE_COUNT; ++row) {
+    const char *name = KRN_monsterKinds[row].name;
+    const auto *c = std::find_if(std::begin(cases), std::end(cases),
+                                 [&](const auto &k) { return std::strcmp(k.name, name) == 0; });
+    if (c == std::end(cases)) {
+      ADD_FAILURE() << "no case for the " << name;
+      continue;
+    }
+    bosses += c->boss;
     const KRN_MonsterRecord &m = KRN_currentLevel.monsterRecords[row];
-    EXPECT_EQ(m.stateType, row << 4) << int(row);  // attribute row, inactive
+    EXPECT_EQ(m.stateType, row << 4) << name;  // kind row, inactive
     EXPECT_EQ(m.stateType & KRN_MONSTER_STATE_MASK, KRN_MONSTER_STATE_INACTIVE);
-    EXPECT_EQ(m.health, health[row]) << int(row);
+    EXPECT_EQ(m.health, c->health) << name;
     EXPECT_EQ(m.coords[0], 42);
     EXPECT_EQ(m.coords[1], 82);
   }
-  EXPECT_EQ(KRN_currentLevel.monsterRecords[7].coords[0], 254);
-  EXPECT_EQ(KRN_currentLevel.monsterRecords[7].coords[1], 2);
-  EXPECT_EQ(KRN_currentLevel.bossCount, 2);
+  EXPECT_EQ(KRN_currentLevel.monsterRecords[KRN_MONSTER_TYPE_COUNT].coords[0], 254);
+  EXPECT_EQ(KRN_currentLevel.monsterRecords[KRN_MONSTER_TYPE_COUNT].coords[1], 2);
+  EXPECT_EQ(KRN_currentLevel.bossCount, bosses);
 }
 
 TEST(LevelSetup, RefusesMonstersBeyondTheRecordsAndUnknownOnes) {
@@ -154,14 +172,17 @@ TEST(LevelSetup, RefusesMonstersBeyondTheRecordsAndUnknownOnes) {
   for (uint8_t i = 0; i < 66; ++i)
     buildElement(&level, i, KRN_LEVEL_ELEMENT_MONSTER_TANK, i % 64, 9);
   buildElement(&level, 66, KRN_LEVEL_ELEMENT_MONSTER_BOSS, 1, 1);
-  buildElement(&level, 67, 39, 1, 1);  // no attribute row
+  // The first code after the last kind's has no kind.
+  const uint8_t unknown = KRN_monsterElementCode(KRN_MONSTER_TYPE_COUNT);
+  buildElement(&level, 67, unknown, 1, 1);
   buildElement(&level, 68, 255, 1, 1);
   buildElement(&level, 69, KRN_LEVEL_ELEMENT_PLANT, 3, 3);
   const std::string out = fixtureLoad(&level);
   EXPECT_EQ(KRN_currentLevel.monsterRecordCount, KRN_MAX_MONSTERS);
   EXPECT_EQ(countLines(out, "adding monster"), 64);
   EXPECT_EQ(countLines(out, "warning: too many monsters!"), 3);
-  EXPECT_NE(out.find("warning: element 67 has unknown monster type 39!"), std::string::npos);
+  EXPECT_NE(out.find("warning: element 67 has unknown monster type " + std::to_string(unknown) + "!"),
+            std::string::npos);
   EXPECT_NE(out.find("warning: element 68 has unknown monster type 255!"), std::string::npos);
   EXPECT_EQ(KRN_currentLevel.bossCount, 0);  // the refused boss is not counted
   // The elements after the refused ones still load.
@@ -172,14 +193,14 @@ TEST(LevelSetup, RefusesMonstersBeyondTheRecordsAndUnknownOnes) {
 TEST(LevelSetup, ItemsMarkTheirSquaresAndTeleportsAreCounted) {
   fixtureClear(&level);
   uint8_t slot = 0;
-  for (uint8_t t = 1; t <= 19; ++t)
+  for (uint8_t t = 1; t <= KRN_ITEM_KIND_COUNT; ++t)
     if (!KRN_isLockElement(t)) buildElement(&level, slot++, t, t, 30);
   buildElement(&level, 100, KRN_LEVEL_ELEMENT_TELEPORT, 0, 31);
   buildElement(&level, 101, KRN_LEVEL_ELEMENT_BARREL, 63, 63);
   fixtureLoad(&level);
   EXPECT_EQ(KRN_currentLevel.itemRecordCount, slot + 2);
   EXPECT_EQ(KRN_currentLevel.teleportCount, 2);
-  for (uint8_t t = 1; t <= 19; ++t)
+  for (uint8_t t = 1; t <= KRN_ITEM_KIND_COUNT; ++t)
     if (!KRN_isLockElement(t)) {
       EXPECT_EQ(KRN_getItemCollisionMapBit(t, 30), KRN_itemCollides(t)) << int(t);
     }

@@ -57,36 +57,15 @@ struct KRN_LevelHeader {
   uint8_t backgroundImage;
 };
 
-// The letters of the elements that are not monsters, shared by all levels.
-constexpr KRN_ElementLegendEntry KRN_itemLegend[] = {
-    {'b', KRN_LEVEL_ELEMENT_BARREL},
-    {'h', KRN_LEVEL_ELEMENT_HEALTH_PACK},
-    {'a', KRN_LEVEL_ELEMENT_BULLET_BOX},
-    {'r', KRN_LEVEL_ELEMENT_ROCKET_PACK},
-    {'p', KRN_LEVEL_ELEMENT_PLASMA_CELL},
-    {'t', KRN_LEVEL_ELEMENT_PLANT},  // tree in a pot
-    {'X', KRN_LEVEL_ELEMENT_EXIT},
-    {'T', KRN_LEVEL_ELEMENT_TELEPORT},
-    {'c', KRN_LEVEL_ELEMENT_COMPUTER},
-    {'P', KRN_LEVEL_ELEMENT_PILLAR},
-    {'u', KRN_LEVEL_ELEMENT_RUBBLE},
-    {'l', KRN_LEVEL_ELEMENT_STREET_LAMP},
-    {'R', KRN_LEVEL_ELEMENT_CARD_RED},
-    {'G', KRN_LEVEL_ELEMENT_CARD_GREEN},
-    {'B', KRN_LEVEL_ELEMENT_CARD_BLUE},
-    {'1', KRN_LEVEL_ELEMENT_LOCK_RED},
-    {'2', KRN_LEVEL_ELEMENT_LOCK_GREEN},
-    {'3', KRN_LEVEL_ELEMENT_LOCK_BLUE},
-    {'i', KRN_LEVEL_ELEMENT_INVISIBLE_WALL},
-};
-
-// The element letters shared by all levels: the items', then each monster
-// kind's from its row.
+// The element letters shared by all levels: each item kind's and each
+// monster kind's, from their rows.
 constexpr auto KRN_makeElementLegend() {
-  std::array<KRN_ElementLegendEntry, std::size(KRN_itemLegend) + KRN_MONSTER_TYPE_COUNT> legend{};
+  std::array<KRN_ElementLegendEntry, KRN_ITEM_KIND_COUNT + KRN_MONSTER_TYPE_COUNT> legend{};
   size_t n = 0;
-  for (const KRN_ElementLegendEntry &e : KRN_itemLegend) legend[n++] = e;
-  for (const KRN_MonsterKind &k : KRN_monsterKinds) legend[n++] = {k.legendLetter, k.elementCode};
+  for (uint8_t i = 0; i < KRN_ITEM_KIND_COUNT; ++i)
+    legend[n++] = {KRN_itemKinds[i].legendLetter, uint8_t(i + 1)};
+  for (uint8_t i = 0; i < KRN_MONSTER_TYPE_COUNT; ++i)
+    legend[n++] = {KRN_monsterKinds[i].legendLetter, KRN_monsterElementCode(i)};
   return legend;
 }
 constexpr auto KRN_elementLegend = KRN_makeElementLegend();
