@@ -1,32 +1,24 @@
-// The ten built-in levels, packed at compile time from the readable sources
-// in content/levels/. Levels 6 ... 9 are four copies on the map of level 0
-// with their own element list.
+// The ten built-in levels, packed at compile time from the sources their
+// registry rows name (content/levels/registry.h), and checked against the
+// rows' census: a level that holds other than its row says stops the build.
+#include <cstddef>
+#include <iterator>
+
 #include "content/level_format.h"
 #include "content/levels/level_source.h"
+#include "content/levels/registry.h"
 
-#include "content/levels/level0.h"
-#include "content/levels/level1.h"
-#include "content/levels/level2.h"
-#include "content/levels/level3.h"
-#include "content/levels/level4.h"
-#include "content/levels/level5.h"
+// Row n of the registry is level n.
+constexpr KRN_Level KRN_levels[] = {
+    KRN_packLevel(KRN_levelRegistry[0].source), KRN_packLevel(KRN_levelRegistry[1].source),
+    KRN_packLevel(KRN_levelRegistry[2].source), KRN_packLevel(KRN_levelRegistry[3].source),
+    KRN_packLevel(KRN_levelRegistry[4].source), KRN_packLevel(KRN_levelRegistry[5].source),
+    KRN_packLevel(KRN_levelRegistry[6].source), KRN_packLevel(KRN_levelRegistry[7].source),
+    KRN_packLevel(KRN_levelRegistry[8].source), KRN_packLevel(KRN_levelRegistry[9].source),
+};
+static_assert(std::size(KRN_levels) == std::size(KRN_levelRegistry), "a level for every row");
 
 namespace {
-
-constexpr KRN_Level KRN_level0 = KRN_packLevel(KRN_level0Header, KRN_level0Tiles, KRN_level0Legend,
-                                               KRN_level0Map, KRN_level0Elements);
-constexpr KRN_Level KRN_level6 = KRN_packLevel(KRN_level6Header, KRN_level0Tiles, KRN_level0Legend,
-                                               KRN_level0Map, KRN_level6Elements);
-constexpr KRN_Level KRN_level1 = KRN_packLevel(KRN_level1Header, KRN_level1Tiles, KRN_level1Legend,
-                                               KRN_level1Map, KRN_noElements);
-constexpr KRN_Level KRN_level2 = KRN_packLevel(KRN_level2Header, KRN_level2Tiles, KRN_level2Legend,
-                                               KRN_level2Map, KRN_noElements);
-constexpr KRN_Level KRN_level3 = KRN_packLevel(KRN_level3Header, KRN_level3Tiles, KRN_level3Legend,
-                                               KRN_level3Map, KRN_noElements);
-constexpr KRN_Level KRN_level4 = KRN_packLevel(KRN_level4Header, KRN_level4Tiles, KRN_level4Legend,
-                                               KRN_level4Map, KRN_level4Elements);
-constexpr KRN_Level KRN_level5 = KRN_packLevel(KRN_level5Header, KRN_level5Tiles, KRN_level5Legend,
-                                               KRN_level5Map, KRN_level5Elements);
 
 // What the rest of the game counts on, proved at compile time.
 constexpr bool KRN_sameMap(const KRN_Level &a, const KRN_Level &b) {
@@ -37,63 +29,37 @@ constexpr bool KRN_sameMap(const KRN_Level &a, const KRN_Level &b) {
   return true;
 }
 
-constexpr uint32_t KRN_countUsed(const KRN_Level &level) {
-  uint32_t n = 0;
-  for (const KRN_LevelElement &e : level.elements) n += e.type != KRN_LEVEL_ELEMENT_NONE;
+// Level n holds what its row's census says: its door, lift and crusher
+// squares and, type by type, its elements; and it plays on the map its row
+// names.
+constexpr bool KRN_levelAsRegistered(uint8_t n) {
+  const KRN_Level &level = KRN_levels[n];
+  const KRN_LevelRow &row = KRN_levelRegistry[n];
+  if (KRN_countSquares(level, KRN_TILE_PROPERTY_DOOR) != row.census.doors ||
+      KRN_countSquares(level, KRN_TILE_PROPERTY_ELEVATOR) != row.census.elevators ||
+      KRN_countSquares(level, KRN_TILE_PROPERTY_SQUEEZER) != row.census.squeezers)
+    return false;
+  for (uint32_t t = 1; t < 256; ++t)
+    if (KRN_countElements(level, uint8_t(t)) != KRN_censusCount(row, uint8_t(t))) return false;
+  return KRN_sameMap(level, KRN_levels[row.mapOf]);
+}
+// The first level that differs from its row; the row count if none does.
+constexpr size_t KRN_firstLevelNotAsRegistered() {
+  uint8_t n = 0;
+  while (n < std::size(KRN_levels) && KRN_levelAsRegistered(n)) ++n;
   return n;
 }
-
-// Door, lift and crusher squares of each map.
-static_assert(KRN_countSquares(KRN_level0, KRN_TILE_PROPERTY_DOOR) == 5);
-static_assert(KRN_countSquares(KRN_level0, KRN_TILE_PROPERTY_ELEVATOR) == 9);
-static_assert(KRN_countSquares(KRN_level0, KRN_TILE_PROPERTY_SQUEEZER) == 0);
-static_assert(KRN_countSquares(KRN_level4, KRN_TILE_PROPERTY_DOOR) == 4);
-static_assert(KRN_countSquares(KRN_level5, KRN_TILE_PROPERTY_DOOR) == 10);
-static_assert(KRN_countSquares(KRN_level5, KRN_TILE_PROPERTY_ELEVATOR) == 17);
-static_assert(KRN_countSquares(KRN_level5, KRN_TILE_PROPERTY_SQUEEZER) == 9);
-static_assert(KRN_countSquares(KRN_level1, KRN_TILE_PROPERTY_NORMAL) == KRN_MAP_SQUARES);
-static_assert(KRN_countSquares(KRN_level2, KRN_TILE_PROPERTY_NORMAL) == KRN_MAP_SQUARES);
-static_assert(KRN_countSquares(KRN_level3, KRN_TILE_PROPERTY_NORMAL) == KRN_MAP_SQUARES);
+static_assert(KRN_firstLevelNotAsRegistered() == std::size(KRN_levels),
+              "a level differs from its registry row (the number on the left)");
 
 // The dictionaries: level 0 uses entries 0 ... 35, level 5 entries 0 ... 48.
-static_assert(KRN_usedTileCount(KRN_level0) == 36);
-static_assert(KRN_level0.tileDictionary[0] == 0x1F8A && KRN_level0.tileDictionary[1] == 0x1F3E &&
-              KRN_level0.tileDictionary[10] == 0x25AE);
-static_assert(KRN_usedTileCount(KRN_level5) == 49);
-static_assert(KRN_level5.tileDictionary[0] == 0x0A0E && KRN_level5.tileDictionary[4] == 0x000E &&
-              KRN_level5.tileDictionary[6] == 0x2035);
-
-// Elements: none in levels 1 ... 3, the fixed counts elsewhere.
-static_assert(KRN_countUsed(KRN_level1) == 0 && KRN_countUsed(KRN_level2) == 0 &&
-              KRN_countUsed(KRN_level3) == 0);
-static_assert(KRN_countUsed(KRN_level0) == 38 + 1 + 8);
-static_assert(KRN_countElements(KRN_level0, KRN_LEVEL_ELEMENT_BARREL) == 15);
-static_assert(KRN_countElements(KRN_level0, KRN_LEVEL_ELEMENT_TELEPORT) == 3);
-static_assert(KRN_countElements(KRN_level0, KRN_LEVEL_ELEMENT_LOCK_GREEN) == 1);
-static_assert(KRN_countElements(KRN_level0, KRN_LEVEL_ELEMENT_MONSTER_BOSS) == 1);
-static_assert(KRN_countElements(KRN_level0, KRN_LEVEL_ELEMENT_EXIT) == 1);
-static_assert(KRN_countUsed(KRN_level4) == 3);
-static_assert(KRN_countElements(KRN_level4, KRN_LEVEL_ELEMENT_PILLAR) == 2);
-static_assert(KRN_countUsed(KRN_level5) == 52 + 2 + 4);
-static_assert(KRN_countElements(KRN_level5, KRN_LEVEL_ELEMENT_RUBBLE) == 17);
-static_assert(KRN_countElements(KRN_level5, KRN_LEVEL_ELEMENT_STREET_LAMP) == 10);
-static_assert(KRN_countElements(KRN_level5, KRN_LEVEL_ELEMENT_INVISIBLE_WALL) == 7);
-static_assert(KRN_countElements(KRN_level5, KRN_LEVEL_ELEMENT_LOCK_RED) == 1 &&
-              KRN_countElements(KRN_level5, KRN_LEVEL_ELEMENT_LOCK_GREEN) == 1);
-static_assert(KRN_countElements(KRN_level5, KRN_LEVEL_ELEMENT_MONSTER_TANK) == 3);
-static_assert(KRN_countUsed(KRN_level6) == 33 + 1 + 7);
-static_assert(KRN_countElements(KRN_level6, KRN_LEVEL_ELEMENT_COMPUTER) == 0 &&
-              KRN_countElements(KRN_level6, KRN_LEVEL_ELEMENT_PILLAR) == 0 &&
-              KRN_countElements(KRN_level6, KRN_LEVEL_ELEMENT_INVISIBLE_WALL) == 0);
-
-// Levels 6 ... 9 play on level 0's map; level 3 and they start at (8, 19).
-static_assert(KRN_sameMap(KRN_level0, KRN_level6));
-static_assert(KRN_level6.playerStart[0] == 8 && KRN_level6.playerStart[1] == 19);
-static_assert(KRN_level3.playerStart[0] == 8 && KRN_level3.playerStart[1] == 19);
+static_assert(KRN_usedTileCount(KRN_levels[0]) == 36);
+static_assert(KRN_levels[0].tileDictionary[0] == 0x1F8A &&
+              KRN_levels[0].tileDictionary[1] == 0x1F3E &&
+              KRN_levels[0].tileDictionary[10] == 0x25AE);
+static_assert(KRN_usedTileCount(KRN_levels[5]) == 49);
+static_assert(KRN_levels[5].tileDictionary[0] == 0x0A0E &&
+              KRN_levels[5].tileDictionary[4] == 0x000E &&
+              KRN_levels[5].tileDictionary[6] == 0x2035);
 
 }  // namespace
-
-const KRN_Level KRN_levels[KRN_NUMBER_OF_LEVELS] = {
-    KRN_level0, KRN_level1, KRN_level2, KRN_level3, KRN_level4,
-    KRN_level5, KRN_level6, KRN_level6, KRN_level6, KRN_level6,
-};

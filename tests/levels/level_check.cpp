@@ -18,6 +18,7 @@
 
 #include "content/image.h"
 #include "content/level_format.h"
+#include "content/levels/registry.h"
 #include "game/draw.h"
 #include "game/game.h"
 #include "game/level_records.h"
@@ -29,99 +30,24 @@
 
 namespace {
 
-struct HeaderRow {
-  uint8_t textures[7];
-  uint8_t door, floorColor, ceilingColor;
-  uint8_t start[3];
-  uint8_t background;
-  uint8_t doors, elevators, squeezers;
-};
+// What each level holds, its copies, its card order: the level registry.
+const KRN_LevelRow &rowOf(int n) { return KRN_levelRegistry[n]; }
 
-// One row per level, 0 ... 9.
-constexpr HeaderRow HEADERS[KRN_NUMBER_OF_LEVELS] = {
-    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {3, 7, 200}, 0, 5, 9, 0},      // 0
-    {{0, 2, 4, 5, 11, 14, 15}, 13, 102, 32, {10, 10, 64}, 1, 0, 0, 0},   // 1
-    {{0, 1, 14, 6, 3, 12, 10}, 13, 10, 32, {9, 62, 82}, 0, 0, 0, 0},     // 2
-    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {8, 19, 0}, 0, 0, 0, 0},       // 3
-    {{12, 3, 11, 14, 4, 12, 10}, 13, 58, 2, {20, 60, 64}, 0, 4, 0, 0},   // 4
-    {{9, 3, 6, 11, 12, 2, 5}, 13, 18, 26, {44, 61, 240}, 0, 10, 17, 9},  // 5
-    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {8, 19, 0}, 0, 5, 9, 0},       // 6
-    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {8, 19, 0}, 0, 5, 9, 0},       // 7
-    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {8, 19, 0}, 0, 5, 9, 0},       // 8
-    {{0, 1, 2, 6, 3, 12, 10}, 13, 10, 32, {8, 19, 0}, 0, 5, 9, 0},       // 9
-};
-
-// Element counts by type code (index = type), one list per kind of level.
-struct TypeCount {
-  uint8_t type, count;
-};
-constexpr TypeCount LEVEL0_COUNTS[] = {
-    {KRN_LEVEL_ELEMENT_BARREL, 15},
-    {KRN_LEVEL_ELEMENT_HEALTH_PACK, 2},
-    {KRN_LEVEL_ELEMENT_BULLET_BOX, 2},
-    {KRN_LEVEL_ELEMENT_ROCKET_PACK, 2},
-    {KRN_LEVEL_ELEMENT_PLASMA_CELL, 2},
-    {KRN_LEVEL_ELEMENT_PLANT, 4},
-    {KRN_LEVEL_ELEMENT_EXIT, 1},
-    {KRN_LEVEL_ELEMENT_TELEPORT, 3},
-    {KRN_LEVEL_ELEMENT_COMPUTER, 2},
-    {KRN_LEVEL_ELEMENT_PILLAR, 1},
-    {KRN_LEVEL_ELEMENT_INVISIBLE_WALL, 1},
-    {KRN_LEVEL_ELEMENT_CARD_RED, 1},
-    {KRN_LEVEL_ELEMENT_CARD_GREEN, 1},
-    {KRN_LEVEL_ELEMENT_CARD_BLUE, 1},
-    {KRN_LEVEL_ELEMENT_LOCK_GREEN, 1},
-    {KRN_LEVEL_ELEMENT_MONSTER_WALKER, 1},
-    {KRN_LEVEL_ELEMENT_MONSTER_CYCLOPS, 1},
-    {KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 2},
-    {KRN_LEVEL_ELEMENT_MONSTER_PLASMA_CANNON, 1},
-    {KRN_LEVEL_ELEMENT_MONSTER_BOSS, 1},
-    {KRN_LEVEL_ELEMENT_MONSTER_TANK, 1},
-    {KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, 1},
-};
-constexpr TypeCount LEVEL4_COUNTS[] = {
-    {KRN_LEVEL_ELEMENT_PILLAR, 2},
-    {KRN_LEVEL_ELEMENT_PLANT, 1},
-};
-constexpr TypeCount LEVEL5_COUNTS[] = {
-    {KRN_LEVEL_ELEMENT_RUBBLE, 17},        {KRN_LEVEL_ELEMENT_BARREL, 9},
-    {KRN_LEVEL_ELEMENT_STREET_LAMP, 10},   {KRN_LEVEL_ELEMENT_TELEPORT, 2},
-    {KRN_LEVEL_ELEMENT_PLANT, 2},          {KRN_LEVEL_ELEMENT_COMPUTER, 2},
-    {KRN_LEVEL_ELEMENT_INVISIBLE_WALL, 7}, {KRN_LEVEL_ELEMENT_CARD_RED, 1},
-    {KRN_LEVEL_ELEMENT_CARD_GREEN, 1},     {KRN_LEVEL_ELEMENT_EXIT, 1},
-    {KRN_LEVEL_ELEMENT_LOCK_RED, 1},       {KRN_LEVEL_ELEMENT_LOCK_GREEN, 1},
-    {KRN_LEVEL_ELEMENT_MONSTER_TANK, 3},   {KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, 1},
-};
-constexpr TypeCount LEVEL6_COUNTS[] = {
-    {KRN_LEVEL_ELEMENT_BARREL, 15},
-    {KRN_LEVEL_ELEMENT_HEALTH_PACK, 2},
-    {KRN_LEVEL_ELEMENT_BULLET_BOX, 2},
-    {KRN_LEVEL_ELEMENT_ROCKET_PACK, 2},
-    {KRN_LEVEL_ELEMENT_PLASMA_CELL, 2},
-    {KRN_LEVEL_ELEMENT_PLANT, 3},
-    {KRN_LEVEL_ELEMENT_EXIT, 1},
-    {KRN_LEVEL_ELEMENT_TELEPORT, 3},
-    {KRN_LEVEL_ELEMENT_CARD_RED, 1},
-    {KRN_LEVEL_ELEMENT_CARD_GREEN, 1},
-    {KRN_LEVEL_ELEMENT_CARD_BLUE, 1},
-    {KRN_LEVEL_ELEMENT_LOCK_GREEN, 1},
-    {KRN_LEVEL_ELEMENT_MONSTER_WALKER, 1},
-    {KRN_LEVEL_ELEMENT_MONSTER_CYCLOPS, 1},
-    {KRN_LEVEL_ELEMENT_MONSTER_SWORDSMAN, 1},
-    {KRN_LEVEL_ELEMENT_MONSTER_PLASMA_CANNON, 1},
-    {KRN_LEVEL_ELEMENT_MONSTER_BOSS, 1},
-    {KRN_LEVEL_ELEMENT_MONSTER_TANK, 1},
-    {KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, 1},
-};
-
-void expectCounts(int n, const TypeCount *counts, size_t count) {
-  uint32_t expected[256] = {};
-  for (size_t i = 0; i < count; ++i) expected[counts[i].type] = counts[i].count;
+void expectCounts(int n) {
   uint32_t actual[256] = {};
   for (const KRN_LevelElement &e : KRN_levels[n].elements)
     if (e.type != KRN_LEVEL_ELEMENT_NONE) ++actual[e.type];
   for (int t = 1; t < 256; ++t)
-    EXPECT_EQ(actual[t], expected[t]) << "level " << n << ", element type " << t;
+    EXPECT_EQ(actual[t], KRN_censusCount(rowOf(n), uint8_t(t)))
+        << "level " << n << ", element type " << t;
+}
+
+// Level n has the same source as an earlier level m and is the same record:
+// the first such m, or -1.
+int earlierSameLevel(int n) {
+  for (int m = 0; m < n; ++m)
+    if (std::memcmp(&KRN_levels[n], &KRN_levels[m], sizeof(KRN_Level)) == 0) return m;
+  return -1;
 }
 
 uint32_t squaresWith(const KRN_Level &level, uint8_t property) {
@@ -141,25 +67,23 @@ LR_Search reach;
 TEST(LevelCheck, HeaderValuesAndMovingSquares) {
   for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
     const KRN_Level &level = KRN_levels[n];
-    const HeaderRow &h = HEADERS[n];
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(level.textureIndices[i], h.textures[i]) << "level " << n;
-    EXPECT_EQ(level.doorTextureIndex, h.door) << "level " << n;
+    const KRN_LevelHeader &h = *rowOf(n).source.header;
+    const KRN_LevelCensus &c = rowOf(n).census;
+    for (int i = 0; i < 7; ++i)
+      EXPECT_EQ(level.textureIndices[i], h.textureIndices[i]) << "level " << n;
+    EXPECT_EQ(level.doorTextureIndex, h.doorTextureIndex) << "level " << n;
     EXPECT_EQ(level.floorColor, h.floorColor) << "level " << n;
     EXPECT_EQ(level.ceilingColor, h.ceilingColor) << "level " << n;
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(level.playerStart[i], h.start[i]) << "level " << n;
-    EXPECT_EQ(level.backgroundImage, h.background) << "level " << n;
-    EXPECT_EQ(squaresWith(level, KRN_TILE_PROPERTY_DOOR), h.doors) << "level " << n;
-    EXPECT_EQ(squaresWith(level, KRN_TILE_PROPERTY_ELEVATOR), h.elevators) << "level " << n;
-    EXPECT_EQ(squaresWith(level, KRN_TILE_PROPERTY_SQUEEZER), h.squeezers) << "level " << n;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(level.playerStart[i], h.playerStart[i]) << "level " << n;
+    EXPECT_EQ(level.backgroundImage, h.backgroundImage) << "level " << n;
+    EXPECT_EQ(squaresWith(level, KRN_TILE_PROPERTY_DOOR), c.doors) << "level " << n;
+    EXPECT_EQ(squaresWith(level, KRN_TILE_PROPERTY_ELEVATOR), c.elevators) << "level " << n;
+    EXPECT_EQ(squaresWith(level, KRN_TILE_PROPERTY_SQUEEZER), c.squeezers) << "level " << n;
   }
 }
 
 TEST(LevelCheck, ElementCountsByType) {
-  expectCounts(0, LEVEL0_COUNTS, std::size(LEVEL0_COUNTS));
-  for (int n = 1; n <= 3; ++n) expectCounts(n, nullptr, 0);  // no elements at all
-  expectCounts(4, LEVEL4_COUNTS, std::size(LEVEL4_COUNTS));
-  expectCounts(5, LEVEL5_COUNTS, std::size(LEVEL5_COUNTS));
-  for (int n = 6; n <= 9; ++n) expectCounts(n, LEVEL6_COUNTS, std::size(LEVEL6_COUNTS));
+  for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) expectCounts(n);
 }
 
 TEST(LevelCheck, TellingDictionaryRows) {
@@ -190,16 +114,24 @@ TEST(LevelCheck, TellingDictionaryRows) {
   EXPECT_LT(skyEntries(5, 49), 24);
 }
 
-TEST(LevelCheck, CopiesShareTheMapOfLevelZero) {
-  for (int n = 6; n <= 9; ++n) {
-    EXPECT_EQ(std::memcmp(KRN_levels[n].mapArray, KRN_levels[0].mapArray, KRN_MAP_SQUARES), 0)
-        << "level " << n;
-    EXPECT_EQ(std::memcmp(KRN_levels[n].tileDictionary, KRN_levels[0].tileDictionary,
+// A level that plays on another's map has its map and dictionary; levels
+// with one source are one record.
+TEST(LevelCheck, CopiesShareTheMapTheirRowNames) {
+  for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
+    const int of = rowOf(n).mapOf;
+    EXPECT_EQ(std::memcmp(KRN_levels[n].mapArray, KRN_levels[of].mapArray, KRN_MAP_SQUARES), 0)
+        << "level " << n << " and level " << of;
+    EXPECT_EQ(std::memcmp(KRN_levels[n].tileDictionary, KRN_levels[of].tileDictionary,
                           sizeof KRN_levels[0].tileDictionary),
               0)
-        << "level " << n;
-    EXPECT_EQ(std::memcmp(&KRN_levels[n], &KRN_levels[6], sizeof(KRN_Level)), 0)
-        << "level " << n << " differs from level 6";
+        << "level " << n << " and level " << of;
+    for (int m = 0; m < n; ++m) {
+      const KRN_LevelSource &a = rowOf(n).source, &b = rowOf(m).source;
+      if (a.header == b.header && a.map == b.map && a.elements == b.elements) {
+        EXPECT_EQ(std::memcmp(&KRN_levels[n], &KRN_levels[m], sizeof(KRN_Level)), 0)
+            << "level " << n << " differs from level " << m;
+      }
+    }
   }
 }
 
@@ -300,26 +232,35 @@ static uint8_t setsHolding(uint8_t cards) {
   return sets;
 }
 
-// Level 5 leads from the start to the red card, through the red door to the
-// green card and through the green door to the exit; level 0 and its copies
-// reach the exit only through the green door.
+// Each level leads from the start through its cards in its row's order: the
+// first is reached holding none, each next one only holding the one before,
+// and the exit only holding the last (level 5: red, then green; level 0 and
+// its copies: the green door closes the exit hall).
 TEST(LevelCheck, CardsOpenTheWayInOrder) {
-  const KRN_Level &five = KRN_levels[5];
-  LR_searchFromStart(five, reach);
-  // Reached holding nothing before it: the search records the card it adds.
-  EXPECT_NE(cardSetsAt(five, KRN_LEVEL_ELEMENT_CARD_RED) & (1 << 1), 0)
-      << "the red card needs another card first";
-  EXPECT_NE(cardSetsAt(five, KRN_LEVEL_ELEMENT_CARD_GREEN), 0);
-  EXPECT_EQ(cardSetsAt(five, KRN_LEVEL_ELEMENT_CARD_GREEN) & ~setsHolding(1), 0)
-      << "the green card is reached without the red card";
-  EXPECT_NE(cardSetsAt(five, KRN_LEVEL_ELEMENT_EXIT), 0);
-  EXPECT_EQ(cardSetsAt(five, KRN_LEVEL_ELEMENT_EXIT) & ~setsHolding(2), 0)
-      << "the exit is reached without the green card";
-  for (int n : {0, 6}) {
-    LR_searchFromStart(KRN_levels[n], reach);
-    EXPECT_NE(cardSetsAt(KRN_levels[n], KRN_LEVEL_ELEMENT_EXIT), 0) << "level " << n;
-    EXPECT_EQ(cardSetsAt(KRN_levels[n], KRN_LEVEL_ELEMENT_EXIT) & ~setsHolding(2), 0)
-        << "level " << n << ": the exit is reached without the green card";
+  for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
+    const KRN_CardOrder &order = rowOf(n).cardOrder;
+    if (order.count == 0) continue;
+    const KRN_Level &level = KRN_levels[n];
+    LR_searchFromStart(level, reach);
+    for (uint8_t i = 0; i < order.count; ++i) {
+      const uint8_t card = order.cards[i];
+      const uint8_t bit = uint8_t(1 << (card - KRN_LEVEL_ELEMENT_CARD_RED));
+      EXPECT_NE(cardSetsAt(level, card), 0) << "level " << n << ": card " << int(card);
+      if (i == 0) {
+        // Reached holding nothing before it: the search records the card it adds.
+        EXPECT_NE(cardSetsAt(level, card) & (1 << bit), 0)
+            << "level " << n << ": the first card needs another card first";
+      } else {
+        const uint8_t before = uint8_t(1 << (order.cards[i - 1] - KRN_LEVEL_ELEMENT_CARD_RED));
+        EXPECT_EQ(cardSetsAt(level, card) & ~setsHolding(before), 0)
+            << "level " << n << ": card " << int(card) << " is reached without the one before";
+      }
+    }
+    const uint8_t last =
+        uint8_t(1 << (order.cards[order.count - 1] - KRN_LEVEL_ELEMENT_CARD_RED));
+    EXPECT_NE(cardSetsAt(level, KRN_LEVEL_ELEMENT_EXIT), 0) << "level " << n;
+    EXPECT_EQ(cardSetsAt(level, KRN_LEVEL_ELEMENT_EXIT) & ~setsHolding(last), 0)
+        << "level " << n << ": the exit is reached without the last card";
   }
 }
 
@@ -332,7 +273,7 @@ TEST(LevelCheck, TheGameLoadsEveryLevelCleanly) {
     KRN_setAndInitLevel(&KRN_levels[n]);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out.find("warning"), std::string::npos) << "level " << n << ":\n" << out;
-    EXPECT_EQ(KRN_currentLevel.doorRecordCount, HEADERS[n].doors) << "level " << n;
+    EXPECT_EQ(KRN_currentLevel.doorRecordCount, rowOf(n).census.doors) << "level " << n;
     uint32_t items = 0, monsters = 0;
     for (const KRN_LevelElement &e : KRN_levels[n].elements) {
       items += KRN_isItemElement(e.type);
@@ -340,8 +281,10 @@ TEST(LevelCheck, TheGameLoadsEveryLevelCleanly) {
     }
     EXPECT_EQ(KRN_currentLevel.itemRecordCount, items) << "level " << n;
     EXPECT_EQ(KRN_currentLevel.monsterRecordCount, monsters) << "level " << n;
-    EXPECT_EQ(KRN_player.camera.position.x / 1024, HEADERS[n].start[0]) << "level " << n;
-    EXPECT_EQ(KRN_player.camera.position.y / 1024, HEADERS[n].start[1]) << "level " << n;
+    EXPECT_EQ(KRN_player.camera.position.x / 1024, rowOf(n).source.header->playerStart[0])
+        << "level " << n;
+    EXPECT_EQ(KRN_player.camera.position.y / 1024, rowOf(n).source.header->playerStart[1])
+        << "level " << n;
   }
 }
 
@@ -550,7 +493,8 @@ TEST(LevelCheck, WalkingAlongTheWallLeadsThroughEveryDoor) {
 // the ceilings round it: it is seen from the lift. (The arena, yard, hall and
 // offices, levels 1 to 4, still show such towers.)
 TEST(LevelCheck, NoRoofRisesIntoTheSkyInTheStreetLevels) {
-  for (int n : {0, 5, 6, 7, 8, 9}) {
+  for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
+    if (!rowOf(n).closedRoofline) continue;
     const KRN_Level &level = KRN_levels[n];
     for (int16_t y = 0; y < KRN_MAP_SIZE; ++y)
       for (int16_t x = 0; x < KRN_MAP_SIZE; ++x) {
@@ -695,7 +639,7 @@ uint32_t viewSquares(const KRN_Level &level, uint16_t *squares) {
 TEST(LevelCheck, NoCeilingFloatsBetweenSkyAndSky) {
   static uint16_t squares[KRN_MAP_SQUARES];
   for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
-    if (n > 6 && std::memcmp(&KRN_levels[n], &KRN_levels[6], sizeof(KRN_Level)) == 0) continue;
+    if (earlierSameLevel(n) >= 0) continue;  // checked as that level
     const KRN_Level &level = KRN_levels[n];
     const uint32_t count = viewSquares(level, squares);
     EXPECT_GT(count, 10u) << "level " << n;

@@ -1,9 +1,11 @@
-// Levels 5 and 0 played from start to exit in the real game core by the
-// route pilot (tools/shared/pilot.h), which does not fight: it lives on the
-// game's own health and what it picks up on the way, so the levels must let a
-// player who keeps walking past the monsters through. Each level is played
-// with ten starting points of the monsters' dice and must be won with at
-// least eight. The level is won when the exit is touched.
+// Every level whose registry row says so is played from start to exit in the
+// real game core by the route pilot (tools/shared/pilot.h), which does not
+// fight: it lives on the game's own health and what it picks up on the way,
+// so the levels must let a player who keeps walking past the monsters
+// through. Each level is played with ten starting points of the monsters'
+// dice and must be won with at least eight, holding the cards of its card
+// order. The level is won when the exit is touched. A level that is the same
+// record as an earlier one is played as that one.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,7 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <cstring>
+#include <vector>
+
 #include "content/level_format.h"
+#include "content/levels/registry.h"
 #include "game/game.h"
 #include "game/level_records.h"
 #include "headless/headless.h"
@@ -87,14 +93,28 @@ void expectWinsOverSeeds(int level, uint8_t neededCards) {
   EXPECT_GE(wins, 8) << "level " << level << ", lost with seeds" << lost;
 }
 
+// The levels to play: those walked to an exit, each record once.
+std::vector<int> levelsToPlay() {
+  std::vector<int> levels;
+  for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
+    if (KRN_levelRegistry[n].playthrough != KRN_PLAYTHROUGH_TO_EXIT) continue;
+    bool played = false;
+    for (int m : levels) played |= std::memcmp(&KRN_levels[n], &KRN_levels[m], sizeof(KRN_Level)) == 0;
+    if (!played) levels.push_back(n);
+  }
+  return levels;
+}
+
+class Playthrough : public testing::TestWithParam<int> {};
+
 }  // namespace
 
-TEST(Playthrough, LevelFiveFromStartToExitOnItsOwnHealth) {
-  expectWinsOverSeeds(5, 3);  // the red card opens the hub, the green one the exit wing
+TEST_P(Playthrough, FromStartToExitOnItsOwnHealth) {
+  const int n = GetParam();
+  expectWinsOverSeeds(n, KRN_cardOrderBits(KRN_levelRegistry[n]));
 }
 
-TEST(Playthrough, LevelZeroFromStartToExitOnItsOwnHealth) {
-  expectWinsOverSeeds(0, 2);  // the green door closes the exit hall
-}
-
-TEST(Playthrough, CopiesOfLevelZeroFromTheirStartOnTheirOwnHealth) { expectWinsOverSeeds(6, 2); }
+INSTANTIATE_TEST_SUITE_P(EveryLevelWithAnExit, Playthrough, testing::ValuesIn(levelsToPlay()),
+                         [](const testing::TestParamInfo<int> &param) {
+                           return "level" + std::to_string(param.param);
+                         });

@@ -4,6 +4,10 @@
 // The long version is the soak tool.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
+#include "content/levels/registry.h"
 #include "soak/soak_driver.h"
 
 namespace {
@@ -42,10 +46,22 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, ShortSoak, testing::Range(0, int(KRN_NUMBER
 // locked doors opened with them, lifts ridden, teleports and wins; then the
 // level again from its start.
 TEST(ShortSoak, AlongTheRouteLevelsAreWonWithEveryCheckHolding) {
-  const struct {
+  // Every level the registry walks to an exit, each record once; it picks
+  // up the cards of its card order on one way there.
+  struct Walked {
     uint8_t level;
-    uint32_t cards;  // picked up on one way to the exit
-  } levels[] = {{5, 2}, {0, 1}};
+    uint32_t cards;
+  };
+  std::vector<Walked> levels;
+  for (uint8_t n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
+    const KRN_LevelRow &row = KRN_levelRegistry[n];
+    if (row.playthrough != KRN_PLAYTHROUGH_TO_EXIT) continue;
+    bool walked = false;
+    for (const Walked &w : levels)
+      walked |= std::memcmp(&KRN_levels[n], &KRN_levels[w.level], sizeof(KRN_Level)) == 0;
+    if (!walked) levels.push_back({n, row.cardOrder.count});
+  }
+  ASSERT_FALSE(levels.empty());
   for (const auto &l : levels) {
     testing::internal::CaptureStdout();
     const bool ok = soakRun(&driver, l.level, 5000, 3, SHORT_SOAK_DRAW_EVERY, true);

@@ -135,13 +135,39 @@ consteval void KRN_checkGrid(KRN_GridSource &grid) {
   }
 }
 
-// Packs one level source into the record the game reads.
+// One level's source, as its registry row names it: the header, the tile
+// dictionary and its legend, the map and the element grid.
+struct KRN_LevelSource {
+  const KRN_LevelHeader *header;
+  const KRN_TileSource *tiles;
+  size_t tileCount;
+  const KRN_LegendEntry *legend;
+  size_t legendCount;
+  KRN_GridSource *map;
+  KRN_GridSource *elements;
+};
+
+// The source of a level from its parts; the dictionary and the legend give
+// their own lengths.
 template <size_t TileCount, size_t LegendCount>
-consteval KRN_Level KRN_packLevel(const KRN_LevelHeader &header,
-                                  const KRN_TileSource (&tiles)[TileCount],
-                                  const KRN_LegendEntry (&legend)[LegendCount], KRN_GridSource &map,
-                                  KRN_GridSource &elements) {
+constexpr KRN_LevelSource KRN_levelSource(const KRN_LevelHeader &header,
+                                          const KRN_TileSource (&tiles)[TileCount],
+                                          const KRN_LegendEntry (&legend)[LegendCount],
+                                          KRN_GridSource &map, KRN_GridSource &elements) {
   static_assert(TileCount <= KRN_TILE_DICTIONARY_SIZE, "tile dictionary has more than 64 entries");
+  return {&header, tiles, TileCount, legend, LegendCount, &map, &elements};
+}
+
+// Packs one level source into the record the game reads.
+consteval KRN_Level KRN_packLevel(const KRN_LevelSource &source) {
+  const KRN_LevelHeader &header = *source.header;
+  const KRN_TileSource *tiles = source.tiles;
+  const size_t TileCount = source.tileCount;
+  const KRN_LegendEntry *legend = source.legend;
+  const size_t LegendCount = source.legendCount;
+  KRN_GridSource &map = *source.map;
+  KRN_GridSource &elements = *source.elements;
+  KRN_LEVEL_SOURCE_REQUIRE(TileCount <= KRN_TILE_DICTIONARY_SIZE, fieldOutOfRange);
   KRN_Level level{};
 
   for (size_t t = 0; t < TileCount; ++t) {
@@ -207,6 +233,15 @@ consteval KRN_Level KRN_packLevel(const KRN_LevelHeader &header,
   for (uint8_t i = 0; i < 3; ++i) level.playerStart[i] = header.playerStart[i];
   level.backgroundImage = header.backgroundImage;
   return level;
+}
+
+// The same from its parts.
+template <size_t TileCount, size_t LegendCount>
+consteval KRN_Level KRN_packLevel(const KRN_LevelHeader &header,
+                                  const KRN_TileSource (&tiles)[TileCount],
+                                  const KRN_LegendEntry (&legend)[LegendCount], KRN_GridSource &map,
+                                  KRN_GridSource &elements) {
+  return KRN_packLevel(KRN_levelSource(header, tiles, legend, map, elements));
 }
 
 // Counts of a packed level, for the compile-time checks of the content.
