@@ -8,8 +8,45 @@
 #pragma once
 #include <cstdint>
 
+#include "content/constants.h"
+
 constexpr uint8_t MOUSE_BUTTON_LEFT = 0x01;   // bit 0 of the button mask
 constexpr uint8_t MOUSE_BUTTON_RIGHT = 0x04;  // bit 2
+
+// A key by its USB HID usage, its KeyboardEvent.code name and its name as
+// the README's controls table writes it.
+struct PhysicalKey {
+  uint8_t usage;
+  const char *code;
+  const char *name;
+};
+
+// One action of the game: the abstract key and every real source of it, up
+// to four keyboard keys (usage 0 ends the list; no key has usage 0), a mouse
+// button and a wheel direction.
+constexpr uint8_t INPUT_KEYS_PER_ACTION = 4;
+struct InputAction {
+  uint8_t key;  // KRN_KEY_*: the row's own index
+  PhysicalKey keys[INPUT_KEYS_PER_ACTION];
+  uint8_t mouseButton;  // MOUSE_BUTTON_* bit, or 0
+  int8_t wheel;         // 1: each notch up, -1: each notch down, 0: not the wheel
+};
+// The one input table, one row per abstract key in key order.
+extern const InputAction inputActions[KRN_KEY_COUNT];
+
+// One line of the controls help: the controls as a player reads them, what
+// they do, and the abstract keys the line tells of (bit k for key k; 0 for
+// what is not an abstract key: the mouse's turn, Escape).
+struct InputHelpLine {
+  const char *controls;
+  const char *does;
+  uint16_t keys;
+};
+constexpr uint8_t INPUT_HELP_COLUMN = 18;  // where the second column begins
+extern const InputHelpLine inputHelp[];
+extern const uint8_t INPUT_HELP_LINES;
+// Writes the help's lines, each through line() as one padded text line.
+void writeInputHelp(void (*line)(const char *text));
 
 // Abstract key `key` (0 ... 14) from a keyboard state (indexed by usage), the
 // mouse button mask and the pending wheel notches. A nonzero answer for a

@@ -33,20 +33,6 @@ void printHelp() {
   puts("-w       force run in window");
   puts("-f       force run fullscreen\n");
   puts("controls:");
-  puts("arrows, W S       walk forward and backward");
-  puts("arrows, Q E       turn left and right");
-  puts("A D               strafe left and right");
-  puts("mouse             turn (and look up and down)");
-  puts("left button, H    fire");
-  puts("right button      toggle free look");
-  puts("wheel             next and previous weapon");
-  puts("J + arrows        switch weapon (J + down: menu)");
-  puts("G, return         action: confirm; held, arrows strafe and look");
-  puts("keypad enter      action, as G");
-  puts("space             jump");
-  puts("tab               show the map while held");
-  puts("H, G, return      leave the map shown from the menu");
-  puts("X                 menu");
-  puts("escape            quit");
+  writeInputHelp([](const char *line) { puts(line); });
   gamepadPrintHelp();
 }

@@ -3,12 +3,17 @@
 #include <SDL2/SDL_scancode.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/constants.h"
 #include "content/texts.h"
 #include "game/draw.h"
+#include "frontend_common/keys.h"
 #include "main_sdl/input.h"
 
 namespace {
@@ -213,4 +218,107 @@ TEST(Keys, TheWinHintNamesKeysOfTheActionKey) {
     int8_t wheel = 0;
     EXPECT_EQ(mapAbstractKey(keyboard, 0, &wheel, KRN_KEY_ACTION), 1) << n.first;
   }
+}
+
+// Every action of the input table is told of by some line of the help, and
+// every line tells of actions the table has (or of the mouse and Escape).
+TEST(Keys, TheHelpTellsOfEveryAction) {
+  uint16_t told = 0;
+  for (uint8_t i = 0; i < INPUT_HELP_LINES; ++i) {
+    EXPECT_LT(std::strlen(inputHelp[i].controls), INPUT_HELP_COLUMN) << inputHelp[i].controls;
+    EXPECT_EQ(inputHelp[i].keys >> KRN_KEY_COUNT, 0) << inputHelp[i].controls;
+    told = uint16_t(told | inputHelp[i].keys);
+  }
+  for (uint8_t k = 0; k < KRN_KEY_COUNT; ++k)
+    EXPECT_TRUE(told & (1u << k)) << "no help line tells of abstract key " << int(k);
+}
+
+namespace {
+
+// The words of a table cell: runs of letters and digits.
+std::vector<std::string> words(const std::string &cell) {
+  std::vector<std::string> out;
+  std::string w;
+  for (char c : cell + " ") {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      w += c;
+    } else if (!w.empty()) {
+      out.push_back(w);
+      w.clear();
+    }
+  }
+  return out;
+}
+
+bool hasWord(const std::vector<std::string> &ws, const std::string &w) {
+  for (const std::string &x : ws)
+    if (x == w) return true;
+  return false;
+}
+
+// Some cell holds every word of name.
+bool someCellNames(const std::vector<std::vector<std::string>> &cells, const std::string &name) {
+  for (const auto &cell : cells) {
+    bool all = true;
+    for (const std::string &w : words(name)) all = all && hasWord(cell, w);
+    if (all) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// The README's controls table and the input table agree: every key, button
+// and wheel direction of the table stands in the README's column for it, and
+// every key the README names is one of the table's (or Escape, which quits).
+TEST(Keys, TheReadmeControlsTableAgreesWithTheInputTable) {
+  std::ifstream in("README.md");
+  ASSERT_TRUE(in) << "run from the source root";
+  std::string line;
+  while (std::getline(in, line) && line != "### Controls") {
+  }
+  ASSERT_EQ(line, "### Controls");
+  std::vector<std::vector<std::string>> keyboard, mouse;
+  bool inTable = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("|", 0) != 0) {
+      if (inTable) break;
+      continue;
+    }
+    inTable = true;
+    std::vector<std::string> cells;
+    std::stringstream row(line.substr(1));
+    for (std::string cell; std::getline(row, cell, '|');) cells.push_back(cell);
+    if (cells.size() < 3 || cells[0].find("---") != std::string::npos || cells[0] == " Action ")
+      continue;
+    keyboard.push_back(words(cells[1]));
+    mouse.push_back(words(cells[2]));
+  }
+  ASSERT_GT(keyboard.size(), 5u);
+  for (const InputAction &a : inputActions) {
+    for (const PhysicalKey &p : a.keys)
+      if (p.usage != 0) {
+        EXPECT_TRUE(someCellNames(keyboard, p.name)) << "README lacks " << p.name;
+      }
+    const char *mouseName = a.mouseButton == MOUSE_BUTTON_LEFT    ? "left button"
+                            : a.mouseButton == MOUSE_BUTTON_RIGHT ? "right button"
+                            : a.wheel > 0                         ? "wheel up"
+                            : a.wheel < 0                         ? "wheel down"
+                                                                  : nullptr;
+    if (mouseName != nullptr) {
+      EXPECT_TRUE(someCellNames(mouse, mouseName)) << "README lacks " << mouseName;
+    }
+  }
+  // The keys the README names: capitalised words and digits.
+  for (const auto &cell : keyboard)
+    for (const std::string &w : cell) {
+      if (!std::isupper(static_cast<unsigned char>(w[0])) &&
+          !std::isdigit(static_cast<unsigned char>(w[0])))
+        continue;
+      bool bound = w == "Escape";
+      for (const InputAction &a : inputActions)
+        for (const PhysicalKey &p : a.keys)
+          bound = bound || (p.usage != 0 && hasWord(words(p.name), w));
+      EXPECT_TRUE(bound) << "the README names " << w << ", which no action has";
+    }
 }
