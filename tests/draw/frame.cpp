@@ -304,13 +304,14 @@ TEST(Sprites, MonsterPictures) {
 
 TEST(Sprites, ItemPictures) {
   const struct {
-    uint8_t type;
+    int type;
     int image;  // -1: none
     uint8_t size;
   } cases[] = {{1, 0, 0},   {2, 1, 0},   {3, 2, 0},   {4, 3, 0},   {5, 4, 0},   {6, 5, 2},
                {7, 6, 3},   {8, 7, 2},   {9, 8, 1},   {10, 9, 3},  {11, 10, 2}, {12, 11, 2},
                {13, 12, 0}, {14, 12, 0}, {15, 12, 0}, {16, -1, 0}, {17, -1, 0}, {18, -1, 0},
-               {19, -1, 0}, {0, -1, 0},  {20, -1, 0}, {255, -1, 0}};
+               {19, -1, 0}, {0, -1, 0},  {255, -1, 0},
+               {KRN_ITEM_KIND_COUNT + 1, -1, 0}};  // the first code after the kinds
   // Every item kind has a case.
   for (uint8_t t = 1; t <= KRN_ITEM_KIND_COUNT; ++t)
     EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
@@ -319,7 +320,7 @@ TEST(Sprites, ItemPictures) {
   for (const auto &k : cases) {
     const uint8_t *sprite;
     uint8_t size = 99;
-    KRN_getItemSprite(k.type, &sprite, &size);
+    KRN_getItemSprite(uint8_t(k.type), &sprite, &size);
     EXPECT_EQ(sprite, k.image < 0 ? nullptr : KRN_itemSprites[k.image]) << int(k.type);
     EXPECT_EQ(size, k.size) << int(k.type);
   }

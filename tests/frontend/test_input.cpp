@@ -3,9 +3,11 @@
 #include <SDL2/SDL_scancode.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,6 +102,14 @@ TEST(Keys, EveryScancodeMapsToItsKey) {
       {SDL_SCANCODE_RETURN, KRN_KEY_ACTION},
       {SDL_SCANCODE_KP_ENTER, KRN_KEY_ACTION},
   };
+  // Every key of the input table has a case here.
+  for (const InputAction &a : inputActions)
+    for (const PhysicalKey &p : a.keys)
+      if (p.usage != 0) {
+        EXPECT_TRUE(std::any_of(std::begin(table), std::end(table),
+                                [&](const auto &t) { return t.scancode == p.usage; }))
+            << "no case for " << p.name;
+      }
   for (auto t : table) {
     uint8_t keyboard[SDL_NUM_SCANCODES] = {};
     keyboard[t.scancode] = 1;
@@ -148,6 +158,13 @@ TEST(Keys, BrowserNamesAreTheSameKeys) {
       {"Enter", SDL_SCANCODE_RETURN},
       {"NumpadEnter", SDL_SCANCODE_KP_ENTER},
   };
+  for (const InputAction &a : inputActions)
+    for (const PhysicalKey &p : a.keys)
+      if (p.usage != 0) {
+        EXPECT_TRUE(std::any_of(std::begin(table), std::end(table),
+                                [&](const auto &t) { return std::strcmp(t.code, p.code) == 0; }))
+            << "no case for " << p.code;
+      }
   for (auto t : table) EXPECT_EQ(keyUsageFromCode(t.code), t.scancode) << t.code;
   for (const char *other : {"Escape", "KeyZ", "keyw", "Key", "", "ArrowUpX"})
     EXPECT_EQ(keyUsageFromCode(other), 0) << other;
