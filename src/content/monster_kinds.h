@@ -141,8 +141,9 @@ constexpr bool namedCodesInTheirRows() {
                {KRN_LEVEL_ELEMENT_MONSTER_TANK, "tank"},
                {KRN_LEVEL_ELEMENT_MONSTER_FLYING_BOMB, "flying bomb"}};
   for (const auto &n : named) {
-    const KRN_MonsterKind *k = KRN_monsterKindOf(n.code);
-    if (k == nullptr || !sameName(k->name, n.name)) return false;
+    const uint32_t row = uint32_t(n.code) - KRN_LEVEL_ELEMENT_MONSTER_WALKER;
+    if (row >= KRN_MONSTER_TYPE_COUNT || !sameName(KRN_monsterKinds[row].name, n.name))
+      return false;
   }
   return true;
 }
