@@ -162,7 +162,8 @@ constexpr bool locksInPlace() {
 }  // namespace KRN_itemKindChecks
 static_assert(KRN_ITEM_KIND_COUNT < KRN_LEVEL_ELEMENT_MONSTER_WALKER,
               "item codes run into the monster codes");
-static_assert(KRN_ITEM_KIND_COUNT >= KRN_LEVEL_ELEMENT_INVISIBLE_WALL, "a named item without a row");
+static_assert(KRN_ITEM_KIND_COUNT >= KRN_LEVEL_ELEMENT_INVISIBLE_WALL,
+              "a named item without a row");
 static_assert(KRN_itemKindChecks::oneAmmoPickUpPerCounter(), "one pick-up per ammunition counter");
 static_assert(KRN_itemKindChecks::everyPictureUsed(), "an item picture no kind shows");
 static_assert(KRN_itemKindChecks::locksInPlace(), "a lock row that collides, shows or is taken");

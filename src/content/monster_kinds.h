@@ -166,7 +166,8 @@ constexpr bool everyPictureUsed() {
 }
 }  // namespace KRN_monsterKindChecks
 static_assert(KRN_MONSTER_TYPE_COUNT <= 16, "the kind row is kept in four bits of stateType");
-static_assert(KRN_monsterKindChecks::namedCodesInTheirRows(), "a named monster code in another row");
+static_assert(KRN_monsterKindChecks::namedCodesInTheirRows(),
+              "a named monster code in another row");
 static_assert(KRN_monsterKindChecks::stepsInRange(), "a monster step of 0 or more than 3");
 static_assert(KRN_monsterKindChecks::everyPictureUsed(), "a kind picture no kind shows");
 static_assert(std::size(KRN_monsterAttributeTable) == KRN_MONSTER_TYPE_COUNT);

@@ -24,7 +24,7 @@ void KRN_init();
 // and draws one frame, or only sleeps when no step is due.
 void KRN_mainLoopBody();
 // Reads the clock and runs the steps due since steps last ran, one per whole
-// 16 ms and at most KRN_MAX_CATCH_UP_STEPS; returns how many ran. Draws
+// 16 ms and at most the core's KRN_MAX_CATCH_UP_STEPS; returns how many ran. Draws
 // nothing: KRN_mainLoopBody draws when any ran; test and tool drivers call it
 // (through HL_step) to step without drawing; the browser front end, whose
 // loop is the browser's animation frames and never sleeps, calls it and

@@ -310,9 +310,8 @@ TEST(Sprites, ItemPictures) {
   } cases[] = {{1, 0, 0},   {2, 1, 0},   {3, 2, 0},   {4, 3, 0},   {5, 4, 0},   {6, 5, 2},
                {7, 6, 3},   {8, 7, 2},   {9, 8, 1},   {10, 9, 3},  {11, 10, 2}, {12, 11, 2},
                {13, 12, 0}, {14, 12, 0}, {15, 12, 0}, {16, -1, 0}, {17, -1, 0}, {18, -1, 0},
-               {19, -1, 0}, {0, -1, 0},  {255, -1, 0},
-               {KRN_ITEM_KIND_COUNT + 1, -1, 0}};  // the first code after the kinds
-  // Every item kind has a case.
+               {19, -1, 0}, {0, -1, 0},  {255, -1, 0}, {KRN_ITEM_KIND_COUNT + 1, -1, 0}};
+  // Every item kind has a case; the last case is the first code after the kinds.
   for (uint8_t t = 1; t <= KRN_ITEM_KIND_COUNT; ++t)
     EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
                             [&](const auto &k) { return k.type == t; }))

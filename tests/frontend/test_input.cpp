@@ -14,8 +14,8 @@
 
 #include "content/constants.h"
 #include "content/texts.h"
-#include "game/draw.h"
 #include "frontend_common/keys.h"
+#include "game/draw.h"
 #include "main_sdl/input.h"
 
 namespace {

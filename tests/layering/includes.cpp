@@ -28,7 +28,8 @@ const Layer kLayers[] = {
     {"src/content", {"content/"}},
     {"src/game", {"game/", "content/", "glintkit/"}},
     {"src/frontend_common",
-     {"frontend_common/", "content/", "game/frontend.h", "game/frontend_loop.h", "glintkit/glintkit.h"}},
+     {"frontend_common/", "content/", "game/frontend.h", "game/frontend_loop.h",
+      "glintkit/glintkit.h"}},
     {"src/headless", {"headless/", "game/", "content/", "glintkit/"}},
     {"src/main_sdl",
      {"main_sdl/", "frontend_common/", "content/", "game/frontend.h", "game/frontend_loop.h",
@@ -124,7 +125,7 @@ TEST(Layering, TheSeamHeadersBringInNoGameHeader) {
   for (const char *seam : {"src/game/frontend.h", "src/game/frontend_loop.h"}) {
     ASSERT_TRUE(fs::exists(seam)) << seam;
     for (const auto &[line, name] : quotedIncludes(seam))
-      EXPECT_TRUE(startsWithAny(name, {"content/"})) << seam << ":" << line << " includes \""
-                                                     << name << "\"";
+      EXPECT_TRUE(startsWithAny(name, {"content/"}))
+          << seam << ":" << line << " includes \"" << name << "\"";
   }
 }

@@ -256,8 +256,7 @@ TEST(LevelCheck, CardsOpenTheWayInOrder) {
             << "level " << n << ": card " << int(card) << " is reached without the one before";
       }
     }
-    const uint8_t last =
-        uint8_t(1 << (order.cards[order.count - 1] - KRN_LEVEL_ELEMENT_CARD_RED));
+    const uint8_t last = uint8_t(1 << (order.cards[order.count - 1] - KRN_LEVEL_ELEMENT_CARD_RED));
     EXPECT_NE(cardSetsAt(level, KRN_LEVEL_ELEMENT_EXIT), 0) << "level " << n;
     EXPECT_EQ(cardSetsAt(level, KRN_LEVEL_ELEMENT_EXIT) & ~setsHolding(last), 0)
         << "level " << n << ": the exit is reached without the last card";

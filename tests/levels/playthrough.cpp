@@ -99,7 +99,8 @@ std::vector<int> levelsToPlay() {
   for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
     if (KRN_levelRegistry[n].playthrough != KRN_PLAYTHROUGH_TO_EXIT) continue;
     bool played = false;
-    for (int m : levels) played |= std::memcmp(&KRN_levels[n], &KRN_levels[m], sizeof(KRN_Level)) == 0;
+    for (int m : levels)
+      played |= std::memcmp(&KRN_levels[n], &KRN_levels[m], sizeof(KRN_Level)) == 0;
     if (!played) levels.push_back(n);
   }
   return levels;

@@ -141,12 +141,13 @@ TEST(Monsters, EachKindStepsItsOwnQuarterSquares) {
   const struct {
     const char *name;
     uint8_t step;
-  } cases[] = {{"walker", 1}, {"cyclops", 1}, {"swordsman", 2}, {"plasma cannon", 1},
+  } cases[] = {{"walker", 1}, {"cyclops", 1}, {"swordsman", 2},  {"plasma cannon", 1},
                {"boss", 1},   {"tank", 1},    {"flying bomb", 3}};
   for (uint8_t row = 0; row < KRN_MONSTER_TYPE_COUNT; ++row) {
     const KRN_MonsterKind &kind = KRN_monsterKinds[row];
-    const auto *c = std::find_if(std::begin(cases), std::end(cases),
-                                 [&](const auto &k) { return std::strcmp(k.name, kind.name) == 0; });
+    const auto *c = std::find_if(std::begin(cases), std::end(cases), [&](const auto &k) {
+      return std::strcmp(k.name, kind.name) == 0;
+    });
     if (c == std::end(cases)) {
       ADD_FAILURE() << "no step case for the " << kind.name;
       continue;

@@ -784,11 +784,17 @@ constexpr size_t inRecord() {
 struct Counter {
   size_t n = 0;
   template <typename T>
-  constexpr void field(const T &) { ++n; }
+  constexpr void field(const T &) {
+    ++n;
+  }
   template <typename T>
-  constexpr void scratch(const T &) { ++n; }
+  constexpr void scratch(const T &) {
+    ++n;
+  }
   template <typename T>
-  constexpr void records(const T &, uint8_t) { ++n; }
+  constexpr void records(const T &, uint8_t) {
+    ++n;
+  }
   constexpr void level(const KRN_Level *) { ++n; }
 };
 template <typename T>

@@ -136,8 +136,8 @@ TEST(LevelSetup, MonstersStartInsideTheirSquare) {
     const char *name;
     uint8_t health;
     bool boss;
-  } cases[] = {{"walker", 120, false},      {"cyclops", 128, false},     {"swordsman", 68, false},
-               {"plasma cannon", 92, false}, {"boss", 252, true},         {"tank", 48, false},
+  } cases[] = {{"walker", 120, false},       {"cyclops", 128, false}, {"swordsman", 68, false},
+               {"plasma cannon", 92, false}, {"boss", 252, true},     {"tank", 48, false},
                {"flying bomb", 60, false}};
   fixtureClear(&level);
   for (uint8_t row = 0; row < KRN_MONSTER_TYPE_COUNT; ++row)
@@ -181,8 +181,9 @@ TEST(LevelSetup, RefusesMonstersBeyondTheRecordsAndUnknownOnes) {
   EXPECT_EQ(KRN_currentLevel.monsterRecordCount, KRN_MAX_MONSTERS);
   EXPECT_EQ(countLines(out, "adding monster"), 64);
   EXPECT_EQ(countLines(out, "warning: too many monsters!"), 3);
-  EXPECT_NE(out.find("warning: element 67 has unknown monster type " + std::to_string(unknown) + "!"),
-            std::string::npos);
+  EXPECT_NE(
+      out.find("warning: element 67 has unknown monster type " + std::to_string(unknown) + "!"),
+      std::string::npos);
   EXPECT_NE(out.find("warning: element 68 has unknown monster type 255!"), std::string::npos);
   EXPECT_EQ(KRN_currentLevel.bossCount, 0);  // the refused boss is not counted
   // The elements after the refused ones still load.
