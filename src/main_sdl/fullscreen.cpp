@@ -14,6 +14,15 @@ namespace {
 // How long a window manager may take to make the window full-screen.
 constexpr uint32_t WINDOW_MANAGER_WAIT_MS = 1500;
 
+// How often a window that covers the screen by itself looks at the screen's
+// size (one round trip to the X server each time).
+constexpr uint32_t SCREEN_SIZE_CHECK_MS = 250;
+
+// The game made its window cover the screen itself (no window manager) and
+// keeps it covering it; when it last looked at the screen's size.
+bool coversScreenItself = false;
+uint32_t lastScreenSizeCheckMs = 0;
+
 #ifdef SDL_VIDEO_DRIVER_X11
 bool x11WindowOf(SDL_Window *window, Display **display, Window *xWindow) {
   SDL_SysWMinfo info;
@@ -80,15 +89,52 @@ void makeWindowFullscreen(SDL_Window *window) {
                       unsigned(screen.h));
     XRaiseWindow(display, xWindow);
     XSync(display, False);
+    coversScreenItself = true;
+    lastScreenSizeCheckMs = SDL_GetTicks();
   }
 #endif
   if (fillsScreen(window, screen, WINDOW_MANAGER_WAIT_MS)) return;
+  coversScreenItself = false;
   int width = 0, height = 0;
   windowSizeOnX(window, &width, &height);
   printf("SDL: could not make the window full-screen (%d x %d of %d x %d), the game runs in a "
          "window\n",
          width, height, screen.w, screen.h);
   // SDL's idea of the window is the X window again, and the picture is
-  // shown whole in it.
+  // shown whole in it. Leaving full screen SDL still takes the window for
+  // the size it asked for, as long as the X window doesn't change size: it
+  // is told the size the window has.
   SDL_SetWindowFullscreen(window, 0);
+  if (windowSizeOnX(window, &width, &height)) SDL_SetWindowSize(window, width, height);
+}
+
+void followScreenSize(SDL_Window *window) {
+  if (!coversScreenItself) return;
+  const uint32_t now = SDL_GetTicks();
+  if (now - lastScreenSizeCheckMs < SCREEN_SIZE_CHECK_MS) return;
+  lastScreenSizeCheckMs = now;
+#ifdef SDL_VIDEO_DRIVER_X11
+  Display *display = nullptr;
+  Window xWindow = 0;
+  if (!x11WindowOf(window, &display, &xWindow)) return;
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, xWindow, &attributes)) return;
+  // The root's geometry as the server has it now (Xlib's Screen record keeps
+  // the size it had when the connection was opened).
+  Window root = 0;
+  int x = 0, y = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  if (!XGetGeometry(display, attributes.root, &root, &x, &y, &width, &height, &border, &depth))
+    return;
+  if (attributes.x == 0 && attributes.y == 0 && unsigned(attributes.width) == width &&
+      unsigned(attributes.height) == height)
+    return;
+  // SDL follows through the window's configure event: the surface, the
+  // renderer's output and the X image take the new size.
+  XMoveResizeWindow(display, xWindow, 0, 0, width, height);
+  XRaiseWindow(display, xWindow);
+  XFlush(display);
+#else
+  (void)window;
+#endif
 }

@@ -12,6 +12,12 @@
 // whole in the window it has.
 void makeWindowFullscreen(SDL_Window *window);
 
+// Keeps a window that covers the screen by itself (no window manager) the
+// screen's size when the screen changes size (xrandr): looks at most every
+// quarter of a second. Does nothing for a window a window manager keeps, or
+// one that is not full-screen. Called once per main-loop iteration.
+void followScreenSize(SDL_Window *window);
+
 // The size of the window as the X server has it (not as SDL believes it);
 // false when that can't be asked (not on X).
 bool windowSizeOnX(SDL_Window *window, int *width, int *height);

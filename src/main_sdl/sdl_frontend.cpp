@@ -173,6 +173,7 @@ void mainLoopIteration() {
       gamepadHandleEvent(event);
     }
   }
+  followScreenSize(window);
   mouseLookNewIteration(&mouseLook);
   gamepadUpdate(window);
   prepareScreen();

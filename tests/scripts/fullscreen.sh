@@ -4,6 +4,10 @@
 # the screen's size, the whole picture is in it at 4 : 3 (the 3D view lit,
 # the grey heads-up bar at the bottom of the picture) and the bars beside it
 # are black. Without a window manager and with -w the window stays 800 x 600.
+# Without a window manager the window follows the screen when its size
+# changes (xrandr --fb), through four sizes. A window manager that refuses
+# full screen (lib/refusing_wm.c) leaves the game in an 800 x 600 window
+# with the whole picture and the line saying so.
 # Usage: fullscreen.sh <path to krondal> [directory for the screenshots]
 set -u
 game=$1
@@ -16,61 +20,135 @@ done
 pid=""
 xvfb=""
 wm=""
-trap 'kill $pid $wm $xvfb 2>/dev/null' EXIT
+work=$(mktemp -d)
+trap 'kill $pid $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 mean() { convert "$1" -crop "$2" -colorspace Gray -format '%[fx:mean]' info:; }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+window_size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+root_size() { xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 
-# One start: screen size, "wm" or "bare", the screenshot's name, the game's
-# arguments.
-run() {
-  local width=$1 height=$2 manager=$3 shot="$out/$4.png"
-  shift 4
-  start_xvfb ${width}x${height}x24
+# The window manager that refuses full screen, built from a few lines of Xlib
+# when a compiler and the headers are there.
+refusing=""
+if command -v cc >/dev/null && [ -f /usr/include/X11/Xlib.h ]; then
+  cc "$(dirname "$0")/lib/refusing_wm.c" -o "$work/refusing_wm" -lX11 2>"$work/cc.log" &&
+    refusing="$work/refusing_wm"
+fi
+
+# check_picture <shot> <width> <height> <what>: the whole picture in a
+# width x height output: at 4 : 3 in the middle, as high as the output when
+# it is wider, the 3D view lit, the heads-up bar at its bottom, the bars
+# beside or above it black.
+check_picture() {
+  local shot=$1 width=$2 height=$3 what=$4
+  local pw=$((height * 4 / 3)) ph=$height
+  [ $pw -gt $width ] && { pw=$width; ph=$((width * 3 / 4)); }
+  local px=$(((width - pw) / 2)) py=$(((height - ph) / 2))
+  local bar=$((ph * 60 / 600))  # the heads-up bar, 60 of the picture's 600 rows
+  local view hud edge
+  view=$(mean "$shot" "$((pw / 2))x$((ph / 2))+$((px + pw / 4))+$((py + ph / 8))")
+  above "$view" 0.03 || fail "$what: the 3D view is black ($view)"
+  hud=$(mean "$shot" "${pw}x$((bar / 2))+$px+$((py + ph - bar * 3 / 4))")
+  above "$hud" 0.2 || fail "$what: no heads-up bar at the picture's bottom ($hud)"
+  if [ $px -gt 0 ]; then
+    edge=$(mean "$shot" "${px}x$height+0+0")
+    above 0.001 "$edge" || fail "$what: the bar left of the picture is not black ($edge)"
+  fi
+  if [ $py -gt 0 ]; then
+    edge=$(mean "$shot" "${width}x$py+0+0")
+    above 0.001 "$edge" || fail "$what: the bar above the picture is not black ($edge)"
+  fi
+  echo "$what: view $view, heads-up bar $hud"
+}
+
+# start <WxH> <manager: bare, wm or refusing> <log name> <game arguments...>:
+# a new X server with that manager, the game on it; sets win.
+start() {
+  local screen=$1 manager=$2 log="$out/$3.log"
+  shift 3
+  start_xvfb "${screen}x24"
   if [ "$manager" = wm ]; then
     openbox >/dev/null 2>&1 &
     wm=$!
     for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  elif [ "$manager" = refusing ]; then
+    "$refusing" >"$work/wm.log" 2>&1 &
+    wm=$!
+    for _ in $(seq 50); do grep -q ready "$work/wm.log" && break; sleep 0.1; done
+    grep -q ready "$work/wm.log" || fail "the refusing window manager did not start"
   fi
-  ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$game" "$@" >"$out/$manager-$width.log" 2>&1 &
+  ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$game" "$@" >"$log" 2>&1 &
   pid=$!
-  local win
   win=$(timeout -k 1 30 xdotool search --sync --name raycasting | head -n 1)
-  [ -n "$win" ] || fail "$width x $height $manager: no window"
+  [ -n "$win" ] || fail "$screen $manager: no window"
   sleep 2
-  local size
-  size=$(xwininfo -id "$win" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
-  timeout -k 2 20 import -window root "$shot"
-  kill -0 $pid 2>/dev/null || fail "$width x $height $manager: the game ended"
+}
+
+stop() {
+  kill -0 $pid 2>/dev/null || fail "the game ended"
   kill $pid; wait $pid; pid=""
   [ -n "$wm" ] && { kill $wm; wait $wm 2>/dev/null; wm=""; }
   kill $xvfb; xvfb=""
-  echo "$size"
 }
 
 for screen in 1024x768 1920x1080 3840x2160; do
   width=${screen%x*} height=${screen#*x}
-  # The picture: 4 : 3 in the middle, as high as the screen when it is wider.
-  pw=$((height * 4 / 3)); ph=$height
-  [ $pw -gt $width ] && { pw=$width; ph=$((width * 3 / 4)); }
-  px=$(((width - pw) / 2)); py=$(((height - ph) / 2))
-  bar=$((ph * 60 / 600))  # the heads-up bar, 60 of the picture's 600 rows
   for manager in bare wm; do
-    size=$(run $width $height $manager fullscreen-$screen-$manager -f) || { echo "$size"; exit 1; }
     shot="$out/fullscreen-$screen-$manager.png"
+    start $screen $manager "$manager-$width" -f
+    size=$(window_size "$win")
+    timeout -k 2 20 import -window root "$shot"
+    stop
     [ "$size" = "$screen" ] || fail "$screen $manager: the window is $size"
-    view=$(mean "$shot" "$((pw / 2))x$((ph / 2))+$((px + pw / 4))+$((py + ph / 8))")
-    above "$view" 0.03 || fail "$screen $manager: the 3D view is black ($view)"
-    hud=$(mean "$shot" "${pw}x$((bar / 2))+$px+$((py + ph - bar * 3 / 4))")
-    above "$hud" 0.2 || fail "$screen $manager: no heads-up bar at the picture's bottom ($hud)"
-    if [ $px -gt 0 ]; then
-      left=$(mean "$shot" "${px}x$height+0+0")
-      above 0.001 "$left" || fail "$screen $manager: the bar left of the picture is not black ($left)"
-    fi
-    echo "$screen $manager: window $size, view $view, heads-up bar $hud"
+    check_picture "$shot" $width $height "$screen $manager, window $size"
   done
 done
-size=$(run 1920 1080 bare window-1920x1080-bare -f -w) || { echo "$size"; exit 1; }
+
+# Without a window manager, the screen changes size under the game.
+start 1920x1080 bare follow -f
+for screen in 1024x768 640x480 1280x1024 1920x1080; do
+  xrandr --fb $screen >/dev/null 2>&1
+  [ "$(root_size)" = "$screen" ] || fail "xrandr could not make the screen $screen"
+  size=""
+  for _ in $(seq 50); do
+    size=$(window_size "$win")
+    [ "$size" = "$screen" ] && break
+    sleep 0.1
+  done
+  [ "$size" = "$screen" ] || fail "the screen became $screen, the window stayed $size"
+  sleep 0.5  # a frame drawn at the new size
+  shot="$out/fullscreen-follow-$screen.png"
+  timeout -k 2 20 import -window root "$shot"
+  check_picture "$shot" ${screen%x*} ${screen#*x} "screen changed to $screen, window $size"
+done
+stop
+
+# A window manager that refuses full screen, with the game's own way of
+# presenting and with SDL's software renderer.
+if [ -n "$refusing" ]; then
+  for driver in "" software; do
+    name=refused${driver:+-$driver}
+    if [ -n "$driver" ]; then export SDL_RENDER_DRIVER=$driver; else unset SDL_RENDER_DRIVER; fi
+    start 1920x1080 refusing $name -f
+    unset SDL_RENDER_DRIVER
+    size=$(window_size "$win")
+    timeout -k 2 20 import -window "$win" "$out/fullscreen-$name-window.png"
+    timeout -k 2 20 import -window root "$out/fullscreen-$name.png"
+    stop
+    what="full screen refused${driver:+ ($driver renderer)}"
+    [ "$size" = 800x600 ] || fail "$what: the window is $size, not 800x600"
+    grep -qx "SDL: could not make the window full-screen (800 x 600 of 1920 x 1080), the game runs in a window" \
+      "$out/$name.log" || fail "$what: the line saying so is missing ($(grep '^SDL' "$out/$name.log" | tail -n 1))"
+    check_picture "$out/fullscreen-$name-window.png" 800 600 "$what, window $size"
+  done
+else
+  echo "SKIPPED: full screen refused (no C compiler or Xlib headers: $(head -n 1 "$work/cc.log" 2>/dev/null))"
+fi
+
+start 1920x1080 bare window-1920x1080 -f -w
+size=$(window_size "$win")
+stop
 [ "$size" = 800x600 ] || fail "-f -w: the window is $size"
 echo "PASS (screenshots in $out)"
