@@ -7,12 +7,13 @@
 //     and fullscreen is wanted exactly for "-f" without "-w", whatever else
 //     is there and in whatever order;
 //   - an unknown argument more adds one line and changes no option;
-//   - with KRN_FUZZ_PROGRAM naming the game (the replay of kept inputs), the
-//     real program given the arguments and "-h" prints those lines, then the
-//     help, opens no window and ends with status 0.
+//   - with KRN_FUZZ_PROGRAM naming the game, the real program given the
+//     arguments and "-h" prints those lines, then the help, opens no window
+//     and ends with status 0; killed by a signal, it is reported as a crash.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -61,8 +62,38 @@ bool occurs(int argc, const char *const *argv, const char *option) {
   return false;
 }
 
+// The child's whole output. libFuzzer's timeout alarm interrupts a read now
+// and then (EINTR): that is no end of the output.
+// Output beyond size - 1 bytes is read and dropped, so the child never
+// waits on a full pipe.
+void readAll(int fd, char *buffer, size_t size) {
+  size_t length = 0;
+  char dropped[4096];
+  for (;;) {
+    const bool full = length + 1 >= size;
+    const ssize_t n = full ? read(fd, dropped, sizeof dropped)
+                           : read(fd, buffer + length, size - 1 - length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    if (!full) length += size_t(n);
+  }
+  buffer[length] = '\0';
+}
+
+// The child's status once it has ended, the wait retried when a signal
+// interrupts it.
+int statusOf(pid_t child) {
+  int status = 0;
+  for (;;) {
+    const pid_t ended = waitpid(child, &status, 0);
+    if (ended == child) return status;
+    if (ended < 0 && errno == EINTR) continue;
+    broken("the program with -h could not be waited for");
+  }
+}
+
 // The real program with the arguments and "-h": the unknown lines, then the
-// help, status 0, no window.
+// help, status 0, no window. A program killed by a signal is a crash.
 void checkProgram(const char *program, int argc, long unknown) {
   arguments[0] = program;
   arguments[argc] = "-h";
@@ -70,28 +101,40 @@ void checkProgram(const char *program, int argc, long unknown) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) abort();
   const pid_t child = fork();
+  if (child < 0) broken("the program could not be started (fork)");
   if (child == 0) {
     dup2(pipeEnds[1], 1);
     close(pipeEnds[0]);
+    close(pipeEnds[1]);
     execv(program, const_cast<char *const *>(arguments));
     _exit(127);
   }
   close(pipeEnds[1]);
-  FILE *in = fdopen(pipeEnds[0], "r");
-  char line[256];
-  long lines = 0;
-  bool help = false, window = false;
-  while (fgets(line, sizeof line, in)) {
-    if (!help && strcmp(line, "SDL: unknown argument\n") == 0) ++lines;
-    else if (strncmp(line, "KRONDAL", 7) == 0) help = true;
-    if (strncmp(line, "SDL: starting", 13) == 0) window = true;
-  }
-  fclose(in);
-  int status = 0;
-  waitpid(child, &status, 0);
+  // 256 unknown-argument lines and the help fit many times over.
+  static char output[65536];
+  readAll(pipeEnds[0], output, sizeof output);
+  close(pipeEnds[0]);
+  const int status = statusOf(child);
   arguments[0] = "krondal";
+  if (WIFSIGNALED(status)) {
+    char what[96];
+    snprintf(what, sizeof what, "the program with -h crashed (signal %d, %s)", WTERMSIG(status),
+             strsignal(WTERMSIG(status)));
+    broken(what);
+  }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     broken("the program with -h did not end with status 0");
+  long lines = 0;
+  bool help = false, window = false;
+  for (char *line = output; *line;) {
+    char *end = strchr(line, '\n');
+    if (end) *end = '\0';
+    if (!help && strcmp(line, "SDL: unknown argument") == 0) ++lines;
+    else if (strncmp(line, "KRONDAL", 7) == 0) help = true;
+    if (strncmp(line, "SDL: starting", 13) == 0) window = true;
+    if (!end) break;
+    line = end + 1;
+  }
   if (!help || window) broken("the program with -h did not print the help alone");
   if (lines != unknown) broken("the program printed another count of unknown-argument lines");
 }
