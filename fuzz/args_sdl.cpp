@@ -122,8 +122,12 @@ void checkProgram(const char *program, int argc, long unknown) {
              strsignal(WTERMSIG(status)));
     broken(what);
   }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    broken("the program with -h did not end with status 0");
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    char what[96];
+    snprintf(what, sizeof what, "the program with -h did not end with status 0 (status %d)",
+             WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    broken(what);
+  }
   long lines = 0;
   bool help = false, window = false;
   for (char *line = output; *line;) {

@@ -17,6 +17,7 @@
 #include "main_sdl/mouse_look.h"
 #include "main_sdl/renderer_probe.h"
 #include "main_sdl/x11_connection.h"
+#include "main_sdl/x11_screen.h"
 
 SDL_Window *window = nullptr;
 SDL_Renderer *renderer = nullptr;
@@ -102,8 +103,14 @@ bool createWindow(bool fullscreen) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       return false;
     }
-  window = SDL_CreateWindow("raycasting", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                            KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y, SDL_WINDOW_SHOWN);
+  // On the X screen DISPLAY names: made where SDL counts it to that screen's
+  // display, then centred there unless it goes full-screen.
+  SDL_Point centre = {0, 0};
+  const int display = displayOfDefaultScreen(&centre);
+  const int x = display ? centre.x - KRN_SCREEN_RESOLUTION_X / 2 : int(SDL_WINDOWPOS_UNDEFINED);
+  const int y = display ? centre.y - KRN_SCREEN_RESOLUTION_Y / 2 : int(SDL_WINDOWPOS_UNDEFINED);
+  window = SDL_CreateWindow("raycasting", x, y, KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y,
+                            SDL_WINDOW_SHOWN);
   if (!window) {
     printf("SDL: could not create window: %s\n", SDL_GetError());
     return false;
@@ -129,6 +136,9 @@ bool createWindow(bool fullscreen) {
   if (fullscreen) {
     puts("SDL: setting fullscreen");
     makeWindowFullscreen(window);
+  } else if (display) {
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
   }
   puts(rendererLine);
   return true;

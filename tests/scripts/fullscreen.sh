@@ -7,7 +7,8 @@
 # Without a window manager the window follows the screen when its size
 # changes (xrandr --fb), through four sizes. A window manager that refuses
 # full screen (lib/refusing_wm.c) leaves the game in an 800 x 600 window
-# with the whole picture and the line saying so.
+# with the whole picture and the line saying so. With DISPLAY naming a second
+# screen the window, and the full screen, are on that screen.
 # Usage: fullscreen.sh <path to krondal> [directory for the screenshots]
 set -u
 game=$1
@@ -90,7 +91,8 @@ stop() {
   kill -0 $pid 2>/dev/null || fail "the game ended"
   kill $pid; wait $pid; pid=""
   [ -n "$wm" ] && { kill $wm; wait $wm 2>/dev/null; wm=""; }
-  kill $xvfb; xvfb=""
+  # Xvfb with two screens may abort on its way out: no matter.
+  kill $xvfb; wait $xvfb 2>/dev/null; xvfb=""
 }
 
 for screen in 1024x768 1920x1080 3840x2160; do
@@ -146,6 +148,36 @@ if [ -n "$refusing" ]; then
 else
   echo "SKIPPED: full screen refused (no C compiler or Xlib headers: $(head -n 1 "$work/cc.log" 2>/dev/null))"
 fi
+
+# DISPLAY names the second of two screens (":N.1"): the window is there,
+# centred, and full screen fills that screen.
+for flag in -w -f; do
+  start_xvfb 1024x768x24 1280x1024x24
+  first=$DISPLAY.0
+  export DISPLAY=$DISPLAY.1
+  ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$game" $flag >"$out/second-screen$flag.log" 2>&1 &
+  pid=$!
+  place=""
+  for _ in $(seq 300); do
+    place=$(xwininfo -root -tree | awk '/"raycasting"/ { print $(NF - 1) }')
+    [ -n "$place" ] && break
+    sleep 0.1
+  done
+  [ -n "$place" ] || fail "second screen $flag: no window on it (on the first: $(DISPLAY=$first xwininfo -root -tree | grep -c '"raycasting"'))"
+  sleep 2
+  place=$(xwininfo -root -tree | awk '/"raycasting"/ { print $(NF - 1) }')
+  win=$(xwininfo -root -tree | awk '/"raycasting"/ { print $1 }')
+  shot="$out/second-screen$flag.png"
+  timeout -k 2 20 import -window "$win" "$shot"
+  stop
+  if [ $flag = -w ]; then
+    [ "$place" = 800x600+240+212 ] || fail "second screen -w: the window is at $place, not centred (800x600+240+212)"
+    check_picture "$shot" 800 600 "second screen -w, window $place"
+  else
+    [ "$place" = 1280x1024+0+0 ] || fail "second screen -f: the window is $place, not the screen (1280x1024+0+0)"
+    check_picture "$shot" 1280 1024 "second screen -f, window $place"
+  fi
+done
 
 start 1920x1080 bare window-1920x1080 -f -w
 size=$(window_size "$win")

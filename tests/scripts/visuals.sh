@@ -3,7 +3,9 @@
 # it starts as a player starts it (no renderer variables), names how it
 # draws, and its window shows the 3D view and the heads-up bar in the
 # colours of the 24-bit screen. On 8 and 30 bits none of SDL's renderers
-# takes the screen; the picture must show there too.
+# takes the screen; the picture must show there too, and the window's colour
+# map must be installed: a screenshot of the window reads its pixels through
+# that map even when the screen shows them through another.
 # Usage: visuals.sh <path to krondal> [directory for the screenshots]
 set -u
 game=$1
@@ -45,6 +47,13 @@ for depth in 24 8 16 30; do
   kill -0 $pid 2>/dev/null || fail "depth $depth: the game ended ($(tail -1 "$out/depth$depth.log"))"
   [ -n "$shown" ] || fail "depth $depth: the window shows no 3D view"
   grep -q '^SDL: renderer' "$out/depth$depth.log" || fail "depth $depth: no line naming the renderer"
+  if [ $depth = 8 ] || [ $depth = 30 ]; then
+    map=$(xwininfo -id "$win" | grep 'Colormap:')
+    case "$map" in
+      *"(installed)"*) ;;
+      *) fail "depth $depth: the window's colour map is not installed ($map): the screen shows other colours" ;;
+    esac
+  fi
   # The heads-up bar is grey: the same on every depth within the depth's steps.
   bar=$(channels "$out/depth$depth.png" 800x60+0+540)
   if [ -z "$reference" ]; then
