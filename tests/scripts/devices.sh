@@ -5,7 +5,7 @@
 # Escape in every state the keys reach (play, the map view, the menu, the map
 # screen, the story; each seen on the screen before Escape), standard output
 # or error closed or a pipe that closes early (the game plays on), and the
-# signals hang-up, quit and terminate: a clean shutdown with status 0 each time.
+# signals hang-up, interrupt (Ctrl+C), quit and terminate: a clean shutdown with status 0 each time.
 # Usage: devices.sh <path to krondal>
 # Exit status 77 (reported as skipped) when a case could not be run.
 set -u
@@ -242,7 +242,7 @@ if start pipe_closed SDL_AUDIODRIVER=dummy; then
 fi
 
 # Signals that end a program: the game's own shutdown each time.
-for signal in HUP QUIT TERM; do
+for signal in HUP INT QUIT TERM; do
   if start "signal_$signal" SDL_AUDIODRIVER=dummy; then
     kill -s $signal $pid
     finish "signal_$signal"
