@@ -30,7 +30,7 @@ void BM_PresentNewFrame(benchmark::State &state) {
   if (!windowReady) return state.SkipWithError("no window (run under a display, e.g. xvfb-run)");
   uint8_t shift = 0;
   benchTimed(
-      state, [&] { benchWriteAllPixels(shift++); }, [] { presentScreen(renderer, texture); });
+      state, [&] { benchWriteAllPixels(shift++); }, [] { presenterPresent(); });
 }
 
 // The same before: the RGB565 screen uploaded, the output cleared, copied, presented.
@@ -117,7 +117,7 @@ int main(int argc, char **argv) {
   if (windowReady) {
     benchmark::AddCustomContext("window format",
                                 SDL_GetPixelFormatName(SDL_GetWindowPixelFormat(window)));
-    if (drawsIntoWindowSurface()) {
+    if (presentWay() != PRESENT_RENDERER) {
       benchmark::AddCustomContext("renderer", "none: the game draws into the window's surface");
       rgb565Window = SDL_CreateWindow("rgb565", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                       KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y,

@@ -1,4 +1,5 @@
-// The window's picture: renderer, texture format, palette and present.
+// The window's picture: the way of showing it chosen once, renderer, texture
+// format, palette and present.
 #include "main_sdl/present.h"
 
 #include <cstdio>
@@ -12,11 +13,16 @@
 uint32_t screen[KRN_SCREEN_PIXELS];
 uint32_t *screenPixels = screen;
 uint32_t screenPalette[256];
+SDL_Renderer *renderer = nullptr;
+SDL_Texture *texture = nullptr;
 
 namespace {
 
-// The window whose own surface the game draws into, and `screen` as a
-// surface, for a window surface of another size.
+// The way chosen by presenterOpen.
+PresentWay way = PRESENT_NONE;
+
+// The window whose own surface the game draws into (or whose X image it
+// puts), and `screen` as a surface, for a window surface of another size.
 SDL_Window *surfaceWindow = nullptr;
 SDL_Surface *screenSurface = nullptr;
 
@@ -102,6 +108,7 @@ bool openWindowSurface(SDL_Window *window) {
     if (!openX11Image(window)) return false;
     surfaceWindow = window;
     screenPixels = screen;
+    way = PRESENT_X_IMAGE;
     return true;
   }
   const uint32_t surfaceFormat = surface->format->format;
@@ -113,6 +120,7 @@ bool openWindowSurface(SDL_Window *window) {
   if (!screenSurface) return false;
   surfaceWindow = window;
   screenPixels = fitsScreen(surface) ? static_cast<uint32_t *>(surface->pixels) : screen;
+  way = PRESENT_WINDOW_SURFACE;
   return true;
 }
 
@@ -166,27 +174,17 @@ SDL_Rect scaleScreenInto(SDL_Surface *surface) {
   return handed;
 }
 
-}  // namespace
-
-bool drawsIntoWindowSurface() { return surfaceWindow != nullptr; }
-
-void prepareScreen() {
-  if (!surfaceWindow || drawsX11Image()) return;
-  // A window resized (by a window manager, say) gets a new surface and the
-  // old one is freed, at this call: the picture goes into the new one, or
-  // into `screen` when it no longer fits.
+// The picture goes into the window's current surface, which a resize
+// replaces (the old one is freed at the next SDL_GetWindowSurface), or into
+// `screen` when that surface no longer fits it.
+void followWindowSurface() {
   SDL_Surface *surface = SDL_GetWindowSurface(surfaceWindow);
   screenPixels = fitsScreen(surface) ? static_cast<uint32_t *>(surface->pixels) : screen;
 }
 
-void closeWindowSurface() {
-  closeX11Image();
-  if (screenSurface) SDL_FreeSurface(screenSurface);
-  screenSurface = nullptr;
-  surfaceWindow = nullptr;
-  screenPixels = screen;
-}
-
+// SDL's renderer for the window, or null when the game draws into the
+// window's surface (way set by openWindowSurface) or no renderer can be
+// made. Writes the line naming the choice into description.
 SDL_Renderer *createWindowRenderer(SDL_Window *window, char *description, size_t size) {
   // The window's surface, which the game or SDL's software renderer draws
   // into: without this SDL would keep it as a texture of an OpenGL renderer,
@@ -249,6 +247,9 @@ SDL_Renderer *createWindowRenderer(SDL_Window *window, char *description, size_t
   return renderer;
 }
 
+// The texture the screen goes to: streaming, in the window's format if the
+// renderer takes it natively, else the renderer's first native 32-bit RGB
+// format; fills screenPalette for it. Null on failure.
 SDL_Texture *createScreenTexture(SDL_Renderer *renderer, SDL_Window *window) {
   const uint32_t format = textureFormatFor(renderer, window);
   SDL_Texture *texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING,
@@ -263,7 +264,9 @@ SDL_Texture *createScreenTexture(SDL_Renderer *renderer, SDL_Window *window) {
   return texture;
 }
 
-void drawScreen(SDL_Renderer *renderer, SDL_Texture *texture) {
+// The screen written into the texture (lock, write, unlock), the output
+// cleared only where the picture leaves bars, the texture copied.
+void drawScreen() {
   void *pixels = nullptr;
   int pitch = 0;
   constexpr int ROW_BYTES = KRN_SCREEN_RESOLUTION_X * int(sizeof(uint32_t));
@@ -286,27 +289,89 @@ void drawScreen(SDL_Renderer *renderer, SDL_Texture *texture) {
   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
 }
 
-void presentScreen(SDL_Renderer *renderer, SDL_Texture *texture) {
-  if (drawsX11Image()) {
-    presentX11Image(screen);
-    return;
+// The window's surface handed to the X server: the part the scaled picture
+// covers once the bars are shown, or the whole surface the game drew into.
+void presentWindowSurface() {
+  // The surface the picture was drawn for: nothing since can replace it.
+  SDL_Surface *surface = SDL_GetWindowSurface(surfaceWindow);
+  if (surface && screenPixels == screen) {
+    const SDL_Rect handed = scaleScreenInto(surface);
+    SDL_UpdateWindowSurfaceRects(surfaceWindow, &handed, 1);
+  } else {
+    SDL_UpdateWindowSurface(surfaceWindow);
   }
-  if (surfaceWindow) {
-    // The surface prepareScreen saw: nothing between them can replace it.
-    SDL_Surface *surface = SDL_GetWindowSurface(surfaceWindow);
-    if (surface && screenPixels == screen) {
-      const SDL_Rect handed = scaleScreenInto(surface);
-      SDL_UpdateWindowSurfaceRects(surfaceWindow, &handed, 1);
-    } else {
-      SDL_UpdateWindowSurface(surfaceWindow);
-    }
-    return;
-  }
-  drawScreen(renderer, texture);
-  SDL_RenderPresent(renderer);
 }
 
-void screenExposed() {
-  scaled.barsShown = false;
-  x11ImageExposed();
+}  // namespace
+
+bool presenterOpen(SDL_Window *window, char *description, size_t size) {
+  renderer = createWindowRenderer(window, description, size);
+  if (!renderer) {
+    if (way != PRESENT_NONE) return true;  // the window's surface or an X image
+    printf("SDL: could not create renderer: %s\n", SDL_GetError());
+    return false;
+  }
+  texture = createScreenTexture(renderer, window);
+  if (!texture) {
+    printf("SDL: could not create texture: %s\n", SDL_GetError());
+    presenterClose();
+    return false;
+  }
+  // Keep the 4 : 3 picture undistorted (letterboxed) in a window or screen
+  // of another shape.
+  SDL_RenderSetLogicalSize(renderer, KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y);
+  way = PRESENT_RENDERER;
+  return true;
+}
+
+void presenterPresent() {
+  switch (way) {
+    case PRESENT_RENDERER:
+      drawScreen();
+      SDL_RenderPresent(renderer);
+      break;
+    case PRESENT_WINDOW_SURFACE:
+      presentWindowSurface();
+      break;
+    case PRESENT_X_IMAGE:
+      presentX11Image(screen);
+      break;
+    case PRESENT_NONE:
+      break;
+  }
+}
+
+void presenterExposed() {
+  switch (way) {
+    case PRESENT_WINDOW_SURFACE:
+      followWindowSurface();
+      scaled.barsShown = false;
+      break;
+    case PRESENT_X_IMAGE:
+      x11ImageExposed();
+      break;
+    case PRESENT_RENDERER:  // the renderer clears and copies the whole output each time
+    case PRESENT_NONE:
+      break;
+  }
+}
+
+void presenterClose() {
+  closeX11Image();
+  if (screenSurface) SDL_FreeSurface(screenSurface);
+  screenSurface = nullptr;
+  surfaceWindow = nullptr;
+  screenPixels = screen;
+  if (texture) SDL_DestroyTexture(texture);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  texture = nullptr;
+  renderer = nullptr;
+  scaled = {};
+  way = PRESENT_NONE;
+}
+
+PresentWay presentWay() { return way; }
+
+void presenterDrawOutput() {
+  if (way == PRESENT_RENDERER) drawScreen();
 }

@@ -1,53 +1,67 @@
-// The window's picture: which of SDL's renderers draws it, the screen kept in
-// a 32-bit format that renderer takes as it is, and the present of a new
-// picture.
+// The window's picture: one way of showing it, chosen once when the window
+// is made, behind four calls (open, present, exposed, close). The main loop
+// and the window's creation know no way from another.
+//
+// The ways: through one of SDL's renderers and a streaming texture; drawn
+// straight into the window's own surface, which SDL hands to the X server
+// (the picture scaled into it when the window is of another size); or put
+// into the window as an X image, for visuals SDL has no pixel format for.
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "content/constants.h"
 
-// The picture, index y * 800 + x, each pixel in the window's 32-bit format.
+// The picture, index y * 800 + x, each pixel in the output's 32-bit format.
 // KRN_setPixel writes it at screenPixels: the window's own surface when the
 // game draws straight into it, else `screen`, which each present copies.
 extern uint32_t screen[KRN_SCREEN_PIXELS];
 extern uint32_t *screenPixels;
-// Every palette entry as a pixel of the texture's format: its paletteRGB565
+// Every palette entry as a pixel of the output's format: its paletteRGB565
 // value converted by SDL as SDL converted the RGB565 texture it used to show,
 // so the window shows the very pixels it showed then.
 extern uint32_t screenPalette[256];
 
-// Creates the renderer of the window: SDL's own choice, except that OpenGL
-// (or OpenGL ES) drawn by a software rasteriser (llvmpipe, softpipe, swrast)
-// gives way to drawing straight into the window's surface, which costs a
-// fraction of the CPU, and so does SDL's software renderer, which would only
-// copy the picture there. SDL_RENDER_DRIVER, when set, is followed as it is.
-// Writes one line naming the choice into description. Returns null when the
-// game draws into the window's surface (drawsIntoWindowSurface()) or no
-// renderer can be made.
-SDL_Renderer *createWindowRenderer(SDL_Window *window, char *description, size_t size);
+// The renderer of the window and the texture the screen goes to, while the
+// picture goes through a renderer; null for the other ways.
+extern SDL_Renderer *renderer;
+extern SDL_Texture *texture;
 
-// Whether the game draws into the window's own surface, without a renderer.
-bool drawsIntoWindowSurface();
-// Before each iteration's drawing: follows the window's surface, which a
-// resize replaces.
-void prepareScreen();
-// The window's surface let go of, before the window is destroyed.
-void closeWindowSurface();
+// Chooses the way for the window and opens it: SDL's own renderer, except
+// that OpenGL (or OpenGL ES) drawn by a software rasteriser (llvmpipe,
+// softpipe, swrast) gives way to drawing straight into the window's surface,
+// which costs a fraction of the CPU, and so does SDL's software renderer,
+// which would only copy the picture there; SDL_RENDER_DRIVER, when set, is
+// followed as it is. Writes one line naming the choice into description.
+// On failure prints "SDL: could not create renderer: <reason>" (or texture),
+// releases what it made and returns false.
+bool presenterOpen(SDL_Window *window, char *description, size_t size);
 
-// The texture the screen goes to: streaming, in the window's format if the
-// renderer takes it natively, else the renderer's first native 32-bit RGB
-// format; fills screenPalette for it. Null on failure.
-SDL_Texture *createScreenTexture(SDL_Renderer *renderer, SDL_Window *window);
+// Shows the screen: the picture written into the texture, copied (the
+// output cleared only where the picture leaves bars) and presented; or the
+// window's surface handed to the X server (scaled into it first when it is
+// of another size); or the X image put into the window.
+void presenterPresent();
 
-// Shows the screen: the window's surface handed to the X server (the
-// picture scaled into it first when the surface is of another size), or
-// the screen written into the texture (lock, write, unlock), the output
-// cleared only where the picture leaves bars, copied and presented.
-void presentScreen(SDL_Renderer *renderer, SDL_Texture *texture);
-// The X server lost part of the window's picture (another window was over
-// it): the next present hands over the whole surface, bars included.
-void screenExposed();
-// presentScreen up to the present: the output holds the picture.
-void drawScreen(SDL_Renderer *renderer, SDL_Texture *texture);
+// The window was resized or the X server lost part of its picture (another
+// window was over it): the picture follows the window's new surface, and the
+// next present hands over the whole output, bars included. Called for the
+// window's size-changed and exposed events.
+void presenterExposed();
+
+// Lets the way go (texture, renderer, surface or X image), before the window
+// is destroyed.
+void presenterClose();
+
+// For tests and benchmarks: the way chosen, and a renderer's output drawn
+// up to its present (so that it can be read back first).
+enum PresentWay : uint8_t {
+  PRESENT_NONE,            // not open
+  PRESENT_RENDERER,        // renderer and streaming texture
+  PRESENT_WINDOW_SURFACE,  // the window's own surface
+  PRESENT_X_IMAGE,         // an X image of the game's own
+};
+PresentWay presentWay();
+void presenterDrawOutput();

@@ -20,8 +20,6 @@
 #include "main_sdl/x11_screen.h"
 
 SDL_Window *window = nullptr;
-SDL_Renderer *renderer = nullptr;
-SDL_Texture *texture = nullptr;
 int running = 0;
 const uint8_t *sdlKeyboardState = nullptr;
 uint8_t sdlMouseButtonState = 0;
@@ -116,22 +114,9 @@ bool createWindow(bool fullscreen) {
     return false;
   }
   char rendererLine[320];
-  renderer = createWindowRenderer(window, rendererLine, sizeof rendererLine);
-  if (!renderer && !drawsIntoWindowSurface()) {
-    printf("SDL: could not create renderer: %s\n", SDL_GetError());
+  if (!presenterOpen(window, rendererLine, sizeof rendererLine)) {
     destroyWindow();
     return false;
-  }
-  if (renderer) {
-    texture = createScreenTexture(renderer, window);
-    if (!texture) {
-      printf("SDL: could not create texture: %s\n", SDL_GetError());
-      destroyWindow();
-      return false;
-    }
-    // Keep the 4 : 3 picture undistorted (letterboxed) in a window or screen
-    // of another shape.
-    SDL_RenderSetLogicalSize(renderer, KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y);
   }
   if (fullscreen) {
     puts("SDL: setting fullscreen");
@@ -145,12 +130,8 @@ bool createWindow(bool fullscreen) {
 }
 
 void destroyWindow() {
-  closeWindowSurface();
-  if (texture) SDL_DestroyTexture(texture);
-  if (renderer) SDL_DestroyRenderer(renderer);
+  presenterClose();
   if (window) SDL_DestroyWindow(window);
-  texture = nullptr;
-  renderer = nullptr;
   window = nullptr;
 }
 
@@ -177,8 +158,10 @@ void mainLoopIteration() {
       // it was left is no turn of the view.
       mouseLookFocusGained(&mouseLook);
       SDL_WarpMouseInWindow(window, MOUSE_CENTER_X, MOUSE_CENTER_Y);
-    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-      screenExposed();
+    } else if (event.type == SDL_WINDOWEVENT &&
+               (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+      presenterExposed();
     } else {
       gamepadHandleEvent(event);
     }
@@ -186,7 +169,6 @@ void mainLoopIteration() {
   followScreenSize(window);
   mouseLookNewIteration(&mouseLook);
   gamepadUpdate(window);
-  prepareScreen();
 
   sdlMouseButtonState = uint8_t(SDL_GetMouseState(nullptr, nullptr) & 0xFF);
 
@@ -200,5 +182,5 @@ void mainLoopIteration() {
   // meanwhile; presenting it again in every one of the four or five
   // iterations that only sleep would cost more than the game itself spends.
   if (!KRN_lastIterationDrew()) return;
-  presentScreen(renderer, texture);
+  presenterPresent();
 }

@@ -5,11 +5,9 @@
 #include <cstdint>
 
 #include "content/constants.h"
-#include "main_sdl/present.h"  // screen, the picture
+#include "main_sdl/present.h"  // screen, the picture, the renderer
 
 extern SDL_Window *window;
-extern SDL_Renderer *renderer;
-extern SDL_Texture *texture;
 extern int running;  // the main loop runs while nonzero
 extern const uint8_t *sdlKeyboardState;
 extern uint8_t sdlMouseButtonState;  // low 8 bits of SDL's button mask, per iteration
@@ -22,9 +20,9 @@ void mainLoopIteration();
 // program shuts down normally.
 void requestQuit(int signalNumber);
 
-// Creates the window, renderer and texture (fullscreen on request) and prints
-// the line naming the renderer. On failure
-// prints "SDL: could not create <what>: <reason>", releases what it made and
+// Creates the window and opens the way its picture is shown (fullscreen on
+// request), and prints the line naming the renderer. On failure prints
+// "SDL: could not create <what>: <reason>", releases what it made and
 // returns false. SDL's video drivers without a screen (offscreen, dummy) count
 // as no display unless SDL_VIDEODRIVER asks for them: a game nobody sees could
 // not be ended with Escape.
@@ -34,5 +32,6 @@ bool createWindow(bool fullscreen);
 // names driver, in any case.
 bool videoDriverRequested(const char *list, const char *driver);
 
-// Releases texture, renderer and window, in that order.
+// Releases the way the picture was shown (texture, renderer) and the window,
+// in that order.
 void destroyWindow();

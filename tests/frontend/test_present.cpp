@@ -52,7 +52,7 @@ class Present : public ::testing::Test {
     const bool made = createWindow(false);
     line = testing::internal::GetCapturedStdout();
     if (!made) return "";
-    if (drawsIntoWindowSurface()) return "window surface";
+    if (presentWay() != PRESENT_RENDERER) return "window surface";
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "";
   }
@@ -114,8 +114,8 @@ std::vector<uint32_t> shownAsRGB565(SDL_Renderer *through) {
 void expectSamePixelsAsRGB565() {
   drawPicture();
   std::vector<uint32_t> shown, before;
-  if (drawsIntoWindowSurface()) {
-    presentScreen(renderer, texture);
+  if (presentWay() != PRESENT_RENDERER) {
+    presenterPresent();
     shown = readWindowSurface();
     SDL_Surface *target = SDL_CreateRGBSurfaceWithFormat(
         0, KRN_SCREEN_RESOLUTION_X, KRN_SCREEN_RESOLUTION_Y, 32, SDL_GetWindowPixelFormat(window));
@@ -126,7 +126,7 @@ void expectSamePixelsAsRGB565() {
     SDL_DestroyRenderer(software);
     SDL_FreeSurface(target);
   } else {
-    drawScreen(renderer, texture);
+    presenterDrawOutput();
     shown = readBack(renderer);
     before = shownAsRGB565(renderer);
     SDL_RenderPresent(renderer);
@@ -155,12 +155,13 @@ TEST_F(Present, OpenGLOnTheSoftwareRasteriserGivesWayToTheWindowsOwnSurface) {
   expectSamePixelsAsRGB565();
 }
 
-// Resizes the window and waits until its surface has the new size.
+// Resizes the window and waits until its surface has the new size; the
+// presenter is told, as the main loop tells it on the size-changed event.
 bool resizeWindow(int width, int height) {
   SDL_SetWindowSize(window, width, height);
   for (int i = 0; i < 200; ++i) {
     SDL_PumpEvents();
-    prepareScreen();
+    presenterExposed();
     const SDL_Surface *surface = SDL_GetWindowSurface(window);
     if (surface && surface->w == width && surface->h == height) return true;
     SDL_Delay(10);
@@ -179,7 +180,7 @@ TEST_F(Present, AResizedWindowGetsThePictureWholeBetweenBlackBars) {
   SDL_Surface *surface = SDL_GetWindowSurface(window);
   SDL_FillRect(surface, nullptr, 0xFFFFFFFF);  // whatever the surface held before
   drawPicture();
-  presentScreen(renderer, texture);
+  presenterPresent();
   uint32_t wrong = 0;
   for (int y = 0; y < surface->h; ++y) {
     const uint32_t *row = reinterpret_cast<const uint32_t *>(
