@@ -241,9 +241,12 @@ if start pipe_closed SDL_AUDIODRIVER=dummy; then
   finish pipe_closed nolog
 fi
 
-# Signals that end a program: the game's own shutdown each time.
+# Signals that end a program: the game's own shutdown each time. A script's
+# shell starts its background programs with interrupt ignored, and the game
+# (as SDL) leaves an interrupt ignored that it was started with: each starts
+# with the signal at its default, as from a terminal.
 for signal in HUP INT QUIT TERM; do
-  if start "signal_$signal" SDL_AUDIODRIVER=dummy; then
+  if start "signal_$signal" --default-signal=$signal SDL_AUDIODRIVER=dummy; then
     kill -s $signal $pid
     finish "signal_$signal"
   fi
