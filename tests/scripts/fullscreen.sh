@@ -108,24 +108,30 @@ for screen in 1024x768 1920x1080 3840x2160; do
   done
 done
 
-# Without a window manager, the screen changes size under the game.
-start 1920x1080 bare follow -f
-for screen in 1024x768 640x480 1280x1024 1920x1080; do
-  xrandr --fb $screen >/dev/null 2>&1
-  [ "$(root_size)" = "$screen" ] || fail "xrandr could not make the screen $screen"
-  size=""
-  for _ in $(seq 50); do
-    size=$(window_size "$win")
-    [ "$size" = "$screen" ] && break
-    sleep 0.1
+# Without a window manager, the screen changes size under the game: with
+# the game's own way of presenting and with SDL's software renderer.
+for driver in "" software; do
+  if [ -n "$driver" ]; then export SDL_RENDER_DRIVER=$driver; else unset SDL_RENDER_DRIVER; fi
+  start 1920x1080 bare follow${driver:+-$driver} -f
+  unset SDL_RENDER_DRIVER
+  for screen in 1024x768 640x480 1280x1024 1920x1080; do
+    what="screen changed to $screen${driver:+ ($driver renderer)}"
+    xrandr --fb $screen >/dev/null 2>&1
+    [ "$(root_size)" = "$screen" ] || fail "xrandr could not make the screen $screen"
+    size=""
+    for _ in $(seq 50); do
+      size=$(window_size "$win")
+      [ "$size" = "$screen" ] && break
+      sleep 0.1
+    done
+    [ "$size" = "$screen" ] || fail "$what: the window stayed $size"
+    sleep 0.5  # a frame drawn at the new size
+    shot="$out/fullscreen-follow${driver:+-$driver}-$screen.png"
+    timeout -k 2 20 import -window root "$shot"
+    check_picture "$shot" ${screen%x*} ${screen#*x} "$what, window $size"
   done
-  [ "$size" = "$screen" ] || fail "the screen became $screen, the window stayed $size"
-  sleep 0.5  # a frame drawn at the new size
-  shot="$out/fullscreen-follow-$screen.png"
-  timeout -k 2 20 import -window root "$shot"
-  check_picture "$shot" ${screen%x*} ${screen#*x} "screen changed to $screen, window $size"
+  stop
 done
-stop
 
 # A window manager that refuses full screen, with the game's own way of
 # presenting and with SDL's software renderer.
