@@ -16,7 +16,6 @@
 
 #include "frontend_common/gamepad_layout.h"
 #include "frontend_common/keys.h"
-#include "frontend_common/mixer.h"
 #include "game/frontend_loop.h"
 #include "main_web/web_frontend.h"
 
@@ -41,6 +40,7 @@ PadReading touchPad{};
 void presentFirstPicture() {
   KRN_init();
   KRN_draw();
+  webTakeChangedPicture();
   webPresent(webScreen);
 }
 
@@ -57,7 +57,7 @@ void startPlay() {
   if (state == PLAYING) return;
   webReleaseInput();
   if (state == ON_COVER) {
-    clearAudio();
+    webSoundCommand(WEB_SOUND_CLEAR, 0, 0);
     KRN_init();  // a fresh game, its clock from where it stands
   }
   state = PLAYING;
@@ -85,6 +85,7 @@ void stopPlay() {
   webAudioStop();
   // The cover lies over a cleared picture, not the menu's last frame.
   for (uint32_t &p : webScreen) p = 0xFF000000u;
+  webTakeChangedPicture();
   webPresent(webScreen);
   webShowCover(1);
 }
@@ -158,7 +159,7 @@ EM_BOOL onFrame(double, void *) {
   if (KRN_runDueSteps() > 0) {
     KRN_draw();
     const double drawn = emscripten_get_now();
-    webPresent(webScreen);
+    if (webTakeChangedPicture()) webPresent(webScreen);
     coreMs += drawn - start;
     presentMs += emscripten_get_now() - drawn;
     drawnFrames++;

@@ -5,13 +5,16 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstring>
+
 #include "content/palette.h"
 #include "frontend_common/keys.h"
-#include "frontend_common/mixer.h"
 #include "game/frontend.h"
 #include "game/frontend_loop.h"
 
 uint32_t webScreen[KRN_SCREEN_PIXELS];
+// The picture the canvas shows now, to leave out a frame that did not change.
+static uint32_t shownScreen[KRN_SCREEN_PIXELS];
 uint8_t webKeyboardState[256];
 uint8_t webMouseButtonState = 0;
 int8_t webMouseWheelState = 0;
@@ -77,11 +80,12 @@ void KRN_getMouseOffset(int16_t *x, int16_t *y) {
   padAddLookOffset(&webPadKeys, x, y);
 }
 
-// The audio callback runs on the main thread between frames, never during a
-// mixing pass: no lock.
-void KRN_playSound(uint8_t soundIndex, uint8_t volume) { mixEffect(soundIndex, volume); }
+// The mixer runs with the sound output on the browser's audio thread; the
+// game's effects and the music switch go there as messages, mixed as they
+// arrive from the next sample the output takes.
+void KRN_playSound(uint8_t soundIndex, uint8_t volume) { webSoundCommand(WEB_SOUND_PLAY, soundIndex, volume); }
 
-void KRN_enableMusic(uint8_t enable) { musicOn = enable; }
+void KRN_enableMusic(uint8_t enable) { webSoundCommand(WEB_SOUND_MUSIC, enable, 0); }
 
 void webReleaseInput() {
   for (uint8_t &k : webKeyboardState) k = 0;
@@ -90,13 +94,21 @@ void webReleaseInput() {
   webTouchLookX = webTouchLookY = 0;
 }
 
-// Called by the page's audio output for the next count samples (8000 Hz,
-// unsigned 8-bit); returns where they are.
-extern "C" EMSCRIPTEN_KEEPALIVE const uint8_t *webAudioFill(int count) {
-  static uint8_t samples[16384];
-  if (count > int(sizeof(samples))) count = int(sizeof(samples));
-  drainAudio(samples, count);
-  return samples;
+bool webTakeChangedPicture() {
+  // Row by row up to the first row that differs (no early exit inside a row,
+  // so the loop stays branch-free); from there on the rest is copied.
+  for (uint32_t y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y) {
+    const uint32_t *drawn = &webScreen[y * KRN_SCREEN_RESOLUTION_X];
+    const uint32_t *shown = &shownScreen[y * KRN_SCREEN_RESOLUTION_X];
+    uint32_t differs = 0;
+    for (uint32_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x) differs |= drawn[x] ^ shown[x];
+    if (differs) {
+      const uint32_t first = y * KRN_SCREEN_RESOLUTION_X;
+      memcpy(&shownScreen[first], &webScreen[first], (KRN_SCREEN_PIXELS - first) * sizeof(uint32_t));
+      return true;
+    }
+  }
+  return false;
 }
 
 void webBuildPalette() {

@@ -29,6 +29,12 @@ extern PadKeys webPadKeys;
 // Widens the palette into the canvas's RGBA, as the screenshots widen it.
 void webBuildPalette();
 
+// Whether the picture drawn into webScreen differs from the one the canvas
+// shows; if so it is taken as the one shown. A frame that changed nothing is
+// not handed to the canvas again: the browser's copy and compositing of it
+// cost more than the game's drawing.
+bool webTakeChangedPicture();
+
 // Forgets every held key and button and the summed movement: on losing focus
 // or the pointer, a key released meanwhile must not stay held.
 void webReleaseInput();
@@ -38,11 +44,15 @@ void webReleaseInput();
 // burst of catch-up steps.
 void webRunClock(bool run);
 
+// The sound output's commands (webSoundCommand).
+enum : int { WEB_SOUND_PLAY = 0, WEB_SOUND_MUSIC = 1, WEB_SOUND_CLEAR = 2 };
+
 // The page (web_library.js).
 extern "C" {
 void webPresent(const uint32_t *rgba);  // copies the 800 x 600 picture to the canvas
-void webAudioStart();         // creates or resumes the 8000 Hz output; only in an input event
-void webAudioStop();          // suspends the output
+void webAudioStart();         // creates or resumes the 8000 Hz output, ramped up; only in an input event
+void webAudioStop();          // ramps the output down and suspends it
+void webSoundCommand(int kind, int a, int b);  // WEB_SOUND_*: effect a at volume b, music a, silence
 void webShowCover(int show);  // the "click to play" cover over the canvas
 void webShowPaused(int show);  // the "paused" overlay over the last picture
 int webPageReady();           // the page can start; nonzero: a click on the cover came meanwhile

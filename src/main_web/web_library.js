@@ -15,11 +15,12 @@ mergeInto(LibraryManager.library, {
     Module.krnFrames++;
   },
 
-  // Sound: 8000 unsigned 8-bit samples a second from the game's mixer, asked
-  // for 256 at a time (32 ms) on the page's own thread, through a gain that
-  // the mute button sets. Browsers let a page start sound only in answer to
-  // input, so the first call comes from an input event; later ones resume
-  // what that call started.
+  // Sound: 8000 unsigned 8-bit samples a second from the sound module
+  // (krondal_sound.wasm, fetched by the page), played on the browser's audio
+  // thread (krondal_sound.js, an AudioWorklet), through a gain that pause,
+  // going on and mute move in short ramps: a step in the output is a click.
+  // Browsers let a page start sound only in answer to input, so the first
+  // call comes from an input event; later ones resume what that call started.
   webAudioStart: function () {
     if (!Module.audioContext) {
       var AudioContextType = window.AudioContext || window.webkitAudioContext;
@@ -31,35 +32,86 @@ mergeInto(LibraryManager.library, {
         Module.print('web: no sound: ' + e);
         return;
       }
-      var node = context.createScriptProcessor(256, 0, 1);
       var gain = context.createGain();
-      gain.gain.value = Module.krnMuted ? 0 : 1;
-      // Samples fed, and those of them not silence, for the browser test.
-      Module.audioSamples = 0;
-      Module.audioSounding = 0;
-      node.onaudioprocess = function (event) {
-        var out = event.outputBuffer.getChannelData(0);
-        var from = _webAudioFill(out.length);
-        var sounding = 0;
-        for (var i = 0; i < out.length; i++) {
-          var s = HEAPU8[from + i];
-          out[i] = (s - 128) / 128;
-          if (s !== 128) sounding++;
-        }
-        Module.audioSamples += out.length;
-        Module.audioSounding += sounding;
-      };
-      node.connect(gain);
+      gain.gain.value = 0;
       gain.connect(context.destination);
       Module.audioContext = context;
-      Module.audioNode = node;
       Module.audioGain = gain;
+      Module.krnAudioTurn = 0;
+      // The gain to where the page's sound should be, in a ramp from where
+      // it is now.
+      Module.krnSoundLevel = function () {
+        var g = gain.gain, t = context.currentTime;
+        g.cancelScheduledValues(t);
+        g.setValueAtTime(g.value, t);
+        g.linearRampToValueAtTime(Module.krnMuted ? 0 : 1, t + 0.02);
+      };
+      Module.krnPage.soundModule.then(function (bytes) {
+        var connect = function (node, send) {
+          node.connect(gain);
+          Module.audioNode = node;
+          Module.krnSoundSend = send;
+          send([1, Module.krnMusicOn === undefined ? 1 : Module.krnMusicOn]);
+        };
+        if (context.audioWorklet && window.AudioWorkletNode) {
+          return context.audioWorklet.addModule('krondal_sound.js').then(function () {
+            var node = new AudioWorkletNode(context, 'krondal-sound', {
+              numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [1], processorOptions: { wasm: bytes } });
+            connect(node, function (c) { node.port.postMessage(c); });
+          });
+        }
+        // No AudioWorklet (a page not served from a secure origin): the
+        // same output on the page's own thread, which a busy page can stall.
+        return new Promise(function (loaded, failed) {
+          var script = document.createElement('script');
+          script.src = 'krondal_sound.js';
+          script.onload = loaded;
+          script.onerror = failed;
+          document.body.appendChild(script);
+        }).then(function () {
+          var output = new KrnSoundOutput(bytes);
+          var node = context.createScriptProcessor(512, 0, 1);
+          node.onaudioprocess = function (e) { output.render(e.outputBuffer.getChannelData(0)); };
+          connect(node, function (c) { output.command(c); });
+        });
+      }).catch(function (e) {
+        Module.krnPage.note('no sound: ' + e);
+      });
     }
-    if (Module.audioContext.state !== 'running') Module.audioContext.resume();
+    // Going on: from silence, in a ramp once the output runs again.
+    var turn = ++Module.krnAudioTurn;
+    Module.krnSoundPlaying = true;
+    if (Module.audioContext.state !== 'running') {
+      Module.audioGain.gain.cancelScheduledValues(0);
+      Module.audioGain.gain.value = 0;
+      Module.audioContext.resume().then(function () {
+        if (turn === Module.krnAudioTurn) Module.krnSoundLevel();
+      });
+    } else {
+      Module.krnSoundLevel();
+    }
   },
 
+  // Pausing: the gain ramps down first, then the output stops.
   webAudioStop: function () {
-    if (Module.audioContext) Module.audioContext.suspend();
+    var context = Module.audioContext;
+    if (!context) return;
+    var turn = ++Module.krnAudioTurn;
+    Module.krnSoundPlaying = false;
+    var g = Module.audioGain.gain, t = context.currentTime;
+    g.cancelScheduledValues(t);
+    g.setValueAtTime(g.value, t);
+    g.linearRampToValueAtTime(0, t + 0.02);
+    setTimeout(function () {
+      if (turn === Module.krnAudioTurn) context.suspend();
+    }, 50);
+  },
+
+  // The game's sound commands (see krondal_sound.js): an effect, the music
+  // switch, silence. Before the output exists only the music switch counts.
+  webSoundCommand: function (kind, a, b) {
+    if (kind === 1) Module.krnMusicOn = a;
+    if (Module.krnSoundSend) Module.krnSoundSend([kind, a, b]);
   },
 
   webToggleMute: function () {

@@ -246,3 +246,78 @@ def decode_png(data):
         rgba[3::4] = b"\xff" * (width * height)
         out = rgba
     return width, height, bytes(out)
+
+
+# A recorder of the page's sound after its gain node: an AudioWorklet node
+# of the test's own that keeps every sample it is given (up to 30 s), fed
+# from Module.audioGain beside the speakers. Reads what a listener hears,
+# whatever feeds the gain.
+SOUND_TAP = r"""
+(async () => {
+  if (window.krnTap) return true;
+  const context = Module.audioContext;
+  const code = `registerProcessor('krn-test-tap', class extends AudioWorkletProcessor {
+    constructor() {
+      super();
+      this.kept = new Float32Array(8000 * 30);
+      this.count = 0;
+      this.port.onmessage = (e) => {
+        if (e.data === 'reset') this.count = 0;
+        else this.port.postMessage(this.kept.slice(0, this.count));
+      };
+    }
+    process(inputs) {
+      const x = inputs[0] && inputs[0][0];
+      for (let i = 0; i < 128 && this.count < this.kept.length; i++) this.kept[this.count++] = x ? x[i] : 0;
+      return true;
+    }
+  });`;
+  await context.audioWorklet.addModule(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));
+  const tap = new (window.krnAudioWorkletNode || AudioWorkletNode)(context, 'krn-test-tap', { numberOfInputs: 1, numberOfOutputs: 1,
+                                                              outputChannelCount: [1] });
+  Module.audioGain.connect(tap);
+  tap.connect(context.destination);  // pulled with the rest; it outputs silence
+  window.krnTap = tap;
+  return true;
+})()
+"""
+
+
+def sound_tap(browser):
+    """Starts recording the page's sound after its gain (again from nothing)."""
+    browser.evaluate(SOUND_TAP)
+    browser.evaluate("window.krnTap.port.postMessage('reset')")
+
+
+def sound_recorded(browser):
+    """The samples recorded since sound_tap, as floats."""
+    import array
+    data = browser.evaluate("""new Promise(done => {
+        window.krnTap.port.onmessage = (e) => {
+            const b = new Uint8Array(e.data.buffer);
+            let s = '';
+            for (let i = 0; i < b.length; i += 0x8000) s += String.fromCharCode.apply(null, b.subarray(i, i + 0x8000));
+            done(btoa(s));
+        };
+        window.krnTap.port.postMessage('dump');
+    })""")
+    samples = array.array("f")
+    samples.frombytes(base64.b64decode(data))
+    return list(samples)
+
+
+def stall(browser, ms):
+    """Keeps the page's thread busy for ms milliseconds, as a slow frame would."""
+    browser.evaluate(f"(() => {{ const end = performance.now() + {ms}; while (performance.now() < end); }})()")
+
+
+def sound_stats(samples):
+    """(mean, AC RMS, longest run of exact silence in samples) of a recording."""
+    n = len(samples) or 1
+    mean = sum(samples) / n
+    rms = (sum((s - mean) ** 2 for s in samples) / n) ** 0.5
+    longest = run = 0
+    for s in samples:
+        run = run + 1 if s == 0.0 else 0
+        longest = max(longest, run)
+    return mean, rms, longest

@@ -1,0 +1,2 @@
+// The last line of krondal.js: the page knows the whole script ran.
+Module.krnScriptWhole = true;
