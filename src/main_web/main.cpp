@@ -12,7 +12,9 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cctype>
 #include <cstring>
+#include <iterator>
 
 #include "frontend_common/gamepad_layout.h"
 #include "frontend_common/keys.h"
@@ -121,6 +123,40 @@ PadReading readGamepad(const EmscriptenGamepadEvent &g) {
   return r;
 }
 
+// Controllers that report their buttons and axes in the standard mapping's
+// order without the browser saying so, known by a part of the name it gives
+// them (compared without case): XInput pads and Microsoft's (USB vendor
+// 045e), whose order the standard mapping was drawn from.
+constexpr const char *standardOrderNames[] = {
+    "xinput",
+    "standard gamepad",
+    "vendor: 045e",
+    "045e-",
+};
+
+bool containsWithoutCase(const char *text, const char *part) {
+  for (; *text; ++text) {
+    size_t i = 0;
+    while (part[i] && text[i] && tolower(uint8_t(text[i])) == part[i]) ++i;
+    if (!part[i]) return true;
+  }
+  return false;
+}
+
+// Whether a controller's buttons can be read by their place in the standard
+// mapping: the browser says so, or it is one of the known ones with all of
+// the standard buttons and sticks.
+bool readsAsStandard(const EmscriptenGamepadEvent &g) {
+  if (!strcmp(g.mapping, "standard")) return true;
+  if (g.numButtons < int(std::size(standardButtons)) - 1 || g.numAxes < 4) return false;  // the guide may be missing
+  for (const char *name : standardOrderNames)
+    if (containsWithoutCase(g.id, name)) return true;
+  return false;
+}
+
+// Controllers already told about (bit by index), so the message comes once.
+uint32_t padsNoted = 0;
+
 // Every controller's controls once per animation frame, into webPadKeys.
 void readControllers() {
   uint32_t held = 0;
@@ -129,9 +165,15 @@ void readControllers() {
     static EmscriptenGamepadEvent g;
     const int count = emscripten_get_num_gamepads();
     for (int i = 0; i < count && i < MAX_PADS; ++i) {
-      if (emscripten_get_gamepad_status(i, &g) != EMSCRIPTEN_RESULT_SUCCESS || !g.connected ||
-          strcmp(g.mapping, "standard") != 0) {
+      if (emscripten_get_gamepad_status(i, &g) != EMSCRIPTEN_RESULT_SUCCESS || !g.connected) {
         padAxisHeld[i] = 0;
+        padsNoted &= ~(1u << i);  // one plugged in again is told about again
+        continue;
+      }
+      if (!readsAsStandard(g)) {
+        padAxisHeld[i] = 0;
+        if (!(padsNoted & (1u << i))) webNoteController();
+        padsNoted |= 1u << i;
         continue;
       }
       const PadReading r = readGamepad(g);

@@ -61,4 +61,5 @@ void webToggleFullscreen();   // the picture fills the screen, or no longer
 void webToggleMute();         // the page's sound off or on again
 int webTouchSeen();           // nonzero once the page has seen a touch
 int webGamepadSeen();         // nonzero once the browser has shown the page a controller
+void webNoteController();     // a line on the page: a controller it can't read
 }

@@ -134,6 +134,10 @@ mergeInto(LibraryManager.library, {
     return Module.krnPage.gamepadSeen ? 1 : 0;
   },
 
+  webNoteController: function () {
+    Module.krnPage.noteFor('this controller has no standard layout in this browser', 6000);
+  },
+
   webTouchSeen: function () {
     return Module.krnPage.touchSeen ? 1 : 0;
   },
