@@ -133,6 +133,38 @@ FRAME_DRIVER = """
 })();
 """
 
+# Watches what the page hands to the canvas: every picture must be a view of
+# the game's own memory (the palette widened where the game draws, no pass
+# of the page's script over the frame), and, while `watch` is set, none may
+# equal the one handed over before it.
+PRESENT_WATCH = """
+(() => {
+  const memories = window.krnWasmMemories = [];
+  const keep = (r) => {
+    const exports = (r.instance || r).exports;
+    for (const k in exports) if (exports[k] instanceof WebAssembly.Memory) memories.push(exports[k]);
+    return r;
+  };
+  const instantiate = WebAssembly.instantiate, streaming = WebAssembly.instantiateStreaming;
+  WebAssembly.instantiate = function () { return instantiate.apply(this, arguments).then(keep); };
+  if (streaming) WebAssembly.instantiateStreaming = function () { return streaming.apply(this, arguments).then(keep); };
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  const seen = window.krnPresents = { count: 0, same: 0, foreign: 0, watch: false, last: null };
+  CanvasRenderingContext2D.prototype.putImageData = function (image) {
+    seen.count++;
+    if (!memories.some((m) => m.buffer === image.data.buffer)) seen.foreign++;
+    if (seen.watch) {
+      const now = new Uint32Array(image.data.buffer, image.data.byteOffset, image.width * image.height);
+      if (seen.last && seen.last.length === now.length && now.every((v, i) => v === seen.last[i])) seen.same++;
+      seen.last = now.slice();
+    } else {
+      seen.last = null;
+    }
+    return put.apply(this, arguments);
+  };
+})();
+"""
+
 STATS = "[0, 1, 2, 3].map(Module._webFrameStats)"
 PAUSED = "!document.getElementById('paused').hidden"
 COVER = "!document.getElementById('cover').hidden"
@@ -192,6 +224,7 @@ def go_on_by_click(browser, wait=True):
 def run(browser, url, tool):
     browser.attach_to_page()
     browser.send("Page.addScriptToEvaluateOnNewDocument", {"source": FRAME_DRIVER})
+    browser.send("Page.addScriptToEvaluateOnNewDocument", {"source": PRESENT_WATCH})
     browser.events.clear()
     browser.send("Page.navigate", {"url": url})
     browser.wait_for("typeof Module !== 'undefined' && Module.krnFrames >= 1", 30, "the first picture")
@@ -222,12 +255,11 @@ def run(browser, url, tool):
     browser.wait_for("Module.audioContext && Module.audioContext.state === 'running'", 10,
                      "the audio context to run")
     check(True, "the audio context runs after the click")
-    browser.wait_for("Module.audioSamples >= 4000", 10, "half a second of sound from the mixer")
-    sounding = browser.evaluate("Module.audioSounding / Module.audioSamples")
-    check(sounding > 0.3, f"the mixer feeds the music to the audio output ({sounding:.0%} of samples not silence)")
+    check_sound(browser)
 
     # Standing still changes little (animation); walking moves the whole view.
     time.sleep(1.0)  # the eye rises to standing height first
+    check_presents_changes_only(browser)
     before = browser.canvas_rgba()
     time.sleep(0.6)
     still = browser.canvas_rgba()
@@ -254,6 +286,8 @@ def run(browser, url, tool):
           f"the wheel changes the weapon ({wheel:.0%} of its area; standing still {idle:.0%})")
 
     # Escape gives the pointer back and pauses; the mouse is not the game's.
+    cdp.sound_tap(browser)
+    time.sleep(0.5)
     browser.hold_key("Escape", "Escape", 27, 0.05)
     browser.wait_for("document.pointerLockElement === null", 5, "Escape to release the pointer")
     check(True, "Escape releases the pointer")
@@ -262,6 +296,8 @@ def run(browser, url, tool):
     check(unlocked == 0, f"paused, the mouse does not turn the view ({unlocked:.0%})")
     go_on_without_burst(browser, lambda: go_on_by_click(browser, wait=False), "a click after Escape")
     browser.wait_for("document.pointerLockElement === Module.canvas", 6, "the pointer to be taken again")
+    time.sleep(0.3)
+    check_ramps(cdp.sound_recorded(browser), "pausing and going on", down=True, up=True)
     # A click at once after Escape: the browser refuses the pointer for a
     # moment, and the page takes it as soon as it may.
     browser.hold_key("Escape", "Escape", 27, 0.05)
@@ -348,6 +384,11 @@ def run(browser, url, tool):
     check(black.count(b"\0\0\0\xff") == WIDTH * HEIGHT, "the cover lies over a cleared picture")
     check_stands_still(browser, "behind the cover after exit")
 
+    seen = browser.evaluate("[krnPresents.count, krnPresents.foreign]")
+    check(seen[0] > 0 and seen[1] == 0,
+          f"every picture the canvas got was the game's own memory, no copy made by script "
+          f"({seen[1]} of {seen[0]} not)")
+
     check_failed_loads(browser, url)
     check_loading(browser, url)
 
@@ -377,32 +418,123 @@ def check_pace(browser):
 
 
 def check_mute(browser):
-    """M while playing, the page's button while the pointer is free."""
+    """M while playing silences what is heard, in a ramp; the page's button
+    while the pointer is free gives it back."""
+    cdp.sound_tap(browser)
+    time.sleep(0.4)
     browser.hold_key("KeyM", "m", 77, 0.05)
-    check(browser.evaluate("Module.audioGain.gain.value === 0 && "
-                           "document.getElementById('mute').textContent === 'sound off'"),
-          "M silences the page")
+    time.sleep(0.5)
+    samples = cdp.sound_recorded(browser)
+    check(browser.evaluate("document.getElementById('mute').textContent === 'sound off'"), "M says sound off")
+    _, rms, _ = cdp.sound_stats(samples[-2400:])
+    check(rms < 0.001, f"M silences the page (AC RMS {rms:.4f} over the last 0.3 s)")
+    check_ramps(samples, "muting", down=True, up=False)
     check(browser.evaluate("document.getElementById('paused').hidden"), "M does not pause the game")
     browser.hold_key("Escape", "Escape", 27, 0.05)
     browser.wait_for(PAUSED, 5, "the pause overlay")
     x, y = centre_of(browser, "#mute")
     browser.click(x, y)
-    check(browser.evaluate("Module.audioGain.gain.value === 1 && "
-                           "document.getElementById('mute').textContent === 'sound on'"),
-          "the mute button gives the sound back")
+    check(browser.evaluate("document.getElementById('mute').textContent === 'sound on'"),
+          "the mute button says sound on")
     check(browser.evaluate(PAUSED), "the mute button does not go on from the pause")
     go_on_by_click(browser)
+    time.sleep(0.3)
+    cdp.sound_tap(browser)
+    time.sleep(0.5)
+    _, rms, _ = cdp.sound_stats(cdp.sound_recorded(browser))
+    check(rms > HEARD, f"the mute button gives the sound back (AC RMS {rms:.3f})")
+
+
+def check_sound(browser):
+    """What a listener hears, after the page's gain: the music, around the
+    middle, and no gap while the page's thread is stalled."""
+    time.sleep(0.5)
+    cdp.sound_tap(browser)
+    time.sleep(1.5)
+    mean, rms, _ = cdp.sound_stats(cdp.sound_recorded(browser))
+    check(rms > 0.02, f"the music is heard (AC RMS {rms:.3f} of full scale)")
+    check(abs(mean) < 0.02, f"the output swings around the middle (mean {mean:+.4f})")
+    cdp.sound_tap(browser)
+    time.sleep(0.2)
+    for _ in range(6):
+        cdp.stall(browser, 60)
+        time.sleep(0.13)
+    time.sleep(0.2)
+    samples = cdp.sound_recorded(browser)
+    lost = cdp.lost_blocks(samples)
+    check(lost == 0, f"the sound plays through six 60 ms stalls of the page's thread "
+                     f"({lost} of {len(samples) // 128} blocks of 16 ms lost)")
+
+
+def rms_of(samples):
+    return (sum(s * s for s in samples) / max(1, len(samples))) ** 0.5
+
+
+# A ramp: the 5 ms next to the silence are much quieter than the sound
+# 25 to 75 ms away from it. A step leaves them as loud.
+RAMP_EDGE, RAMP_AWAY, RAMP_QUIETER = 40, (200, 600), 0.4
+# Heard at all: the music's quiet stretches (track 0's second eight seconds)
+# swing by one step of the 8-bit output, an RMS of 1 / 128.
+HEARD = 0.004
+
+
+def check_ramps(samples, what, down, up):
+    """The sound goes silent (down) and comes back (up) in a ramp, not a step."""
+    runs, start = [], None
+    for i, s in enumerate(samples + [1.0]):
+        if s == 0.0 and start is None:
+            start = i
+        elif s != 0.0 and start is not None:
+            if i - start >= 16:
+                runs.append((start, i))
+            start = None
+    check(bool(runs), f"{what}: the sound goes silent ({len(runs)} silences in {len(samples)} samples)")
+    first, last = runs[0][0], runs[-1][1]
+    if down:
+        edge = rms_of(samples[max(0, first - RAMP_EDGE):first])
+        away = rms_of(samples[max(0, first - RAMP_AWAY[1]):max(0, first - RAMP_AWAY[0])])
+        check(away > HEARD and edge < RAMP_QUIETER * away,
+              f"{what}: the sound ramps down (the last 5 ms at {edge:.3f}, before them {away:.3f})")
+    if up:
+        edge = rms_of(samples[last:last + RAMP_EDGE])
+        away = rms_of(samples[last + RAMP_AWAY[0]:last + RAMP_AWAY[1]])
+        check(away > HEARD and edge < RAMP_QUIETER * away,
+              f"{what}: the sound ramps up (the first 5 ms at {edge:.3f}, after them {away:.3f})")
+
+
+def check_presents_changes_only(browser):
+    """Standing still at the start, frames are drawn but the canvas is given
+    only the pictures that changed."""
+    browser.evaluate("krnPresents.watch = true; krnPresents.same = 0")
+    before = browser.evaluate("[krnPresents.count, Module._webFrameStats(3)]")
+    time.sleep(1.0)
+    after = browser.evaluate("[krnPresents.count, Module._webFrameStats(3), krnPresents.same]")
+    browser.evaluate("krnPresents.watch = false")
+    presented, drawn = after[0] - before[0], after[1] - before[1]
+    check(drawn > 30 and presented < drawn and after[2] == 0,
+          f"standing still, only changed pictures go to the canvas ({presented} of {drawn} drawn frames, "
+          f"{after[2]} equal to the one before)")
+
+
+PAD = """(() => {
+    window.krnPad = { id: %r, index: 0, connected: true, mapping: %r, timestamp: 0,
+                      axes: [0, 0, 0, 0],
+                      buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+    navigator.getGamepads = () => [window.krnPad];
+    window.dispatchEvent(new Event('gamepadconnected'));
+})()"""
+
+
+def press_pad_button(browser, button, seconds=0.15):
+    browser.evaluate(f"window.krnPad.buttons[{button}] = {{ pressed: true, touched: true, value: 1 }}")
+    time.sleep(seconds)
+    browser.evaluate(f"window.krnPad.buttons[{button}] = {{ pressed: false, touched: false, value: 0 }}")
 
 
 def check_gamepad(browser, tool):
-    """A controller of the Gamepad API's standard mapping, as the page reads it."""
-    browser.evaluate("""(() => {
-        window.krnPad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
-                          axes: [0, 0, 0, 0],
-                          buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
-        navigator.getGamepads = () => [window.krnPad];
-        window.dispatchEvent(new Event('gamepadconnected'));
-    })()""")
+    """Controllers as the page reads them: the standard mapping's, one that
+    reports the standard order without saying so, and one the page can't read."""
+    browser.evaluate(PAD % ("test pad", "standard"))
     for name, axis, value in (("the right stick turns", 2, 1), ("the left stick walks", 1, -1)):
         before = browser.canvas_rgba()
         time.sleep(0.4)
@@ -414,22 +546,76 @@ def check_gamepad(browser, tool):
         idle, change = changed_fraction(before, still), changed_fraction(still, moved)
         check(change > 0.2 and change > 3 * idle,
               f"gamepad: {name} ({change:.0%} of pixels; standing still {idle:.0%})")
-    # The standard mapping's buttons by their place: 9 start, 0 the bottom one.
+    # The right trigger (button 7, read by its value) fires: the weapon moves.
+    time.sleep(0.5)
+    before = weapon_area(browser.canvas_rgba())
+    time.sleep(0.3)
+    still = weapon_area(browser.canvas_rgba())
+    browser.evaluate("window.krnPad.buttons[7] = { pressed: true, touched: true, value: 1 }")
+    time.sleep(0.1)
+    fired = weapon_area(browser.canvas_rgba())
+    browser.evaluate("window.krnPad.buttons[7] = { pressed: false, touched: false, value: 0 }")
+    idle, change = changed_fraction(before, still), changed_fraction(still, fired)
+    check(change > 0.05 and change > 3 * idle,
+          f"gamepad: the right trigger fires ({change:.0%} of the weapon's area; standing still {idle:.0%})")
+
+    # One without the standard mapping that the page does not know: a line
+    # says so, and its buttons do nothing.
+    time.sleep(0.5)
+    browser.evaluate(PAD % ("Generic USB Joystick (Vendor: 0079 Product: 0006)", ""))
+    browser.wait_for("!document.getElementById('note').hidden", 3, "the controller message")
+    note = browser.evaluate("document.getElementById('note').textContent")
+    check(note == "this controller has no standard layout in this browser",
+          f"gamepad: one without the standard layout is named on the page ({note!r})")
     expected_menu = lower_part(screenshot(tool, "menu"))
+    press_pad_button(browser, 9)
+    time.sleep(0.3)
+    shown = lower_part(rgb_of(browser.canvas_rgba()))
+    share = pixels_differing(shown, expected_menu) / (len(shown) // 3)
+    check(share > 0.5, f"gamepad: its buttons are not read by guess ({share:.0%} of pixels not the menu's)")
+
+    # An XInput pad without the mapping reports the standard order: read.
+    browser.evaluate(PAD % ("Xbox 360 Controller (XInput STANDARD GAMEPAD)", ""))
     for name, button, on_menu in (("start shows the menu", 9, True), ("A confirms on the menu", 0, False)):
-        browser.evaluate(f"window.krnPad.buttons[{button}] = {{ pressed: true, touched: true, value: 1 }}")
-        time.sleep(0.15)
-        browser.evaluate(f"window.krnPad.buttons[{button}] = {{ pressed: false, touched: false, value: 0 }}")
+        press_pad_button(browser, button)
         time.sleep(0.3)
         shown = lower_part(rgb_of(browser.canvas_rgba()))
         share = pixels_differing(shown, expected_menu) / (len(shown) // 3)
-        check(share == 0 if on_menu else share > 0.5, f"gamepad: {name} ({share:.0%} of pixels not the menu's)")
+        check(share == 0 if on_menu else share > 0.5,
+              f"gamepad: an XInput pad without the mapping is read: {name} ({share:.0%} of pixels not the menu's)")
     browser.evaluate("navigator.getGamepads = () => []")
+    browser.evaluate("Module.krnPage.note('')")
+
+
+TOUCH_CONTROLS = ("#stick", "#tFire", "#tJump", "#tWeapon", "#tMap", "#tMenu")
+
+
+def rect_of(browser, selector):
+    return browser.evaluate(f"(() => {{ const r = document.querySelector('{selector}').getBoundingClientRect();"
+                            " return [r.left, r.top, r.right, r.bottom]; })()")
+
+
+def overlaps(a, b):
+    return a[0] < b[2] - 0.5 and b[0] < a[2] - 0.5 and a[1] < b[3] - 0.5 and b[1] < a[3] - 0.5
+
+
+def press_touch_button(browser, selector, read, hold=0.15):
+    """Holds a touch button; read() is called while it is held."""
+    x, y = centre_of(browser, selector)
+    browser.touch("touchStart", [(x, y)])
+    time.sleep(hold)
+    seen = read()
+    browser.touch("touchEnd", [])
+    return seen
 
 
 def check_touch(browser, tool):
-    """Touch: a stick on the left half, a drag on the right, buttons; a tap
-    confirms on the menu."""
+    """Touch on a phone held sideways: the stick and buttons in the bars
+    beside the picture, the page's buttons outside it; a stick on the left
+    half, a drag on the right, every button; a tap confirms on the menu."""
+    browser.send("Emulation.setDeviceMetricsOverride", {"width": 844, "height": 390, "deviceScaleFactor": 1,
+                                                        "mobile": False})
+    time.sleep(0.2)
     browser.evaluate("document.exitPointerLock()")
     browser.wait_for(PAUSED, 5, "the pause overlay")
     x, y = centre_of(browser, "#paused")
@@ -439,12 +625,22 @@ def check_touch(browser, tool):
     check(browser.evaluate("!document.getElementById('touch').hidden"), "a tap goes on and shows the touch controls")
     time.sleep(0.3)
     check(browser.evaluate("document.pointerLockElement === null"), "touch play does not take the pointer")
-    left, top, width, height, _, _ = canvas_rect(browser)
+    left, top, width, height, iw, ih = canvas_rect(browser)
+    picture = [left, top, left + width, top + height]
+    for selector in TOUCH_CONTROLS + ("#buttons",):
+        r = rect_of(browser, selector)
+        inside = r[0] >= -0.5 and r[1] >= -0.5 and r[2] <= iw + 0.5 and r[3] <= ih + 0.5
+        check(inside and not overlaps(r, picture) and r[2] - r[0] >= 30,
+              f"touch at 844 x 390: {selector} lies beside the picture ({r[0]:.0f}-{r[2]:.0f} x "
+              f"{r[1]:.0f}-{r[3]:.0f}; the picture {left:.0f}-{left + width:.0f})")
+    placed = [rect_of(browser, sel) for sel in TOUCH_CONTROLS + ("#buttons",)]
+    clashes = [(i, j) for i in range(len(placed)) for j in range(i) if overlaps(placed[i], placed[j])]
+    check(not clashes, f"touch at 844 x 390: no two controls overlap ({clashes})")
 
     before = browser.canvas_rgba()
     time.sleep(0.4)
     still = browser.canvas_rgba()
-    sx, sy = left + width * 0.2, top + height * 0.65
+    sx, sy = centre_of(browser, "#stick")
     browser.touch("touchStart", [(sx, sy)])
     browser.touch("touchMove", [(sx, sy - height * 0.2)])
     time.sleep(0.6)
@@ -465,10 +661,25 @@ def check_touch(browser, tool):
     change = changed_fraction(before, browser.canvas_rgba())
     check(change > 0.2, f"touch: a drag on the right half turns ({change:.0%} of pixels)")
 
-    mx, my = centre_of(browser, "#tMenu")
-    browser.touch("touchStart", [(mx, my)])
-    time.sleep(0.15)
-    browser.touch("touchEnd", [])
+    # Every button, each against the picture standing still: fire and the
+    # weapon button move the weapon, jump lifts the view, map shows the map
+    # while held.
+    for selector, name, area, least, hold in (("#tFire", "fire fires", weapon_area, 0.05, 0.1),
+                                              ("#tWeapon", "weapon changes the weapon", weapon_area, 0.05, 0.15),
+                                              ("#tJump", "jump lifts the view", bytes, 0.2, 0.25),
+                                              ("#tMap", "map shows the map while held", bytes, 0.5, 0.3)):
+        time.sleep(0.8)
+        before = area(browser.canvas_rgba())
+        time.sleep(0.3)
+        still = area(browser.canvas_rgba())
+        pressed = area(press_touch_button(browser, selector, browser.canvas_rgba, hold))
+        idle, change = changed_fraction(before, still), changed_fraction(still, pressed)
+        check(change > least and change > 3 * idle,
+              f"touch: {name} ({change:.0%} of {'the weapon' if area is weapon_area else 'the picture'}; "
+              f"standing still {idle:.0%})")
+
+    time.sleep(0.5)
+    press_touch_button(browser, "#tMenu", lambda: None)
     time.sleep(0.3)
     menu = lower_part(rgb_of(browser.canvas_rgba()))
     expected_menu = lower_part(screenshot(tool, "menu"))
@@ -480,10 +691,12 @@ def check_touch(browser, tool):
     back = lower_part(rgb_of(browser.canvas_rgba()))
     share = pixels_differing(back, expected_menu) / (len(back) // 3)
     check(share > 0.5, f"touch: a tap confirms on the menu ({share:.0%} of pixels no longer the menu's)")
+    browser.send("Emulation.clearDeviceMetricsOverride")
+    time.sleep(0.2)
 
 
 LAYOUT_SIZES = ((320, 240), (640, 480), (1000, 760), (1280, 720), (3840, 2160), (400, 900), (2000, 500),
-                (800, 600))
+                (800, 600), (844, 390))
 
 
 def check_layout(browser):
@@ -503,6 +716,20 @@ def check_layout(browser):
         check(inside and centred and hint_ok and abs(cw * 3 - ch * 4) <= 1 and cw >= 0.85 * largest - 4,
               f"at {w} x {h} the picture is whole, centred and 4 : 3 ({cw:.0f} x {ch:.0f} at {left:.0f}, "
               f"{top:.0f}; hint {'shown' if hint else 'hidden'})")
+        # The page's buttons outside the picture where a column of them fits
+        # in the bar to its right, or a row above it.
+        widest, highest = browser.evaluate("""(() => {
+            const shown = [...document.querySelectorAll('#buttons button')].filter(b => !b.hidden);
+            const r = shown.map(b => b.getBoundingClientRect());
+            return [Math.max(...r.map(x => x.width)), Math.max(...r.map(x => x.height))]; })()""")
+        right = iw - left - cw
+        room = right >= widest + 12 or top >= highest + 12
+        buttons = rect_of(browser, "#buttons")
+        outside = not overlaps(buttons, [left, top, left + cw, top + ch])
+        on_screen = buttons[0] >= -0.5 and buttons[1] >= -0.5 and buttons[2] <= iw + 0.5 and buttons[3] <= ih + 0.5
+        check(on_screen and (outside or not room),
+              f"at {w} x {h} the page's buttons are {'outside' if outside else 'over'} the picture "
+              f"({'room' if room else 'no room'} beside or above it)")
 
 
 def check_sharp(browser):
@@ -557,16 +784,48 @@ def check_fullscreen(browser):
     check(True, "the fullscreen button leaves fullscreen")
 
 
+# Pages whose files the server hands out broken, each beside the good page:
+# folder, the file broken, how (None: missing, a 404), the file the message names.
+BROKEN_PAGES = (
+    ("wasm-missing", "krondal.wasm", None, "krondal.wasm"),
+    ("wasm-cut", "krondal.wasm", lambda data: data[:len(data) // 2], "krondal.wasm"),
+    ("wasm-garbled", "krondal.wasm", lambda data: data[:8] + bytes(b ^ 0x5A for b in data[8:]), "krondal.wasm"),
+    ("script-missing", "krondal.js", None, "krondal.js"),
+    ("script-half", "krondal.js", lambda data: data[:len(data) // 2], "krondal.js"),
+    ("script-cut", "krondal.js", lambda data: data[:len(data) * 99 // 100], "krondal.js"),
+)
+
+
+def make_site(page, site):
+    """The page at site/page/ and each of BROKEN_PAGES beside it."""
+    os.symlink(os.path.abspath(page), os.path.join(site, "page"))
+    for folder, broken, how, _ in BROKEN_PAGES:
+        d = os.path.join(site, folder)
+        os.mkdir(d)
+        for name in os.listdir(page):
+            if name != broken:
+                os.symlink(os.path.abspath(os.path.join(page, name)), os.path.join(d, name))
+        if how:
+            with open(os.path.join(page, broken), "rb") as f:
+                data = how(f.read())
+            with open(os.path.join(d, broken), "wb") as f:
+                f.write(data)
+
+
 def check_failed_loads(browser, url):
-    """A file that does not load, or no WebAssembly: a clear message."""
-    browser.send("Network.enable")
-    browser.send("Network.setBlockedURLs", {"urls": ["*krondal.wasm"]})
-    browser.send("Page.navigate", {"url": url})
-    browser.wait_for("!document.getElementById('error').hidden", 10, "the error message")
-    text = browser.evaluate("document.getElementById('errorText').textContent")
-    check("did not load" in text and browser.evaluate("document.getElementById('cover').hidden"),
-          f"a file that fails to load shows a message ({text!r})")
-    browser.send("Network.setBlockedURLs", {"urls": []})
+    """A file that does not load, or loads broken, or no WebAssembly: a
+    message that names the file, at once."""
+    site = url.rsplit("page/", 1)[0]
+    for folder, _, _, named in BROKEN_PAGES:
+        browser.send("Page.navigate", {"url": site + folder + "/"})
+        start = time.monotonic()
+        browser.wait_for("!document.getElementById('error').hidden", 10, f"the error message ({folder})")
+        after = time.monotonic() - start
+        text, detail = browser.evaluate("[document.getElementById('errorText').textContent, "
+                                        "document.getElementById('errorDetail').textContent]")
+        check("did not load" in text and named in detail and after < 2 and
+              browser.evaluate("document.getElementById('cover').hidden"),
+              f"{folder}: the page says a file did not load and names it within {after:.1f} s ({detail!r})")
     script = browser.send("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"})
     browser.send("Page.navigate", {"url": url})
     browser.wait_for("!document.getElementById('error').hidden", 10, "the error message")
@@ -632,10 +891,12 @@ def main():
         skip("chromium is not installed")
 
     page = build_page(source, build)
-    server = cdp.serve_page(page)
+    site = tempfile.mkdtemp(prefix="krondal-site-")
+    make_site(page, site)
+    server = cdp.serve_page(site)
     browser = None
     try:
-        url = cdp.served_url(server)
+        url = cdp.served_url(server) + "page/"
         print(f"serving {url}")
         browser = cdp.Browser(executable, os.path.join(build, "chromium.log"))
         run(browser, url, tool)
@@ -644,6 +905,7 @@ def main():
             browser.close()
         server.terminate()
         server.wait(timeout=10)
+        shutil.rmtree(site, ignore_errors=True)
     print("PASS")
 
 

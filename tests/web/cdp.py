@@ -311,6 +311,19 @@ def stall(browser, ms):
     browser.evaluate(f"(() => {{ const end = performance.now() + {ms}; while (performance.now() < end); }})()")
 
 
+def lost_blocks(samples):
+    """Render blocks (128 samples) that are silence, a constant or a copy of
+    an earlier one: after a DC blocker none of these comes from a mixer that
+    was heard, they are what an output gives when its samples came late."""
+    seen, lost = set(), 0
+    for i in range(0, len(samples) - 127, 128):
+        block = tuple(samples[i:i + 128])
+        if block in seen or len(set(block)) == 1:
+            lost += 1
+        seen.add(block)
+    return lost
+
+
 def sound_stats(samples):
     """(mean, AC RMS, longest run of exact silence in samples) of a recording."""
     n = len(samples) or 1
