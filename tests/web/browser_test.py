@@ -383,6 +383,7 @@ def run(browser, url, tool):
     black = browser.canvas_rgba()
     check(black.count(b"\0\0\0\xff") == WIDTH * HEIGHT, "the cover lies over a cleared picture")
     check_stands_still(browser, "behind the cover after exit")
+    check_touch_weapon(browser)
 
     seen = browser.evaluate("[krnPresents.count, krnPresents.foreign]")
     check(seen[0] > 0 and seen[1] == 0,
@@ -661,23 +662,6 @@ def check_touch(browser, tool):
     change = changed_fraction(before, browser.canvas_rgba())
     check(change > 0.2, f"touch: a drag on the right half turns ({change:.0%} of pixels)")
 
-    # Every button, each against the picture standing still: fire and the
-    # weapon button move the weapon, jump lifts the view, map shows the map
-    # while held.
-    for selector, name, area, least, hold in (("#tFire", "fire fires", weapon_area, 0.05, 0.1),
-                                              ("#tWeapon", "weapon changes the weapon", weapon_area, 0.05, 0.15),
-                                              ("#tJump", "jump lifts the view", bytes, 0.2, 0.25),
-                                              ("#tMap", "map shows the map while held", bytes, 0.5, 0.3)):
-        time.sleep(0.8)
-        before = area(browser.canvas_rgba())
-        time.sleep(0.3)
-        still = area(browser.canvas_rgba())
-        pressed = area(press_touch_button(browser, selector, browser.canvas_rgba, hold))
-        idle, change = changed_fraction(before, still), changed_fraction(still, pressed)
-        check(change > least and change > 3 * idle,
-              f"touch: {name} ({change:.0%} of {'the weapon' if area is weapon_area else 'the picture'}; "
-              f"standing still {idle:.0%})")
-
     time.sleep(0.5)
     press_touch_button(browser, "#tMenu", lambda: None)
     time.sleep(0.3)
@@ -691,8 +675,42 @@ def check_touch(browser, tool):
     back = lower_part(rgb_of(browser.canvas_rgba()))
     share = pixels_differing(back, expected_menu) / (len(back) // 3)
     check(share > 0.5, f"touch: a tap confirms on the menu ({share:.0%} of pixels no longer the menu's)")
+    # Every other button, each against the picture standing still: fire moves
+    # the weapon, jump lifts the view, map shows the map while held (the
+    # weapon button: check_touch_weapon).
+    for selector, name, area, least in (("#tFire", "fire fires", weapon_area, 0.05),
+                                        ("#tJump", "jump lifts the view", bytes, 0.2),
+                                        ("#tMap", "map shows the map while held", bytes, 0.5)):
+        time.sleep(0.8)
+        before = area(browser.canvas_rgba())
+        time.sleep(0.3)
+        still = area(browser.canvas_rgba())
+        pressed = area(press_touch_button(browser, selector, browser.canvas_rgba, 0.2))
+        idle, change = changed_fraction(before, still), changed_fraction(still, pressed)
+        check(change > least and change > 3 * idle,
+              f"touch: {name} ({change:.0%} of {'the weapon' if area is weapon_area else 'the picture'}; "
+              f"standing still {idle:.0%})")
+
     browser.send("Emulation.clearDeviceMetricsOverride")
     time.sleep(0.2)
+
+
+def check_touch_weapon(browser):
+    """In a fresh game (the machine gun in hand, no bullets) the weapon button
+    takes the knife; later the knife is all there is to take."""
+    x, y = centre_of(browser, "#cover")
+    browser.touch("touchStart", [(x, y)])
+    browser.touch("touchEnd", [])
+    browser.wait_for("document.getElementById('cover').hidden", 5, "a tap to start")
+    time.sleep(1.0)
+    before = weapon_area(browser.canvas_rgba())
+    time.sleep(0.3)
+    still = weapon_area(browser.canvas_rgba())
+    press_touch_button(browser, "#tWeapon", lambda: None, 0.2)
+    time.sleep(0.5)
+    idle, change = changed_fraction(before, still), changed_fraction(still, weapon_area(browser.canvas_rgba()))
+    check(change > 0.05 and change > 3 * idle,
+          f"touch: the weapon button changes the weapon ({change:.0%} of its area; standing still {idle:.0%})")
 
 
 LAYOUT_SIZES = ((320, 240), (640, 480), (1000, 760), (1280, 720), (3840, 2160), (400, 900), (2000, 500),
