@@ -1,7 +1,7 @@
 # Front door for players and contributors. Everything goes through CMake.
 #   make run    install what playing needs if missing, build, start the game
 #   make test   build and run every test, also under ASan + UBSan and TSan
-#   make bench  build and run the benchmarks
+#   make bench  build and run the benchmarks, and measure the page's cost in Chromium
 #   make package build the Debian package of the game (krondal_*.deb)
 #   make soak   play every level for hours of game time under the sanitizers
 #   make format lay the sources out by .clang-format
@@ -91,6 +91,8 @@ bench: bench-deps
 	  esac; \
 	done
 	bash bench/cpu_usage.sh build/bench/krondal 20
+	@if command -v emcc >/dev/null; then $(MAKE) --no-print-directory web && bash bench/web_cpu.sh $(BUILD_WEB)/page 20; \
+	else echo "bench: no emscripten, the page's cost not measured (make web-deps installs it)"; fi
 
 # The long soak: every level for 200 000 steps under ASan + UBSan.
 soak: deps

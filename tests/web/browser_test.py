@@ -455,16 +455,19 @@ def check_sound(browser):
     mean, rms, _ = cdp.sound_stats(cdp.sound_recorded(browser))
     check(rms > 0.02, f"the music is heard (AC RMS {rms:.3f} of full scale)")
     check(abs(mean) < 0.02, f"the output swings around the middle (mean {mean:+.4f})")
-    cdp.sound_tap(browser)
-    time.sleep(0.2)
-    for _ in range(6):
-        cdp.stall(browser, 60)
-        time.sleep(0.13)
-    time.sleep(0.2)
-    samples = cdp.sound_recorded(browser)
-    lost = cdp.lost_blocks(samples)
-    check(lost == 0, f"the sound plays through six 60 ms stalls of the page's thread "
-                     f"({lost} of {len(samples) // 128} blocks of 16 ms lost)")
+    # A page thread that keeps its output fed survives some 60 ms stalls by
+    # the browser's own buffering, not 100 ms ones.
+    for ms in (60, 100):
+        cdp.sound_tap(browser)
+        time.sleep(0.2)
+        for _ in range(6):
+            cdp.stall(browser, ms)
+            time.sleep(0.13)
+        time.sleep(0.2)
+        samples = cdp.sound_recorded(browser)
+        lost = cdp.lost_blocks(samples)
+        check(lost == 0, f"the sound plays through six {ms} ms stalls of the page's thread "
+                         f"({lost} of {len(samples) // 128} blocks of 16 ms lost)")
 
 
 def rms_of(samples):
