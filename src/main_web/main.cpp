@@ -148,7 +148,8 @@ bool containsWithoutCase(const char *text, const char *part) {
 // the standard buttons and sticks.
 bool readsAsStandard(const EmscriptenGamepadEvent &g) {
   if (!strcmp(g.mapping, "standard")) return true;
-  if (g.numButtons < int(std::size(standardButtons)) - 1 || g.numAxes < 4) return false;  // the guide may be missing
+  // All the buttons but the guide, and both sticks.
+  if (g.numButtons < int(std::size(standardButtons)) - 1 || g.numAxes < 4) return false;
   for (const char *name : standardOrderNames)
     if (containsWithoutCase(g.id, name)) return true;
   return false;

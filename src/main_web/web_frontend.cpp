@@ -83,7 +83,9 @@ void KRN_getMouseOffset(int16_t *x, int16_t *y) {
 // The mixer runs with the sound output on the browser's audio thread; the
 // game's effects and the music switch go there as messages, mixed as they
 // arrive from the next sample the output takes.
-void KRN_playSound(uint8_t soundIndex, uint8_t volume) { webSoundCommand(WEB_SOUND_PLAY, soundIndex, volume); }
+void KRN_playSound(uint8_t soundIndex, uint8_t volume) {
+  webSoundCommand(WEB_SOUND_PLAY, soundIndex, volume);
+}
 
 void KRN_enableMusic(uint8_t enable) { webSoundCommand(WEB_SOUND_MUSIC, enable, 0); }
 
@@ -104,7 +106,8 @@ bool webTakeChangedPicture() {
     for (uint32_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x) differs |= drawn[x] ^ shown[x];
     if (differs) {
       const uint32_t first = y * KRN_SCREEN_RESOLUTION_X;
-      memcpy(&shownScreen[first], &webScreen[first], (KRN_SCREEN_PIXELS - first) * sizeof(uint32_t));
+      const uint32_t rest = KRN_SCREEN_PIXELS - first;
+      memcpy(&shownScreen[first], &webScreen[first], rest * sizeof(uint32_t));
       return true;
     }
   }

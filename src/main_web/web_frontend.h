@@ -1,8 +1,10 @@
 // The browser front end: globals, the page's JavaScript side and the start
 // and stop of play.
 //
-// Everything runs on the browser's main thread: input events, animation
-// frames and the audio callback take turns, so nothing here needs a lock.
+// Everything here runs on the browser's main thread: input events and
+// animation frames take turns, so nothing needs a lock. The sound's mixer
+// runs apart, on the browser's audio thread in a module of its own (sound/),
+// and shares no memory with the game: effects reach it as messages.
 #pragma once
 #include <cstdint>
 
@@ -50,9 +52,9 @@ enum : int { WEB_SOUND_PLAY = 0, WEB_SOUND_MUSIC = 1, WEB_SOUND_CLEAR = 2 };
 // The page (web_library.js).
 extern "C" {
 void webPresent(const uint32_t *rgba);  // copies the 800 x 600 picture to the canvas
-void webAudioStart();         // creates or resumes the 8000 Hz output, ramped up; only in an input event
-void webAudioStop();          // ramps the output down and suspends it
-void webSoundCommand(int kind, int a, int b);  // WEB_SOUND_*: effect a at volume b, music a, silence
+void webAudioStart();  // creates or resumes the 8000 Hz output, ramped up; only in an input event
+void webAudioStop();   // ramps the output down and suspends it
+void webSoundCommand(int kind, int a, int b);  // WEB_SOUND_*: effect a at volume b; music a
 void webShowCover(int show);  // the "click to play" cover over the canvas
 void webShowPaused(int show);  // the "paused" overlay over the last picture
 int webPageReady();           // the page can start; nonzero: a click on the cover came meanwhile

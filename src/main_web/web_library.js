@@ -56,7 +56,8 @@ mergeInto(LibraryManager.library, {
         if (context.audioWorklet && window.AudioWorkletNode) {
           return context.audioWorklet.addModule('krondal_sound.js').then(function () {
             var node = new AudioWorkletNode(context, 'krondal-sound', {
-              numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [1], processorOptions: { wasm: bytes } });
+              numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [1],
+              processorOptions: { wasm: bytes } });
             connect(node, function (c) { node.port.postMessage(c); });
           });
         }

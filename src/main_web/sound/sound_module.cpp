@@ -20,7 +20,9 @@ SOUND_EXPORT const uint8_t *webSoundFill(int count) {
 }
 
 // Mixes effect soundIndex at volume from the next sample the output takes.
-SOUND_EXPORT void webSoundPlay(int soundIndex, int volume) { mixEffect(uint8_t(soundIndex), uint8_t(volume)); }
+SOUND_EXPORT void webSoundPlay(int soundIndex, int volume) {
+  mixEffect(uint8_t(soundIndex), uint8_t(volume));
+}
 
 SOUND_EXPORT void webSoundMusic(int on) { musicOn = uint8_t(on); }
 
