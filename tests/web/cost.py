@@ -20,6 +20,9 @@ thread six times for 20, 40, 60 and 100 ms; prints the render blocks (128
 samples, 16 ms) that were lost (silence, a constant, or a block heard
 before) and the output's mean and AC level.
 
+With KRN_COST_KINDS=1 in the environment each CPU measure is also printed
+by process kind (renderer, GPU process, audio service, ...).
+
 A developer's measurement, not a test.
 """
 import os
@@ -145,6 +148,8 @@ def measure(page, mode, seconds):
             time.sleep(seconds)
         after, elapsed = cpu_by_kind(browser.process.pid), time.monotonic() - start
         share = sum(after[k] - before.get(k, 0) for k in after) / elapsed
+        if os.environ.get("KRN_COST_KINDS"):
+            print(mode, ", ".join(f"{k} {(after[k] - before.get(k, 0)) / elapsed:.1%}" for k in sorted(after)))
         core = 0.0
         if game:
             core_ms, frames = browser.evaluate(stats)
