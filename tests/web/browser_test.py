@@ -7,17 +7,26 @@ through the DevTools protocol.
 
 Checks, in order: a quiet start with a favicon and a noscript message; the
 first picture under the cover is exactly the headless screenshot tool's; a
-click starts play and the sound, which is not silence; walking changes the
-view; the mouse turns the view while the pointer is locked, the wheel changes
-the weapon; Escape releases the pointer and pauses, and the pointer is taken
+click starts play and the sound, read after the page's gain node: the music
+heard, swinging around the middle, through stalls of the page's thread of 60
+and 100 ms without a lost block; standing still, only changed pictures go to
+the canvas; walking changes the view; the mouse turns the view while the
+pointer is locked, the wheel changes the weapon; Escape releases the pointer
+and pauses, the sound ramping down and up again, and the pointer is taken
 again at once after it; the pace at several display rates the test drives;
 X shows the menu and G returns to play; a hidden tab and focus loss pause
-with nothing running and go on without a burst; mute; a gamepad and touch
-move the view; the layout at many window sizes, the picture sharp at device
-pixel ratio 2, fullscreen; the menu's exit returns to the cover over a
-cleared picture; a failed load and a browser without WebAssembly show a
-message; a click while loading starts the game once ready. Input runs in
-real time (the browser's virtual time gives too few animation frames).
+with nothing running and go on without a burst; the layout at many window
+sizes with the page's buttons outside the picture where there is room, the
+picture sharp at device pixel ratio 2; mute silences in a ramp and the
+button gives the sound back; gamepads (sticks, trigger, one without the
+standard layout named, an XInput one without the mapping read); touch on a
+phone held sideways with the controls in the bars and every button pressed;
+fullscreen; the menu's exit returns to the cover over a cleared picture;
+every picture the canvas got was a view of the game's memory; a missing,
+cut or garbled wasm, a missing or cut-off script and a browser without
+WebAssembly each show a message naming the file; a click while loading
+starts the game once ready. Input runs in real time (the browser's virtual
+time gives too few animation frames).
 Exits 77 (skipped) without emscripten or Chromium.
 """
 import os
