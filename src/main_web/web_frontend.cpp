@@ -96,14 +96,22 @@ void webReleaseInput() {
   webTouchLookX = webTouchLookY = 0;
 }
 
+static_assert(KRN_SCREEN_RESOLUTION_X % 2 == 0, "rows compared two pixels at a time");
+
 bool webTakeChangedPicture() {
   // Row by row up to the first row that differs (no early exit inside a row,
   // so the loop stays branch-free); from there on the rest is copied.
   for (uint32_t y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y) {
     const uint32_t *drawn = &webScreen[y * KRN_SCREEN_RESOLUTION_X];
     const uint32_t *shown = &shownScreen[y * KRN_SCREEN_RESOLUTION_X];
-    uint32_t differs = 0;
-    for (uint32_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x) differs |= drawn[x] ^ shown[x];
+    // Two pixels at a time (memcpy is one 64-bit load each).
+    uint64_t differs = 0;
+    for (uint32_t x = 0; x < KRN_SCREEN_RESOLUTION_X; x += 2) {
+      uint64_t a, b;
+      memcpy(&a, &drawn[x], sizeof(a));
+      memcpy(&b, &shown[x], sizeof(b));
+      differs |= a ^ b;
+    }
     if (differs) {
       const uint32_t first = y * KRN_SCREEN_RESOLUTION_X;
       const uint32_t rest = KRN_SCREEN_PIXELS - first;
