@@ -33,14 +33,14 @@ constexpr KRN_TileSource KRN_level5Tiles[] = {
     {18, 4,  0, 6},  //  5 start room door, brick lintel
     {21, 1,  0, 1},  //  6 closed concrete block
     {22, 1, 31, 1},  //  7 roof of the red card building, sky above
-    {14, 1,  8, 1},  //  8 plaza lift: street to roof; exit lift: hall to platform; travel 8
+    {14, 4,  8, 1},  //  8 plaza lift: street to roof; exit lift: hall to platform; travel 8
     {31, 6, 31, 6},  //  9 tall brick wall at the map edge
     {14, 3, 10, 3},  // 10 hub, vestibule and factory floor: marble
     {31, 5,  0, 7},  // 11 factory wall with pipes, closed above every ceiling
     {14, 5,  6, 5},  // 12 low factory corridor
     {15, 0, 20, 0},  // 13 factory crusher, travel 20: a red sill and a red block
     {20, 3,  6, 3},  // 14 factory gallery, raised
-    {14, 3,  6, 3},  // 15 factory lift: floor to gallery, travel 6
+    {14, 4,  6, 3},  // 15 factory lift: floor to gallery, travel 6
     {20, 2,  6, 2},  // 16 green card room: moss
     {17, 1, 31, 1},  // 17 chest-high barricade wall on the street
     {16, 1, 31, 1},  // 18 raised pavement under the sky
@@ -68,12 +68,12 @@ constexpr KRN_TileSource KRN_level5Tiles[] = {
     {18, 2,  0, 2},  // 40 green door, moss lintel
     {21, 5,  4, 5},  // 41 teleport pad in the green card room, as in the hub
     {24, 5,  0, 5},  // 42 door from the gallery into the green card room
-    {18, 1,  0, 6},  // 43 store room door in the street front
+    {18, 1,  0, 7},  // 43 gate of the tank pen, set back in a niche of the lane; no lintel over it
     {12, 3, 12, 3},  // 44 factory pit under the gallery; hub pit
     {14, 3, 16, 3},  // 45 factory hall, high ceiling
     {31, 3,  0, 7},  // 46 marble wall, closed above every ceiling
     {14, 2, 10, 2},  // 47 green room approach
-    {14, 2,  6, 2},  // 48 lift from the approach up into the green card room, travel 6
+    {14, 4,  6, 2},  // 48 lift from the approach up into the green card room, travel 6
 };
 
 constexpr KRN_LegendEntry KRN_level5Legend[] = {
@@ -120,7 +120,7 @@ constexpr KRN_LegendEntry KRN_level5Legend[] = {
     {'N', 40, KRN_TILE_PROPERTY_DOOR},  // green door, moss lintel
     {'p', 41, KRN_TILE_PROPERTY_NORMAL},  // teleport pad in the green card room, as in the hub
     {'J', 42, KRN_TILE_PROPERTY_DOOR},  // door from the gallery into the green card room
-    {'B', 43, KRN_TILE_PROPERTY_DOOR},  // store room door in the street front
+    {'B', 43, KRN_TILE_PROPERTY_DOOR},  // gate of the tank pen, set back in a niche of the lane
     {'a', 44, KRN_TILE_PROPERTY_NORMAL},  // factory pit under the gallery
     {'M', 45, KRN_TILE_PROPERTY_NORMAL},  // factory hall, high ceiling
     {'K', 46, KRN_TILE_PROPERTY_NORMAL},  // marble wall, closed above every ceiling
@@ -134,15 +134,15 @@ constexpr KRN_GridSource KRN_level5Map = {
     "======================================rrrrrrrrrrrrrrrrrrrrrrr%==",  //  1
     "==||||||||||||||||||||||||||==========%%,,,,,,,,,,,,,,,,WWWWW%==",  //  2
     "==|GGGGGooooo|ggggggggggggg|==========%%,,,,,,,,,,,,,,,,WWWWW%==",  //  3
-    "==|GGGGGooooo||gggggggggggg|==========%%,,,wwwwwww,,,,,,WWWWW%==",  //  4
-    "==|GGGGGooooooJggggggggggggKKKKKKKKKKKK%,,,wRRRRRR,,,,,,WWWWW%==",  //  5
-    "==|GGGGGooooo||ggggggggggggKfaaaffffffK%,,,wRRRRRR,,,,,,WWWWW%==",  //  6
-    "==|GGGGGGGGGG|MMMMMMLLMMMMMKfaaaffffffK%,,,wRRRRRRREE,,,,,,,,%==",  //  7
-    "==|GGGpGGGGGG|MMMMMMLLMMMMMKfaaaffffffK%,,,wRRRRRRREE,,,,,,,,%==",  //  8
-    "==|GGGGGGGGGG|MCCMMMMMMCCMfKffffmmmmffK%,,,wRRRRRR,,,,,,,,,,,%==",  //  9
-    "==|GGGGGGGGGG|MCCMMMMMMCCM|KffffmmmmffK%,,,wRRRRRR,,,,,,,,,,,%==",  // 10
-    "==|KKKKKVVVKK|MMMMMMMMMMMMjfffffmmmmffKF,,,wwwwwww,,,,,,,,,,,%==",  // 11
-    "==|OOOOOOOO|||MMMMMMMMMMMMjfffffmmmmffAs,,,,,,,,,,,,,,,,,,,,,%==",  // 12
+    "==|GGGGGooooo||gggggggggggg|==========%%,,,WWWWWWWw,,,,,WWWWW%==",  //  4
+    "==|GGGGGooooooJggggggggggggKKKKKKKKKKKK%,,,WRRRRRRWWWW,,WWWWW%==",  //  5
+    "==|GGGGGooooo||ggggggggggggKfaaaffffffK%,,,WRRRRRRWWWW,,WWWWW%==",  //  6
+    "==|GGGGGGGGGG|MMMMMMLLMMMMMKfaaaffffffK%,,,WRRRRRRREE,,,,,,,,%==",  //  7
+    "==|GGGpGGGGGG|MMMMMMLLMMMMMKfaaaffffffK%,,,WRRRRRRREE,,,,,,,,%==",  //  8
+    "==|GGGGGGGGGG|MCCMMCCCCCCMfKffffmmmmffK%,,,WRRRRRRWWWW,,,,,,,%==",  //  9
+    "==|GGGGGGGGGG|MCCMMMMMMCCM|KffffmmmmffK%,,,WRRRRRRWWWW,,,,,,,%==",  // 10
+    "==|KKKKKVVVKK|MMMMMMMMMMMMjfffffmmmmffKF,,,WWWWWWWw,,,,,,,,,,%==",  // 11
+    "==|OOOOKOOO|||MMMMMMMMMMMMjfffffmmmmffAs,,,,,,,,,,,,,,,,,,,,,%==",  // 12
     "==|OOOOOOOO|||MMMmmmMMaaaa|KffffmmmmffKF,,,,,,,,,,,,,,,,,,,,,%==",  // 13
     "==|c|OOOOOO|||MMMmnmMMaaaafKffffffffffK%,,,,,,,,,,,,,,,,,,,,,%==",  // 14
     "==|c|OKKKKO|||MMMmmmMMaaaaMKffPffffhffK%,,,,,,,,,,,,,,,,,,,,,%==",  // 15
@@ -160,13 +160,13 @@ constexpr KRN_GridSource KRN_level5Map = {
     "==================&&&&xxxxyyyxxxxxxxxxyyyxxxx&&&&====%,,,,,,,%==",  // 27
     "==================&&&&xxxxyyyxxxxxxxxxyyyxxxx&&&&====%,,,,,,,%==",  // 28
     "==================&&&&xxxxyyyxxxxxxxxxyyyxxxx&&&&====%,,,,,,,%==",  // 29
-    "==================&&&&xxxxxxxxxxxxxxxxxxxxxxx&&&&====%uu,%%%%%==",  // 30
-    "==================&&&&xx&&&&&&&&&&&&&&&&&&&x&&&&&====%uu,%%%%%==",  // 31
-    "==================&&&&xx&&&&&&&&&&&&&&&&&&&D&&&&&====%uu,=%%U%==",  // 32
-    "==================&&&&QQ&&&&&&&&&&&&&&&&&&&x&&&&&====%uuuU,,,%==",  // 33
-    "==================&&&&xx&&&&&&&&&&&&&&&&&&&Q&&&&&====%uu,,,,,%==",  // 34
-    "==================&&&&QQ&&&&&&&&&&&&&&&&&&&z&&&&&====%uu,,,,,%==",  // 35
-    "==================&&&&xxxxxxxxxyzzzzzzzzzzzz&&&&&====%uu,,,,,%==",  // 36
+    "==================&&&&xxxxxxxxxxxxxxxxxxxxxxx&&&&====%uu%%%%%%==",  // 30
+    "==================&&&&xx&&&&&&&&&&&&&&&&&&&x&&&&&====%uu%%%%%%==",  // 31
+    "==================&&&&xx&&&&&&&&&&&&&&&&&&&D&&&&&====%uu%=%%U%==",  // 32
+    "==================&&&&QQ&&&&&&&&&&&&&&&&&&&x&&&&&====%uu,B,,,%==",  // 33
+    "==================&&&&xx&&&&&&&&&&&&&&&&&&&Q&&&&&====%uu%,%%,%==",  // 34
+    "==================&&&&QQ&&&&&&&&&&&&&&&&&&&y&&&&&====%uu%,,,,%==",  // 35
+    "==================&&&&xxxxxxxxxyzzzzzzzzzzzz&&&&&====%uu%,,,,%==",  // 36
     "==================&&&&xxxxxxxxxyzzzzzzzzzzzz&&XX&====%,,,,,,,%==",  // 37
     "==================&&&&xxxxxxxxxyzzzzzzzzzzzzEEXX&====%,,,,,,,%==",  // 38
     "==================&&&&&&xxxxxxxyzzzzzzzzzzzzEEXX&====%,,,%UUU%==",  // 39
@@ -177,7 +177,7 @@ constexpr KRN_GridSource KRN_level5Map = {
     "====================================%sssssss%====%%%%%,,,,,,,%==",  // 44
     "====================================%sssssss%====,,,,,,,,,,,,,==",  // 45
     "====================================%sssssss%====,,,,,,,,,,,,,==",  // 46
-    "====================================%%%FBF%%%====,,,,,,,,,,,,,==",  // 47
+    "====================================%%%FsF%%%====,,,,,,,,,,,,,==",  // 47
     "====================%%%%%%%%%%%%%%%%%%%FsF%%%%%%%%,,,,,,,,,,,,==",  // 48
     "====================%%%%kkkkkU,,vvvu,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 49
     "====================%%%%kkkkk,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 50
@@ -187,13 +187,13 @@ constexpr KRN_GridSource KRN_level5Map = {
     "====================%%%%%%%%%%%%%%%%%%%%%%%%s%%%%%,,,,,,,,,,,,==",  // 54
     "====================%%%%%%%%%%%%%%%%%%%%%%%%s%%%%%,,,,,,,,,,,,==",  // 55
     "===========================================FdF===,,,,,,,,,,,,,==",  // 56
-    "=======================================%%%%FsF%%%,uuu,,,,,,,,,UU",  // 57
-    "=======================================%ssssss,,,,uuu,,,kkkkkkUU",  // 58
-    "=======================================%ssssss,,,,uuu,,,kkkkkkUU",  // 59
-    "=======================================%ssssss,,,,uuu,,,kkqqqqUU",  // 60
-    "=======================================%ssssss,,,,uuu,,,kkqqqqUU",  // 61
-    "=======================================%ssssss,,,,uuu,,,kkqqqqUU",  // 62
-    "=======================================%%%%%%%UUUUUUUUUUUUUUUUUU",  // 63
+    "=======================================%%%%FsF%%%,uuu,,,,,,,,,U=",  // 57
+    "=======================================%ssssss,,,,uuu,,,kkkkkkU=",  // 58
+    "=======================================%ssssss,,,,uuu,,,kkkkkkU=",  // 59
+    "=======================================%ssssss,,,,uuu,,,kkqqqqU=",  // 60
+    "=======================================%ssssss,,,,uuu,,,kkqqqqU=",  // 61
+    "=======================================%ssssss,,,,uuu,,,kkqqqqU=",  // 62
+    "=======================================%%%%%%%==================",  // 63
 };
 
 // Elements (letters of KRN_elementLegend) on the squares of the map above.
@@ -206,12 +206,12 @@ constexpr KRN_GridSource KRN_level5Elements = {
     "................................................................",  //  5
     ".....................................t..........................",  //  6
     "................................................................",  //  7
-    "......T.......................................R.................",  //  8
-    "................................................................",  //  9
+    "......T..........................................R..............",  //  8
+    "......................................................l.........",  //  9
     "................................................................",  // 10
     "................................................................",  // 11
     "...............f......................1.........................",  // 12
-    "...............................................b................",  // 13
+    ".........................................l.....b................",  // 13
     ".................c.c....bb......................................",  // 14
     "..............................T.................................",  // 15
     "................................................................",  // 16
@@ -230,12 +230,12 @@ constexpr KRN_GridSource KRN_level5Elements = {
     "................................................................",  // 29
     "................................................................",  // 30
     "................................................................",  // 31
-    "........................................................u...i...",  // 32
+    "............................................................i...",  // 32
     "................................................................",  // 33
-    ".........................................................u.n....",  // 34
-    ".........................................................u..l...",  // 35
-    ".........................................................un.l...",  // 36
-    ".........................................................u......",  // 37
+    ".........................................................u......",  // 34
+    ".........................................................u......",  // 35
+    ".........................................................un.u...",  // 36
+    ".........................................................u..n...",  // 37
     ".........................................................u.n....",  // 38
     "...............................................X.......bu.iii...",  // 39
     "................................................................",  // 40
