@@ -8,6 +8,10 @@
 // orange frame (red, green or blue when locked), elevators a cyan frame,
 // squeezers a magenta cross. Elements are small marks (see docs/levels/README.md),
 // the start square a white ring.
+//   level_maps <directory> route
+// also writes level5_route.png, the first level's map at half size with the way
+// from the start to the exit drawn on it (cards picked up on the way) and an
+// arrow from the start the way the player faces;
 //   level_maps <directory> views
 // also renders views of the game along the way from the start to the exit of
 // levels 0 and 5 (levelN_view_K.png), to judge how the places look.
@@ -16,6 +20,7 @@
 #include <cstring>
 
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 
 #include "content/level_format.h"
@@ -175,6 +180,61 @@ void mirrorAsTheGameMap() {
 LR_Search search;
 LR_Route route;
 
+// A line of dots from (x0, y0) to (x1, y1), `width` pixels thick.
+void line(int x0, int y0, int x1, int y1, Colour c, int width) {
+  const int steps = std::abs(x1 - x0) > std::abs(y1 - y0) ? std::abs(x1 - x0) : std::abs(y1 - y0);
+  for (int i = 0; i <= steps; ++i) {
+    const int x = steps ? x0 + (x1 - x0) * i / steps : x0, y = steps ? y0 + (y1 - y0) * i / steps : y0;
+    fill(x - width / 2, y - width / 2, width, width, c);
+  }
+}
+
+// Level 5 with its way to the exit and the start's facing, halved.
+bool writeRoute(const char *directory) {
+  const KRN_Level &level = KRN_levels[5];
+  std::memset(image, 0, sizeof image);
+  LR_searchFromStart(level, search);
+  drawLevel(level, search);
+  LR_search(level, level.playerStart[0], level.playerStart[1], 0, KRN_LEVEL_ELEMENT_EXIT, true,
+            search);
+  LR_route(search, route);
+  const Colour way = {255, 230, 0};
+  for (uint16_t i = 1; i < route.length; ++i) {
+    const int ax = route.squares[i - 1] % KRN_MAP_SIZE, ay = route.squares[i - 1] / KRN_MAP_SIZE;
+    const int bx = route.squares[i] % KRN_MAP_SIZE, by = route.squares[i] / KRN_MAP_SIZE;
+    if (std::abs(ax - bx) + std::abs(ay - by) > 1) continue;  // a teleport: no line
+    line(ax * CELL + CELL / 2, ay * CELL + CELL / 2, bx * CELL + CELL / 2, by * CELL + CELL / 2, way,
+         3);
+  }
+  // The start: a white ring and an arrow the way the player faces.
+  const double a = level.playerStart[2] * 4 * M_PI / 512;
+  const int sx = level.playerStart[0] * CELL + CELL / 2, sy = level.playerStart[1] * CELL + CELL / 2;
+  const int tx = sx + int(std::lround(std::cos(a) * 4 * CELL)),
+            ty = sy - int(std::lround(std::sin(a) * 4 * CELL));
+  line(sx, sy, tx, ty, {255, 255, 255}, 3);
+  for (double side : {-0.5, 0.5}) {
+    const int hx = tx - int(std::lround(std::cos(a + side) * 1.5 * CELL)),
+              hy = ty + int(std::lround(std::sin(a + side) * 1.5 * CELL));
+    line(tx, ty, hx, hy, {255, 255, 255}, 3);
+  }
+  drawMark(sx, sy, {{255, 255, 255}, 2, 14});
+  mirrorAsTheGameMap();
+  // Halved: every output pixel the mean of four.
+  static uint8_t half[(SIZE / 2) * (SIZE / 2) * 3];
+  for (int y = 0; y < SIZE / 2; ++y)
+    for (int x = 0; x < SIZE / 2; ++x)
+      for (int c = 0; c < 3; ++c) {
+        int sum = 0;
+        for (int k = 0; k < 4; ++k) sum += image[((y * 2 + k / 2) * SIZE + x * 2 + k % 2) * 3 + c];
+        half[(y * (SIZE / 2) + x) * 3 + c] = uint8_t(sum / 4);
+      }
+  char path[512];
+  std::snprintf(path, sizeof path, "%s/level5_route.png", directory);
+  const bool ok = HL_writePngRGB888(path, half, SIZE / 2, SIZE / 2);
+  std::printf(ok ? "wrote %s\n" : "could not write %s\n", path);
+  return ok;
+}
+
 // Views every few squares along the way to the exit, looking along it.
 int renderViews(const char *directory, int n) {
   const KRN_Level &level = KRN_levels[n];
@@ -222,6 +282,7 @@ int main(int argc, char **argv) {
       std::printf("wrote %s\n", path);
     }
   }
+  if (argc > 2 && std::strcmp(argv[2], "route") == 0 && !writeRoute(directory)) ++failures;
   if (argc > 2 && std::strcmp(argv[2], "views") == 0)
     for (int n : {5, 0}) failures += renderViews(directory, n);
   return failures ? 1 : 0;

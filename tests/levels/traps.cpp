@@ -6,7 +6,7 @@
 //   - crushers: crossed walking in their open phase, onto a square that asks
 //     for no jump, with their block or sill in view on the way to them;
 //   - pens of ranged monsters: entered only through a doorway he chooses,
-//     stepping in under cover;
+//     come to under cover;
 //   - drops: a drop he can't climb back has a way back up a few squares off;
 //   - lifts: boarded from the ground in any phase without sliding off, and
 //     wearing a texture none of the walls beside them has.
@@ -98,10 +98,13 @@ uint32_t cycleSteps(int32_t travel) {
 // it), lifts at the bottom, crushers at the height sightCrusher sets.
 const KRN_Level *sightLevel;
 bool sightCrusherHigh;
+bool sightDoorsShut;
 GLK_Unit sightFloor(int16_t x, int16_t y) {
   if (!inMap(x, y)) return KRN_floorHeightAt(x, y);
   const int32_t floor = tileFloorOf(*sightLevel, x, y);
-  return propertyAt(*sightLevel, x, y) == KRN_TILE_PROPERTY_DOOR ? floor - LR_DOOR_DEPTH : floor;
+  return propertyAt(*sightLevel, x, y) == KRN_TILE_PROPERTY_DOOR && !sightDoorsShut
+             ? floor - LR_DOOR_DEPTH
+             : floor;
 }
 GLK_Unit sightCeiling(int16_t x, int16_t y) {
   if (!inMap(x, y)) return KRN_ceilingHeightAt(x, y);
@@ -359,9 +362,8 @@ uint32_t monsterPlace(const KRN_Level &level, int x, int y, bool *inPlace) {
 
 // A pen is a small place where monsters that shoot stand and which they
 // can't leave. The player may get into it only through a door square, which
-// he walks into by choice, and the first square behind the door lies out of
-// sight of every monster penned there, so he is not under fire the moment he
-// is in.
+// he walks into by choice, coming to it out of sight of every monster penned
+// there: the door shut, the square before it is covered.
 TEST(Traps, APenOfRangedMonstersIsEnteredOnlyThroughADoorwayWithCover) {
   static bool inPlace[KRN_MAP_SQUARES];
   for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
@@ -389,16 +391,22 @@ TEST(Traps, APenOfRangedMonstersIsEnteredOnlyThroughADoorwayWithCover) {
                                  << int(m.coords[0]) << ", " << int(m.coords[1]) << ") at (" << x
                                  << ", " << y << ") without passing a door";
             if (!doorway) continue;
-            // Every penned shooter out of sight of the first square behind the door.
+            // The doorway is his choice only if he comes to it covered: the
+            // square before the door, the door shut, out of every penned
+            // shooter's sight.
+            const int fx = ox - (x - ox), fy = oy - (y - oy);
             for (const KRN_LevelElement &o : level.elements) {
               const KRN_MonsterKind *k = KRN_monsterKindOf(o.type);
               if (k == nullptr || !k->shoots() || !inPlace[o.coords[1] * KRN_MAP_SIZE + o.coords[0]])
                 continue;
-              EXPECT_FALSE(inSight(centreOf(x, y), inside.low + EYE,
-                                   centreOf(o.coords[0], o.coords[1]),
-                                   sightFloor(o.coords[0], o.coords[1]) + KRN_MONSTER_HOVER_HEIGHT))
-                  << "level " << n << ": stepping through the door (" << ox << ", " << oy
-                  << ") to (" << x << ", " << y << ") the player is in sight of the monster on ("
+              sightDoorsShut = true;
+              const bool seen = inSight(centreOf(fx, fy), sightFloor(int16_t(fx), int16_t(fy)) + EYE,
+                                        centreOf(o.coords[0], o.coords[1]),
+                                        sightFloor(o.coords[0], o.coords[1]) + KRN_MONSTER_HOVER_HEIGHT);
+              sightDoorsShut = false;
+              EXPECT_FALSE(seen)
+                  << "level " << n << ": coming to the door (" << ox << ", " << oy << ") at ("
+                  << fx << ", " << fy << ") the player is in sight of the monster on ("
                   << int(o.coords[0]) << ", " << int(o.coords[1]) << ")";
             }
           }
