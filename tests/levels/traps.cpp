@@ -292,8 +292,11 @@ TEST(Traps, EveryCrusherIsCrossedWalkingInItsOpenPhase) {
 }
 
 // On every way to a crusher, three squares before it (or as far back as the
-// way runs straight), the crusher shows itself: its sill, or its block at
-// its highest, is in sight from the eye.
+// way runs straight), the crusher shows itself on its side toward him, in
+// every phase: the face of its sill, where the sill stands above the square
+// before it, or the face of its block, where even at its highest the block
+// hangs below that square's ceiling. (Its floor alone is the flat floor
+// colour every floor has, and a block risen into a shaft shows nothing.)
 TEST(Traps, EveryCrusherIsSeenThreeSquaresOut) {
   for (int n = 0; n < KRN_NUMBER_OF_LEVELS; ++n) {
     if (isCopy(n)) continue;
@@ -301,6 +304,7 @@ TEST(Traps, EveryCrusherIsSeenThreeSquaresOut) {
     LR_searchFromStart(level, reach);
     playStart(&level);
     sightLevel = &level;
+    sightCrusherHigh = true;
     forEachCrossing(level, [&](const Crossing &c) {
       const int qx = c.fromX + c.dx, qy = c.fromY + c.dy;
       int k = 1;
@@ -311,18 +315,20 @@ TEST(Traps, EveryCrusherIsSeenThreeSquaresOut) {
       const GLK_Unit eyeHeight = sightFloor(int16_t(ax), int16_t(ay)) + EYE;
       const int32_t sill = tileFloorOf(level, qx, qy);
       const int32_t blockHigh = sill + travelOf(level, qx, qy);
+      const int32_t beforeFloor = sightFloor(int16_t(c.fromX), int16_t(c.fromY));
+      const int32_t beforeCeiling = sightCeiling(int16_t(c.fromX), int16_t(c.fromY));
+      // Points on the crusher's side toward him, just before it, across its width.
       bool seen = false;
-      // Points across the crusher square along the way: near edge, middle, far edge.
-      for (GLK_Unit along : {-448, 0, 448}) {
-        const GLK_Vector2D p = {KRN_squareCenter(qx) + c.dx * along,
-                                KRN_squareCenter(qy) + c.dy * along};
-        sightCrusherHigh = true;
-        seen |= inSight(eye, eyeHeight, p, sill + 16);
-        seen |= inSight(eye, eyeHeight, p, blockHigh - 16);
+      for (GLK_Unit across : {-384, 0, 384}) {
+        const GLK_Vector2D p = {KRN_squareCenter(qx) - c.dx * (GLK_SQUARE_UNITS / 2 + 4) + c.dy * across,
+                                KRN_squareCenter(qy) - c.dy * (GLK_SQUARE_UNITS / 2 + 4) + c.dx * across};
+        if (sill > beforeFloor) seen |= inSight(eye, eyeHeight, p, (sill + beforeFloor) / 2);
+        if (blockHigh < beforeCeiling)
+          seen |= inSight(eye, eyeHeight, p, (blockHigh + beforeCeiling) / 2);
       }
       EXPECT_TRUE(seen) << "level " << n << ": from (" << ax << ", " << ay
-                        << ") neither sill nor block of the crusher (" << qx << ", " << qy
-                        << ") is in sight";
+                        << ") neither the sill's nor the block's face of the crusher (" << qx
+                        << ", " << qy << ") is in sight";
     });
   }
 }

@@ -55,7 +55,7 @@ constexpr KRN_TileSource KRN_level5Tiles[] = {
     {31, 6,  0, 7},  // 27 brick wall of the exit wing, closed above every ceiling
     {18, 0,  0, 0},  // 28 red door, red stone lintel
     {18, 5,  0, 5},  // 29 door one square high, factory
-    {15, 0, 16, 0},  // 30 exit hall crusher, travel 16: a red sill and a red block
+    {15, 0,  8, 0},  // 30 exit hall crushers, travel 8: a red sill and a red block that never rises out of sight
     {16, 3,  8, 3},  // 31 factory stair, first step; hub platform
     {18, 3,  7, 3},  // 32 factory stair, second step
     {20, 2,  8, 2},  // 33 green card room, high ceiling
@@ -107,7 +107,7 @@ constexpr KRN_LegendEntry KRN_level5Legend[] = {
     {'&', 27, KRN_TILE_PROPERTY_NORMAL},  // brick wall of the exit wing, closed above every ceiling
     {'A', 28, KRN_TILE_PROPERTY_DOOR},  // red door, red stone lintel
     {'j', 29, KRN_TILE_PROPERTY_DOOR},  // door one square high, factory
-    {'Q', 30, KRN_TILE_PROPERTY_SQUEEZER},  // exit hall crusher, travel 16: a red sill and a red block
+    {'Q', 30, KRN_TILE_PROPERTY_SQUEEZER},  // exit hall crushers, travel 8: a red sill and a red block that never rises out of sight
     {'m', 31, KRN_TILE_PROPERTY_NORMAL},  // factory stair, first step
     {'n', 32, KRN_TILE_PROPERTY_NORMAL},  // factory stair, second step
     {'o', 33, KRN_TILE_PROPERTY_NORMAL},  // green card room, high ceiling
