@@ -10,7 +10,8 @@
 // the start square a white ring.
 //   level_maps <directory> route
 // also writes level5_route.png, the first level's map at half size with the way
-// from the start to the exit drawn on it (cards picked up on the way) and an
+// from the start to the exit drawn on it (cards picked up on the way, a
+// teleport dotted) and an
 // arrow from the start the way the player faces;
 //   level_maps <directory> views
 // also renders views of the game along the way from the start to the exit of
@@ -202,9 +203,17 @@ bool writeRoute(const char *directory) {
   for (uint16_t i = 1; i < route.length; ++i) {
     const int ax = route.squares[i - 1] % KRN_MAP_SIZE, ay = route.squares[i - 1] / KRN_MAP_SIZE;
     const int bx = route.squares[i] % KRN_MAP_SIZE, by = route.squares[i] / KRN_MAP_SIZE;
-    if (std::abs(ax - bx) + std::abs(ay - by) > 1) continue;  // a teleport: no line
-    line(ax * CELL + CELL / 2, ay * CELL + CELL / 2, bx * CELL + CELL / 2, by * CELL + CELL / 2, way,
-         3);
+    const int x0 = ax * CELL + CELL / 2, y0 = ay * CELL + CELL / 2;
+    const int x1 = bx * CELL + CELL / 2, y1 = by * CELL + CELL / 2;
+    if (std::abs(ax - bx) + std::abs(ay - by) == 1) {
+      line(x0, y0, x1, y1, way, 4);
+      continue;
+    }
+    // A teleport: a dotted cyan line from pad to pad.
+    const int dots = (std::abs(x1 - x0) + std::abs(y1 - y0)) / 16;
+    for (int d = 0; d <= dots; ++d)
+      fill(x0 + (x1 - x0) * d / (dots ? dots : 1) - 2, y0 + (y1 - y0) * d / (dots ? dots : 1) - 2, 5,
+           5, {0, 255, 255});
   }
   // The start: a white ring and an arrow the way the player faces.
   const double a = level.playerStart[2] * 4 * M_PI / 512;
