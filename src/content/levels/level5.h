@@ -5,10 +5,15 @@
 // lift to its gallery and a row of crushers on the way to the green card.
 // A teleport brings the player back to the hub, whose green door opens the
 // exit wing: more crushers, and a lift up to the exit.
+// The plaza lift stands in a niche of the roof building's pipe wall, which
+// walls the roof on every other side; the factory lift is boarded from its
+// two sides under the gallery.
 // Halfway up the east street three tanks stand in a short pen behind a rubble
 // barricade, walled at both ends so that none fires from farther than the
-// player makes it out; a chest-high step at its north end lets him climb in
-// and out again.
+// player makes it out; the lane beside it is walled off, and the pen's only
+// way in is a gate set back in a niche of the lane's wall.
+// The south-east corner by the start ends in a tall wall at the map's edge,
+// behind the chest-high barricade.
 #pragma once
 #include "content/levels/level_source.h"
 
