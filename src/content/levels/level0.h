@@ -1,6 +1,7 @@
 // Level 0, the city: streets under the sky around four blocks. The office
 // holds the red card, the park rises in terraces to a tower whose lift leads
-// to the green card on its roof, the warehouse has a lift to its mezzanine.
+// to the green card on its roof, the warehouse has a lift and a stair to its
+// mezzanine.
 // The boss waits on the walled plaza before the green door of the exit hall,
 // where a last lift carries the player up to the exit.
 // Levels 6 ... 9 are played on this same map with their own elements.
@@ -29,22 +30,22 @@ constexpr KRN_TileSource KRN_level0Tiles[] = {
     {30, 2, 31, 0},  //  6 pipe wall of the warehouse
     {10, 0, 10, 7},  //  7 warehouse floor
     {16, 0,  4, 7},  //  8 warehouse mezzanine
-    {10, 0,  6, 2},  //  9 warehouse lift to the mezzanine, travel 6
+    {10, 5,  6, 2},  //  9 warehouse lift to the mezzanine, travel 6, grey tiles
     {14, 5,  5, 1},  // 10 exit hall and archive room: raised floor, low ceiling
     {18, 5,  4, 1},  // 11 exit platform
-    {14, 5,  4, 1},  // 12 exit hall lift to the platform, travel 4
+    {14, 2,  4, 1},  // 12 exit hall lift to the platform, travel 4, pipes
     {18, 5,  0, 3},  // 13 green door of the exit hall, in a green frame
-    {12, 0, 31, 0},  // 14 steps up to the exit hall
-    {14, 0, 16, 7},  // 15 landing before the green door, roofed at the roofline
+    {12, 0, 31, 0},  // 14 steps up to the exit hall, the boss plaza's threshold (it stops the boss's shots), the warehouse stair's lower step
+    {14, 0, 16, 7},  // 15 landing before the green door, roofed at the roofline; the warehouse stair's upper step; the exit hall round its lift
     {10, 3, 31, 0},  // 16 park lawn
     {12, 3, 31, 0},  // 17 park terrace
     {14, 3, 31, 0},  // 18 upper park terrace
     { 8, 3, 31, 0},  // 19 sunken pond
     {22, 4, 31, 0},  // 20 roof of the tower, sky above
-    {14, 4,  8, 0},  // 21 tower lift from the upper terrace to the roof, travel 8
+    {13, 5,  9, 0},  // 21 tower lift from the terraces to the roof, travel 9, grey tiles
     {30, 6, 31, 0},  // 22 tall window frames (the sky shows through)
     {26, 4, 31, 0},  // 23 tower roof edge
-    {16, 0, 31, 0},  // 24 boss plaza pedestal, two blocks with a low gap to see the boss through
+    {12, 0, 31, 0},  // 24 boss plaza pedestal: two knee-high blocks that stop shots, seen over
     {10, 4, 20, 7},  // 25 porch before a door or gate, roofed at the roofline, between jambs
     {18, 2, 31, 2},  // 26 kiosk block
     {25, 4, 31, 0},  // 27 chest-high block on the tower roof
@@ -80,10 +81,10 @@ constexpr KRN_LegendEntry KRN_level0Legend[] = {
     {'T', 18, KRN_TILE_PROPERTY_NORMAL},  // upper park terrace
     {'q', 19, KRN_TILE_PROPERTY_NORMAL},  // sunken pond
     {'R', 20, KRN_TILE_PROPERTY_NORMAL},  // roof of the tower, sky above
-    {'E', 21, KRN_TILE_PROPERTY_ELEVATOR},  // tower lift from the upper terrace to the roof, travel 8
+    {'E', 21, KRN_TILE_PROPERTY_ELEVATOR},  // tower lift from the terraces to the roof, travel 9
     {'|', 22, KRN_TILE_PROPERTY_NORMAL},  // tall window frames (the sky shows through)
     {'b', 23, KRN_TILE_PROPERTY_NORMAL},  // tower roof edge
-    {'P', 24, KRN_TILE_PROPERTY_NORMAL},  // boss plaza pedestal, two blocks with a low gap to see the boss through
+    {'P', 24, KRN_TILE_PROPERTY_NORMAL},  // boss plaza pedestal: two knee-high blocks that stop shots, seen over
     {'v', 25, KRN_TILE_PROPERTY_NORMAL},  // porch before a door or gate, roofed at the roofline, between jambs
     {'O', 26, KRN_TILE_PROPERTY_NORMAL},  // kiosk block
     {'k', 27, KRN_TILE_PROPERTY_NORMAL},  // chest-high block on the tower roof
@@ -110,11 +111,11 @@ constexpr KRN_GridSource KRN_level0Map = {
     "==-,,,,,,,QQQQQQQQQQQQQQQQQQQQ,,,,--------------------,,,,,,,,==",  //  7
     "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,OO,,pppppppppbbbbbbb,,,,,,,,==",  //  8
     "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,OO,,pppppppppbRRRRRb,,,,,,,,==",  //  9
-    "==-,,,,,,,QQrrrrrruoooooooooQQ,,,,OO,,pppppppppb=kkk=b,,,,,,,,==",  // 10
+    "==-,,,,,,,QQrrrrrruoooooooooQQ,,,,OO,,pppppppppb=bbb=b,,,,,,,,==",  // 10
     "==-,,,,,,,QQrrrrrruoooooooooQQ,,,,pppppppppppppbRRRRkb,,,,,,,,==",  // 11
     "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,pppppp^pppttttttEEtp,,,,,,,,==",  // 12
     "==-,,,,,,,QQrrrrrrooooooooooQQ,,,,ppppppppppttttttEEtp,,,,,,,,==",  // 13
-    "==-,,,,,,,QQQQQQQQooooooooooQQ,,,,ppppppppppttttttTTtp,,,,,,,,==",  // 14
+    "==-,,,,,,,QQQQQQQQooooooooooQQ,,,,pppppppppptttttbTTbp,,,,,,,,==",  // 14
     "==-,,,,,,,QQooooooooooooooooQQ,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 15
     "==-,,,,,,,QQooooooooQQQQdQQQQQ,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 16
     "==-,,,,,,,QQQQQQQQQQQQQQoQQQQQ,,,,pppppppppptttTTTTTTp,,,,,,,,==",  // 17
@@ -131,28 +132,28 @@ constexpr KRN_GridSource KRN_level0Map = {
     "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,ssss,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 28
     "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,ssss,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 29
     "==,,,,,,,,,,,,,,,,,,,,,,,,,,,,ssss,,,,,,,,,,,,,,,,,,,,,,,,,,,,==",  // 30
-    "==ccccccccccccccccccccccccccccsssscccccc==cccc==cccccccccccccc==",  // 31
-    "==,,,,,,,,++++++++++++++++++++,,,,========,,,,========,,,,,,,,==",  // 32
-    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 33
-    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 34
-    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 35
-    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 36
-    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,,=,,,,,,PP--PP,,,,,,=,,,,,,,,==",  // 37
-    "==,,,,,,,-+wwwwwwwwwwwwwwWWWw+,,,,=,,,,,,PP--PP,,,,,,=,,,,,,,,==",  // 38
-    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=,,,,,,PP--PP,,,,,,=,,,,,,,,==",  // 39
-    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 40
-    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 41
-    "==,,,,,,,-+wwwwwwwwwwwww*wwww+,,,,=,,,,,,,,,,,,,,,,,,=,,,,,,,,==",  // 42
-    "==,,,,,,,-ZZwwwwwwwwwwwwwwwww+,,,,=,,,,,,,sssss,,,,,,=,,,,,,,,==",  // 43
+    "==ccccccccccccccccccccccccccccssss========cccc========cccccccc==",  // 31
+    "==,,,,,,,,++++++++++++++++++++,,,=========ssss=========,,,,,,,==",  // 32
+    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,==,,,,,,,,,,,,,,,,,,==,,,,,,,==",  // 33
+    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,==,,,,,,,,,,,,,,,,,,==,,,,,,,==",  // 34
+    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,==,,,,,,,,,,,,,,,,,,==,,,,,,,==",  // 35
+    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,==,,,,,,,,,,,,,,,,,,==,,,,,,,==",  // 36
+    "==,,,,,,,-+mmmmmmmmmmmmmmmmmm+,,,==,,,,,,PP,,PP,,,,,,==,,,,,,,==",  // 37
+    "==,,,,,,,-+SwwwwwwwwwwwwwWWWw+,,,==,,,,,,PP,,PP,,,,,,==,,,,,,,==",  // 38
+    "==,,,,,,,-+swwwwwwwwwwww+www++,,,==,,,,,,PP,,PP,,,,,,==,,,,,,,==",  // 39
+    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,==,,,,,,,,,,,,,,,,,,==,,,,,,,==",  // 40
+    "==,,,,,,,-+wwwwwwwwwwwwwwwwww+,,,==,,,,,,,,,,,,,,,,,,==,,,,,,,==",  // 41
+    "==,,,,,,,-+wwwwwwwwwwwww*wwww+,,,==,,,,,,,,,,,,,,,,,,==,,,,,,,==",  // 42
+    "==,,,,,,,-ZZwwwwwwwwwwwwwwwww+,,,==,,,,,,,sssss,,,,,,==,,,,,,,==",  // 43
     "==,,,,,,,-vewwwwwwwwwwwwwwwww+,,,,=BBBBBBB#SSS#BBBBBB=,,,,,,,,==",  // 44
     "==,,,,,,,-ZZ+++ww+++wwwwwwwww+,,,,=QQQQQQQQQDQQQQQQQQ=,,,,,,,,==",  // 45
     "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 46
     "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 47
     "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 48
     "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 49
-    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhhhhhhhQ=,,,,,,,,==",  // 50
-    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhLLHHHHQ=,,,,,,,,==",  // 51
-    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhhhhHHHHQ=,,,,,,,,==",  // 52
+    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhQSSQhhhQ=,,,,,,,,==",  // 50
+    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhSLLHHHHQ=,,,,,,,,==",  // 51
+    "==,,,,,,,-+w+++ww+++wwwwwwwww+,,,,=QhhhhhhhhhQSSHHHHQ=,,,,,,,,==",  // 52
     "==,,,,,,,-+++++++++ZwZ++++++++,,,,=QhhhhhhhhhhhhHHHHQ=,,,,,,,,==",  // 53
     "==,,,,,,,-+++++++++ZeZ++++++++,,,,=QQQQQQQQQQQQQQQQQQ=,,,,,,,,==",  // 54
     "==,,,,,,,-+++++++++ZvZ++++++++,,,,====================,,,,,,,,==",  // 55
@@ -177,7 +178,7 @@ constexpr KRN_GridSource KRN_level0Elements = {
     "................................................................",  //  6
     "................................................................",  //  7
     ".........................................................w......",  //  8
-    "..........................p...............t......k..............",  //  9
+    "..........................p...............t.....................",  //  9
     "..............R.................................................",  // 10
     "....a...........................................G...i...........",  // 11
     "..................................t.....T.......................",  // 12
@@ -190,7 +191,7 @@ constexpr KRN_GridSource KRN_level0Elements = {
     ".............h..................................................",  // 19
     "................................................................",  // 20
     "................................................................",  // 21
-    ".........................T......................................",  // 22
+    ".........................T..................................k...",  // 22
     "................................................................",  // 23
     "...........................................t....................",  // 24
     "................................................................",  // 25
@@ -203,7 +204,7 @@ constexpr KRN_GridSource KRN_level0Elements = {
     "................................................................",  // 32
     "................................................................",  // 33
     "............r..a....................b..............b............",  // 34
-    "..........................s................O....................",  // 35
+    "...........................................O....................",  // 35
     "................................................................",  // 36
     "................................................................",  // 37
     "................................................................",  // 38
@@ -226,7 +227,7 @@ constexpr KRN_GridSource KRN_level0Elements = {
     "................................................................",  // 55
     "................................................................",  // 56
     "................................................................",  // 57
-    "...............................b................................",  // 58
+    "....................s..........b................................",  // 58
     "................................................................",  // 59
     "........................................................n.......",  // 60
     "................................................................",  // 61
@@ -255,9 +256,9 @@ constexpr KRN_GridSource KRN_level6Elements = {
     "................................................................",  //  6
     "................................................................",  //  7
     "................................................................",  //  8
-    "..........................p......................k..............",  //  9
+    "..........................p.....................................",  //  9
     "..............R.................................................",  // 10
-    "....a...........................................G...............",  // 11
+    "....a...........................................G...t...........",  // 11
     "..................................t.....T.......................",  // 12
     "................................................................",  // 13
     "................................................................",  // 14
@@ -268,9 +269,9 @@ constexpr KRN_GridSource KRN_level6Elements = {
     ".............h..................................................",  // 19
     "................................................................",  // 20
     "................................................................",  // 21
-    ".........................T......................................",  // 22
+    ".........................T..................................k...",  // 22
     "................................................................",  // 23
-    "...........................................t....................",  // 24
+    "................................................................",  // 24
     "................................................................",  // 25
     "................................................................",  // 26
     "................................................................",  // 27
