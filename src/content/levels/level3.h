@@ -1,7 +1,9 @@
 // Level 3, the hall: entered through a stone screen with one opening, a
-// long hall under a high ceiling with rows of
-// columns, a stage at the east end, balconies along both long walls reached
-// by stairs, small rooms off the west wall and a courtyard to the north.
+// long hall under a high ceiling, parted into bays by rows of columns along
+// and across it so that every view meets a lit column within a few squares,
+// a stage at the east end with steps on three sides, raised walks along both
+// long walls, a jump above the floor and reached by stairs too, small rooms
+// off the west wall and a courtyard to the north.
 #pragma once
 #include "content/levels/level_source.h"
 
@@ -23,7 +25,7 @@ constexpr KRN_TileSource KRN_level3Tiles[] = {
     {10, 0,  0, 0},  //  2 closed square: column
     {12, 5, 10, 0},  //  3 stage step
     {14, 5,  8, 0},  //  4 stage
-    {18, 0,  4, 0},  //  5 balcony
+    {13, 0,  9, 0},  //  5 balcony: a raised walk, a jump above the hall floor
     {12, 0, 10, 0},  //  6 stair to the balcony, step 1
     {14, 0,  8, 0},  //  7 stair to the balcony, step 2
     {16, 0,  6, 0},  //  8 stair to the balcony, step 3
@@ -38,7 +40,7 @@ constexpr KRN_LegendEntry KRN_level3Legend[] = {
     {'P',  2, KRN_TILE_PROPERTY_NORMAL},  // closed square: column
     {'s',  3, KRN_TILE_PROPERTY_NORMAL},  // stage step
     {'S',  4, KRN_TILE_PROPERTY_NORMAL},  // stage
-    {'b',  5, KRN_TILE_PROPERTY_NORMAL},  // balcony
+    {'b',  5, KRN_TILE_PROPERTY_NORMAL},  // balcony: a raised walk, a jump above the hall floor
     {'1',  6, KRN_TILE_PROPERTY_NORMAL},  // stair to the balcony, step 1
     {'2',  7, KRN_TILE_PROPERTY_NORMAL},  // stair to the balcony, step 2
     {'3',  8, KRN_TILE_PROPERTY_NORMAL},  // stair to the balcony, step 3
@@ -67,33 +69,33 @@ constexpr KRN_GridSource KRN_level3Map = {
     "####.......P........333.....................................####",  // 15
     "####.......P........222.....................................####",  // 16
     "####......PP....P...111.....P.....P.....P.....P.....P.......####",  // 17
-    "####.......P................................................####",  // 18
-    "####........................................................####",  // 19
-    "####.......P................................................####",  // 20
+    "####........................................................####",  // 18
+    "####.............P..........................................####",  // 19
+    "####......................P......P..........................####",  // 20
     "#rrr.......P................................................####",  // 21
-    "#rrr.......P............................ssssssssssssssss....####",  // 22
-    "#rrr.......P............................ssssssssssssssss....####",  // 23
-    "#rrr.......P............................ssSSSSSSSSSSSSSS....####",  // 24
-    "#rrr....................................ssSSSSSSSSSSSSSS....####",  // 25
-    "#rrr....................................ssSSSSSSSSSSSSSS....####",  // 26
-    "####....................................ssSSSSSSSSSSSSSS....####",  // 27
-    "####....................................ssSSSSSSSSSSSSSS....####",  // 28
-    "####....................................ssSSSSSSSSSSSSSS....####",  // 29
-    "#rrr....................................ssSSSSSSSSSSSSSS....####",  // 30
-    "#rrr....................................ssSSSSSSSSSSSSSS....####",  // 31
-    "#rrr....................................ssSSSSSSSSSSSSSS....####",  // 32
-    "#rrr....................................ssSSSSSSSSSSSSSS....####",  // 33
-    "#rrr....................................ssSSSSSSSSSSSSSS....####",  // 34
-    "#rrr....................................ssSSSSSSSSSSSSSS....####",  // 35
-    "####....................................ssSSSSSSSSSSSSSS....####",  // 36
-    "####....................................ssSSSSSSSSSSSSSS....####",  // 37
-    "#rrr....................................ssSSSSSSSSSSSSSS....####",  // 38
-    "#rrr....................................ssSSSSSSSSSSSSSS....####",  // 39
-    "#rrr....................................ssssssssssssssss....####",  // 40
-    "#rrr....................................ssssssssssssssss....####",  // 41
+    "#rrr.......P............................sssssssssssssssss...####",  // 22
+    "#rrr.......P..............P......P......sssssssssssssssss...####",  // 23
+    "#rrr.......P............................ssSSSSSSSSSSSSSSs...####",  // 24
+    "#rrr....................................ssSSSSSSSSSSSSSSs...####",  // 25
+    "#rrr......................P......P......ssSSSSSSSSSSSSSSs...####",  // 26
+    "####....................................ssSSSSSSSSSSSSSSs...####",  // 27
+    "####....................................ssSSSSSSSSSSSSSSs...####",  // 28
+    "####......................P......P......ssSSSSSSSSSSSSSSs...####",  // 29
+    "#rrr....................................ssSSSSSSSSSSSSSSs...####",  // 30
+    "#rrr....................................ssSSSSSSSSSSSSSSs...####",  // 31
+    "#rrr......................P......P......ssSSSSSSSSSSSSSSs...####",  // 32
+    "#rrr....................................ssSSSSSSSSSSSSSSs...####",  // 33
+    "#rrr....................................ssSSSSSSSSSSSSSSs...####",  // 34
+    "#rrr......................P......P......ssSSSSSSSSSSSSSSs...####",  // 35
+    "####....................................ssSSSSSSSSSSSSSSs...####",  // 36
+    "####....................................ssSSSSSSSSSSSSSSs...####",  // 37
+    "#rrr......................P......P......ssSSSSSSSSSSSSSSs...####",  // 38
+    "#rrr....................................ssSSSSSSSSSSSSSSs...####",  // 39
+    "#rrr....................................sssssssssssssssss...####",  // 40
+    "#rrr......................P......P......sssssssssssssssss...####",  // 41
     "#rrr........................................................####",  // 42
     "#rrr........................................................####",  // 43
-    "####........................................................####",  // 44
+    "####......................P......P..........................####",  // 44
     "####........................................................####",  // 45
     "####......P.....P...111.....P.....P.....P.....P.....P.......####",  // 46
     "####................222.....................................####",  // 47
