@@ -1,6 +1,7 @@
 // Level 2, the yard: an open yard under the evening sky between tall
 // buildings, split by a fence of window frames, with stacks of crates to
-// climb, a shed and a loading ramp.
+// climb, a roofless shed (its walls end at their top, so that no wall of it
+// rises into the sky behind the fence) and a loading ramp.
 #pragma once
 #include "content/levels/level_source.h"
 
@@ -24,8 +25,8 @@ constexpr KRN_TileSource KRN_level2Tiles[] = {
     {14, 2, 31, 2},  //  4 crate, two steps
     {16, 2, 31, 2},  //  5 crate stack
     {18, 2, 31, 2},  //  6 top of the crate stacks
-    {10, 5,  8, 5},  //  7 shed under a roof
-    {10, 0,  0, 0},  //  8 closed square: shed wall
+    {10, 5, 31, 5},  //  7 inside the shed, roofless
+    {18, 0, 31, 0},  //  8 shed wall, as high as the crate stacks
     { 9, 3, 31, 3},  //  9 mossy gutter
     {14, 4, 31, 4},  // 10 loading ramp top
     {12, 4, 31, 4},  // 11 loading ramp
@@ -39,8 +40,8 @@ constexpr KRN_LegendEntry KRN_level2Legend[] = {
     {'b',  4, KRN_TILE_PROPERTY_NORMAL},  // crate, two steps
     {'c',  5, KRN_TILE_PROPERTY_NORMAL},  // crate stack
     {'d',  6, KRN_TILE_PROPERTY_NORMAL},  // top of the crate stacks
-    {'s',  7, KRN_TILE_PROPERTY_NORMAL},  // shed under a roof
-    {'S',  8, KRN_TILE_PROPERTY_NORMAL},  // closed square: shed wall
+    {'s',  7, KRN_TILE_PROPERTY_NORMAL},  // inside the shed, roofless
+    {'S',  8, KRN_TILE_PROPERTY_NORMAL},  // shed wall, as high as the crate stacks
     {'g',  9, KRN_TILE_PROPERTY_NORMAL},  // mossy gutter
     {'l', 10, KRN_TILE_PROPERTY_NORMAL},  // loading ramp top
     {'m', 11, KRN_TILE_PROPERTY_NORMAL},  // loading ramp
