@@ -15,8 +15,9 @@
 
 namespace {
 
-// The sanitizers run the core about ten times slower: there a few seeds of
-// each level still walk every level for five minutes.
+// The sanitizers run the core slower (about two and a half times here, ten
+// times where drawing dominates): there six seeds of each level still walk
+// every level for five minutes.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define WD_TEST_SLOW_BUILD 1
 #elif defined(__has_feature)
@@ -25,7 +26,7 @@ namespace {
 #endif
 #endif
 #ifdef WD_TEST_SLOW_BUILD
-constexpr uint32_t SEEDS = 3;
+constexpr uint32_t SEEDS = 6;
 #else
 constexpr uint32_t SEEDS = WD_SEEDS;
 #endif
