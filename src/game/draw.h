@@ -25,6 +25,11 @@ void KRN_pixelFunc(GLK_PixelInfo *pixel);
 // colours, shaded run by run through the bound complex renderer: rows
 // 0 ... camera.resolution.y - 1. The game draws its view with this.
 void KRN_renderWorld();
+// Makes the tables KRN_renderWorld shades with (sky colour columns, face
+// columns, floor and ceiling shades) where the level's pictures, colours or
+// the sky's scroll changed. The level's set-up calls it, so that its first
+// frame does not pay for them; KRN_renderWorld calls it every frame.
+void KRN_keepViewTables();
 
 // Texel (u / 32, v / 32) of the level's wall texture textureIndex (0 ... 6).
 uint8_t KRN_getTexelFull(uint8_t textureIndex, GLK_Unit u, GLK_Unit v);

@@ -176,6 +176,7 @@ void KRN_setAndInitLevel(const KRN_Level *level) {
   KRN_game.spriteAnimationFrame = 0;
 
   KRN_initPlayer();
+  KRN_keepViewTables();  // the shading's tables of this level's pictures and sky
 }
 
 void KRN_recomputePLayerDirection() {

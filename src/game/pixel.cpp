@@ -72,15 +72,31 @@ static inline uint8_t skyRow(uint32_t y, uint8_t i) {
                                              KRN_SKY_PERIOD]);
 }
 
-// Tables of KRN_renderWorld, so that a sky pixel costs three lookups: the
-// sky texel column (times 32) of every screen column and the texel row of
-// every screen row (a row of them per jitter step) at each of the seven
-// jitter steps, and the level's sky
-// image unpacked, colour u * 32 + v. Kept from frame to frame while the
-// scroll, the scale map and the sky image they were made from stay the same.
+// The largest row offset of the jitter cycle.
+static constexpr uint32_t skyRowOffsetMax() {
+  uint32_t most = 0;
+  for (uint8_t i = 0; i < KRN_BLUR_CYCLE; ++i)
+    most = uint32_t(KRN_backgroundBlurOffsets[i + 1]) > most
+               ? uint32_t(KRN_backgroundBlurOffsets[i + 1])
+               : most;
+  return most;
+}
+// Rows of a sky colour column: every screen row plus the largest row offset.
+constexpr uint32_t KRN_SKY_COLUMN_ROWS = KRN_SCREEN_RESOLUTION_Y + skyRowOffsetMax();
+
+// Tables of KRN_renderWorld, so that a sky pixel costs one lookup. The sky's
+// colour columns: for each texel column u of the level's sky image the
+// colour of rows r = 0 ... KRN_SKY_COLUMN_ROWS - 1 of the sky laid over the
+// screen (row r mod 600 through the scale map), so that screen row y at
+// jitter step i is row y + its row offset of one column. Made when the sky
+// image or the scale map changes (the level's set-up makes them first).
+// And for every screen column at each of the seven jitter steps, where its
+// rows start in KRN_skyColours: the column of its texel (which follows the
+// scroll) plus the step's row offset. Kept while the scroll and the scale
+// map stay the same.
+static uint8_t KRN_skyColours[KRN_TEXTURE_SIZE * KRN_SKY_COLUMN_ROWS];
 static uint16_t KRN_skyFrameColumns[KRN_SCREEN_RESOLUTION_X][8];
-static uint8_t KRN_skyFrameRows[8][KRN_SCREEN_RESOLUTION_Y];
-static uint8_t KRN_skyFrameImage[KRN_TEXTURE_SIZE * KRN_TEXTURE_SIZE];
+static_assert(KRN_TEXTURE_SIZE * KRN_SKY_COLUMN_ROWS <= 65536, "column starts are 16-bit");
 static struct {
   bool made;
   uint16_t scroll;
@@ -93,23 +109,22 @@ static void keepSkyFrameTables() {
   const bool sameMap =
       of.made && memcmp(of.scaleMap, KRN_game.backgroundScaleMap, sizeof(of.scaleMap)) == 0;
   if (!sameMap || of.scroll != KRN_game.backgroundScroll) {
-    for (uint8_t i = 0; i < KRN_BLUR_CYCLE; ++i) {
+    for (uint8_t i = 0; i < KRN_BLUR_CYCLE; ++i)
       for (uint32_t x = 0; x < KRN_SCREEN_RESOLUTION_X; ++x)
-        KRN_skyFrameColumns[x][i] = uint16_t((skyColumn(x, i) & 31) * KRN_TEXTURE_SIZE);
-      if (!sameMap)
-        for (uint32_t y = 0; y < KRN_SCREEN_RESOLUTION_Y; ++y)
-          KRN_skyFrameRows[i][y] = uint8_t(skyRow(y, i) & 31);
-    }
-    memcpy(of.scaleMap, KRN_game.backgroundScaleMap, sizeof(of.scaleMap));
+        KRN_skyFrameColumns[x][i] =
+            uint16_t((skyColumn(x, i) & 31) * KRN_SKY_COLUMN_ROWS +
+                     uint32_t(KRN_backgroundBlurOffsets[i + 1]));
     of.scroll = KRN_game.backgroundScroll;
   }
   const uint8_t *sky = KRN_backgroundImages[KRN_currentLevel.backgroundImage % 3];
-  if (!of.made || of.image != sky) {
+  if (!sameMap || of.image != sky) {
     for (uint8_t u = 0; u < KRN_TEXTURE_SIZE; ++u)
-      for (uint8_t v = 0; v < KRN_TEXTURE_SIZE; ++v)
-        KRN_skyFrameImage[u * KRN_TEXTURE_SIZE + v] = KRN_getTexel(sky, u, v);
+      for (uint32_t r = 0; r < KRN_SKY_COLUMN_ROWS; ++r)
+        KRN_skyColours[u * KRN_SKY_COLUMN_ROWS + r] = KRN_getTexel(
+            sky, u, uint8_t(KRN_game.backgroundScaleMap[r % KRN_SKY_PERIOD] & 31));
     of.image = sky;
   }
+  memcpy(of.scaleMap, KRN_game.backgroundScaleMap, sizeof(of.scaleMap));
   of.made = true;
 }
 
@@ -379,31 +394,33 @@ static inline GLK_ALWAYS_INLINE void KRN_faceRun(uint8_t *out, const uint8_t *ev
   if (k < rows) put(y, first[high >> 27]);
 }
 
-// A run of sky: the column's texel columns at the seven jitter steps and the
-// rows' texel rows, the jitter advancing by one per pixel. The pixels of one
-// jitter step, every seventh, are drawn together from one texel column of
-// the sky image, so that none waits for the jitter step of the one before.
+// A run of sky: where the column's rows start in KRN_skyColours at the
+// seven jitter steps, the jitter advancing by one per pixel. The pixels of
+// one jitter step, every seventh, are drawn together from one colour column,
+// four at a time, so that none waits for the jitter step of the one before.
 // Returns the jitter step after the run.
 template <int Increment>
 static inline GLK_ALWAYS_INLINE uint8_t KRN_skyRun(uint8_t *out, const uint16_t *columns, int32_t y,
                                                    int32_t rows, uint8_t blur) {
   constexpr int32_t CYCLE = KRN_BLUR_CYCLE;
+  constexpr int32_t STEP = CYCLE * Increment;
+  constexpr int32_t OUT_STEP = STEP * KRN_BAND_ROW;
   for (int32_t j = 0; j < CYCLE && j < rows; ++j) {
-    const uint32_t jitter = uint32_t(blur + j) % CYCLE;
-    const uint8_t *texels = KRN_skyFrameImage + columns[jitter];
-    // Counted, two pixels per iteration: the loop costs little more than
-    // their loads and stores.
-    const uint8_t *rowTexels = KRN_skyFrameRows[jitter];
-    constexpr int32_t STEP = CYCLE * Increment;
+    uint32_t jitter = uint32_t(blur) + uint32_t(j);
+    jitter = jitter >= uint32_t(CYCLE) ? jitter - uint32_t(CYCLE) : jitter;
+    const uint8_t *colours = KRN_skyColours + columns[jitter];
     int32_t row = y + j * Increment;
     int32_t n = (rows - j + CYCLE - 1) / CYCLE;  // pixels of this jitter step
-    for (; n >= 2; n -= 2, row += 2 * STEP) {
-      const uint8_t c0 = texels[rowTexels[row]];
-      const uint8_t c1 = texels[rowTexels[row + STEP]];
-      out[row * KRN_BAND_ROW] = c0;
-      out[(row + STEP) * KRN_BAND_ROW] = c1;
+    for (; n >= 4; n -= 4, row += 4 * STEP) {
+      const uint8_t c0 = colours[row], c1 = colours[row + STEP];
+      const uint8_t c2 = colours[row + 2 * STEP], c3 = colours[row + 3 * STEP];
+      uint8_t *to = out + row * KRN_BAND_ROW;
+      to[0] = c0;
+      to[OUT_STEP] = c1;
+      to[2 * OUT_STEP] = c2;
+      to[3 * OUT_STEP] = c3;
     }
-    if (n > 0) out[row * KRN_BAND_ROW] = texels[rowTexels[row]];
+    for (; n > 0; --n, row += STEP) out[row * KRN_BAND_ROW] = colours[row];
   }
   return uint8_t((blur + rows) % CYCLE);
 }
@@ -452,9 +469,9 @@ struct KRN_WorldShader {
   }
 
   inline GLK_ALWAYS_INLINE void skyPixel(int32_t y) {
-    const uint32_t texel = KRN_skyFrameColumns[x][blur] + KRN_skyFrameRows[blur][y];
+    const uint8_t color = KRN_skyColours[KRN_skyFrameColumns[x][blur] + uint32_t(y)];
     blur = blur + 1 == KRN_BLUR_CYCLE ? 0 : uint8_t(blur + 1);
-    out[y * KRN_BAND_ROW] = KRN_skyFrameImage[texel];
+    out[y * KRN_BAND_ROW] = color;
   }
   template <int Increment>
   inline GLK_ALWAYS_INLINE void sky(int32_t y, int32_t rows) {
@@ -566,6 +583,12 @@ struct KRN_WorldShader {
   }
 };
 
+void KRN_keepViewTables() {
+  keepSkyFrameTables();
+  keepFlatShades();
+  keepFaceColumns();
+}
+
 // The value the view's casts compare from square to square, floor height
 // << 16 | the ceiling's low 16 bits, asked once per frame for each square
 // inside the map that a ray crosses: many rays cross the same squares.
@@ -615,9 +638,7 @@ void KRN_renderWorld() {
   }
   KRN_viewColumns = uint32_t(camera.resolution.x);
   KRN_viewRows = uint32_t(camera.resolution.y);
-  keepSkyFrameTables();
-  keepFlatShades();
-  keepFaceColumns();
+  KRN_keepViewTables();
   newFrameFloorCeil();
   GLK_renderComplexBound<KRN_WorldShader, KRN_floorHeightAt, KRN_ceilingHeightAt, KRN_texturesAt,
                          KRN_frameFloorCeilAt>(camera, KRN_game.rayConstraints);
