@@ -37,6 +37,13 @@ inline double benchNsSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// The median of a list of timings (reordered), 0 for none.
+inline double benchMedian(std::vector<double> &v) {
+  if (v.empty()) return 0.0;
+  std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
 // How the floor beside a body is taken.
 enum class BenchFloor {
   HOT,          // the fastest of three passes in a row, as a loop of them would run
@@ -83,12 +90,7 @@ double benchTimed(benchmark::State &state, Setup setup, Body body,
     ratios.push_back(ns / floorNs);
     times.push_back(ns);
   }
-  auto median = [](std::vector<double> &v) {
-    if (v.empty()) return 0.0;
-    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-    return v[v.size() / 2];
-  };
-  state.counters["x_floor"] = median(ratios);
-  state.counters["floor_us"] = median(floors) / 1000.0;
-  return median(times);
+  state.counters["x_floor"] = benchMedian(ratios);
+  state.counters["floor_us"] = benchMedian(floors) / 1000.0;
+  return benchMedian(times);
 }

@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 #include <string>
 
 #include "bench_floor.h"
@@ -61,6 +63,14 @@ void BM_PresentNewFrameRGB565(benchmark::State &state) {
 constexpr int FULL_WIDTH = 1920, FULL_HEIGHT = 1080;
 uint32_t fullScreen[FULL_WIDTH * FULL_HEIGHT];
 
+// Beside the scaler, in the same iterations, the memory's pace for its
+// output (the shown part, 1440 x 1080 pixels of 4 bytes, 6.2 MB): a memset
+// of that many bytes, and a streaming copy (the non-temporal stores the
+// scaler ends with) of one row in the cache into each of its rows. The
+// faster of the two is the "memory floor"; x_memory is the scaler's time
+// as a multiple of it (goal: at most 1.2).
+constexpr double SCALER_GOAL = 1.2;
+
 void BM_ScaleToFullScreen(benchmark::State &state) {
   static uint16_t columnOf[SCALED_WIDTH_MAX];
   static uint8_t repeatOf[KRN_SCREEN_RESOLUTION_X];
@@ -68,12 +78,42 @@ void BM_ScaleToFullScreen(benchmark::State &state) {
   const SDL_Rect shown = shownPart(FULL_WIDTH, FULL_HEIGHT);
   scaledColumns(shown.w, columnOf);
   scaledRepeats(shown.w, columnOf, repeatOf);
+  uint8_t *const shownFirst = reinterpret_cast<uint8_t *>(
+      &fullScreen[size_t(shown.y) * FULL_WIDTH + size_t(shown.x)]);
+  const size_t rowBytes = size_t(shown.w) * 4, outputBytes = rowBytes * size_t(shown.h);
+  std::vector<double> memsetNs, streamNs;
+  const auto timeNs = [](auto &&work) {
+    const auto t0 = std::chrono::steady_clock::now();
+    work();
+    benchmark::ClobberMemory();
+    return benchNsSince(t0);
+  };
   uint8_t shift = 0;
-  benchTimed(
-      state, [&] { benchWriteAllPixels(shift++); },
+  const double scalerNs = benchTimed(
+      state,
+      [&] {
+        // The memory floor, then a new picture for the scaler.
+        memsetNs.push_back(timeNs([&] { memset(fullScreen, shift, outputBytes); }));
+        streamNs.push_back(timeNs([&] {
+          for (int y = 0; y < shown.h; ++y)
+            streamRow(shownFirst + size_t(y) * FULL_WIDTH * 4,
+                      reinterpret_cast<const uint8_t *>(row), rowBytes);
+#if defined(__SSE2__)
+          _mm_sfence();
+#endif
+        }));
+        benchWriteAllPixels(shift++);
+      },
       [&] {
         scalePicture<uint32_t>(screen, fullScreen, FULL_WIDTH * 4, shown, columnOf, repeatOf, row);
       });
+  const double memsetMedian = benchMedian(memsetNs), streamMedian = benchMedian(streamNs);
+  const double floorNs = memsetMedian < streamMedian ? memsetMedian : streamMedian;
+  state.counters["output_MB"] = double(outputBytes) / 1e6;
+  state.counters["memset_us"] = memsetMedian / 1000.0;
+  state.counters["stream_us"] = streamMedian / 1000.0;
+  state.counters["x_memory"] = scalerNs / floorNs;
+  state.counters["goal"] = SCALER_GOAL;
 }
 
 void BM_ScaleToFullScreenSDL(benchmark::State &state) {

@@ -226,11 +226,13 @@ TEST(ScalePicture, EveryShownPixelIsItsNearestScreenPixel) {
   static uint32_t row[SCALED_WIDTH_MAX + SCALED_REPEAT_MAX];
   const struct {
     int width, height;
+    int padding = 3;  // pixels after each row; 0 keeps 1920 x 1080's rows 16-byte aligned
   } outputs[] = {{800, 600},  {1024, 768},  {1920, 1080}, {3840, 2160}, {1000, 600},
-                 {801, 601},  {2400, 1800}, {7680, 4320}, {640, 480},  {8, 8}};
+                 {801, 601},  {2400, 1800}, {7680, 4320}, {640, 480},  {8, 8},
+                 {1920, 1080, 0}, {1600, 1200, 0}, {1440, 1080, 0}, {2560, 1440, 0}};
   for (const auto &o : outputs) {
     const SDL_Rect shown = shownPart(o.width, o.height);
-    const int pitch = o.width + 3;  // rows padded, in pixels
+    const int pitch = o.width + o.padding;  // in pixels
     std::vector<uint32_t> out(size_t(pitch) * size_t(o.height), 0xDEADBEEF);
     scaledColumns(shown.w, columnOf);
     scaledRepeats(shown.w, columnOf, repeatOf);
@@ -247,7 +249,7 @@ TEST(ScalePicture, EveryShownPixelIsItsNearestScreenPixel) {
         const int sy = int(int64_t(y - shown.y) * KRN_SCREEN_RESOLUTION_Y / shown.h);
         wrong += got != picture[sy * KRN_SCREEN_RESOLUTION_X + sx];
       }
-    EXPECT_EQ(wrong, 0u) << o.width << " x " << o.height;
-    EXPECT_EQ(outside, 0u) << o.width << " x " << o.height;
+    EXPECT_EQ(wrong, 0u) << o.width << " x " << o.height << " + " << o.padding;
+    EXPECT_EQ(outside, 0u) << o.width << " x " << o.height << " + " << o.padding;
   }
 }
