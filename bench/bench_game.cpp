@@ -13,12 +13,18 @@
 
 namespace {
 
+// Goals of the in-game frames, as multiples of the floor: hot, and after a
+// sleep. Printed beside their x_floor as "goal".
+constexpr double FRAME_GOAL_HOT = 2.2;
+constexpr double FRAME_GOAL_AFTER_SLEEP = 2.7;
+
 // Draws the frame of the state as it stands, again and again: hot frames,
 // each right after the last, with the caches full of the frame's tables.
-void drawFrames(benchmark::State &state) {
+void drawFrames(benchmark::State &state, double goal = 0) {
   benchTimed(
       state, [] {}, [] { KRN_draw(); });
   if (HL_outOfBoundsWrites != 0) state.SkipWithError("pixels written outside the screen");
+  if (goal > 0) state.counters["goal"] = goal;
 }
 
 // The same frame as the game meets it: after sleeping most of a step, as the
@@ -28,11 +34,12 @@ void drawFramesAfterSleep(benchmark::State &state) {
   benchTimed(
       state, [] { usleep(15000); }, [] { KRN_draw(); }, BenchFloor::AFTER_SETUP);
   if (HL_outOfBoundsWrites != 0) state.SkipWithError("pixels written outside the screen");
+  state.counters["goal"] = FRAME_GOAL_AFTER_SLEEP;
 }
 
 void BM_FrameLevel5Start(benchmark::State &state) {
   perfViewLevel5Start();
-  drawFrames(state);
+  drawFrames(state, FRAME_GOAL_HOT);
 }
 
 // Counts the sprites in sight; the crowd views are meant to show twelve.
@@ -45,12 +52,12 @@ void sightOfTwelve(benchmark::State &state) {
 void BM_FrameSpriteCrowdLevel0(benchmark::State &state) {
   perfViewSpriteCrowd();
   sightOfTwelve(state);
-  drawFrames(state);
+  drawFrames(state, FRAME_GOAL_HOT);
 }
 
 void BM_FrameNearWall(benchmark::State &state) {
   perfViewNearWall();
-  drawFrames(state);
+  drawFrames(state, FRAME_GOAL_HOT);
 }
 
 void BM_FrameLevel5StartAfterSleep(benchmark::State &state) {
@@ -86,20 +93,55 @@ void BM_PixelsInColumnOrder(benchmark::State &state) {
       });
 }
 
-// The level 5 view through a pixel procedure that only writes its depth:
-// the ray casting and the renderer's loops without any shading.
+// The level 5 view through a pixel procedure that only writes its depth,
+// called for every pixel: the renderer's pixel-by-pixel path (the one the
+// tests compare the game's view with), beside the run-by-run shading below.
 void depthPixel(GLK_PixelInfo *pixel) {
   KRN_setPixel(uint16_t(pixel->position.x), uint16_t(pixel->position.y),
                uint8_t(pixel->depth >> 8));
 }
 
-void BM_WorldUnshadedLevel5(benchmark::State &state) {
+void BM_WorldPixelByPixelLevel5(benchmark::State &state) {
   perfViewLevel5Start();
   benchTimed(
       state, [] {},
       [] {
         GLK_renderComplex<depthPixel>(KRN_player.camera, KRN_floorHeightAt, KRN_ceilingHeightAt,
                                       KRN_texturesAt, KRN_game.rayConstraints);
+      });
+}
+
+// The level 5 view without any shading: the ray casting and the renderer's
+// loops, each run filled with one value in a band of 16 columns as the
+// game's shader keeps them, nothing shaded and nothing copied to the screen.
+// Its gap to BM_WorldLevel5 is the shading and the copy to the screen.
+uint8_t unshadedBand[KRN_SCREEN_RESOLUTION_Y][16];
+struct RunFillShader {
+  uint8_t *out = nullptr;
+  void beginColumn(uint16_t x) { out = &unshadedBand[0][x % 16]; }
+  void endColumn() {}
+  static void fill(uint8_t *column, int32_t y, int32_t rows, int32_t increment, uint8_t value) {
+    for (int32_t k = 0; k < rows; ++k, y += increment) column[y * 16] = value;
+  }
+  template <int Increment>
+  void flat(GLK_PixelInfo *, const GLK_FlatRun &run) {
+    fill(out, run.y, run.rows, Increment, uint8_t(run.depthBefore >> 8));
+  }
+  template <int Increment>
+  void face(GLK_PixelInfo *p, const GLK_FaceRun &run) {
+    fill(out, run.y, run.rows, Increment, uint8_t(p->depth >> 8));
+  }
+};
+
+void BM_WorldUnshadedLevel5(benchmark::State &state) {
+  perfViewLevel5Start();
+  benchTimed(
+      state, [] {},
+      [] {
+        GLK_renderComplexShaded<RunFillShader>(KRN_player.camera, KRN_floorHeightAt,
+                                               KRN_ceilingHeightAt, KRN_texturesAt,
+                                               KRN_game.rayConstraints);
+        benchmark::DoNotOptimize(unshadedBand);
       });
 }
 
@@ -229,6 +271,7 @@ BENCHMARK(BM_FrameNearWallAfterSleep)
     ->UseManualTime()
     ->Iterations(200);
 BENCHMARK(BM_PixelsInColumnOrder)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_WorldPixelByPixelLevel5)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_WorldUnshadedLevel5)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_WorldLevel5)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(BM_Menu)->Unit(benchmark::kMicrosecond)->UseManualTime();
