@@ -6,9 +6,10 @@
 # (from /proc) as a percentage of one core. Then `krondal -f` and `krondal
 # -w` on a 1920 x 1080 screen with a window manager (openbox, when there is
 # one), the same with SDL_RENDER_DRIVER=software, and the threads and
-# resident size of a default start (`krondal`, 3 s in). Sound goes to SDL's
-# dummy device, which asks for it at the real rate, so the mixing and the
-# music count too.
+# resident size of a default start (`krondal`, 3 s in); last the full
+# screen's CPU as a multiple of the window's on the same screen, with its
+# goal. Sound goes to SDL's dummy device, which asks for it at the real rate,
+# so the mixing and the music count too.
 # Usage: cpu_usage.sh <path to krondal> [seconds]
 set -u
 game=${1:?usage: cpu_usage.sh <path to krondal> [seconds]}
@@ -45,6 +46,7 @@ walk() {
 measure() {
   local label=$1 flag=$2
   shift 2
+  last_percent=""
   env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY "$@" SDL_AUDIODRIVER=dummy "$game" $flag >/tmp/krondal_cpu_$$.log 2>&1 &
   local pid=$!
   local win
@@ -67,8 +69,9 @@ measure() {
   kill $pid 2>/dev/null
   wait $pid
   rm -f /tmp/krondal_cpu_$$.log
-  awk -v t=$((after - before)) -v hz="$ticks" -v s="$seconds" -v l="$label" -v r="$renderer" \
-    'BEGIN { printf "%-40s %5.1f %% of one core   (%s)\n", l, 100 * t / hz / s, r }'
+  last_percent=$(awk -v t=$((after - before)) -v hz="$ticks" -v s="$seconds" \
+    'BEGIN { printf "%.2f", 100 * t / hz / s }')
+  printf "%-40s %5.1f %% of one core   (%s)\n" "$label" "$last_percent" "$renderer"
 }
 
 # Threads and resident size of a default start, 3 s in.
@@ -97,5 +100,9 @@ if command -v openbox >/dev/null; then
   screen="$screen, openbox"
 fi
 measure "krondal -f ($screen)" -f DISPLAY="$DISPLAY"
+full=${last_percent:-0}
 measure "krondal -w ($screen)" -w DISPLAY="$DISPLAY"
+windowed=${last_percent:-0}
+awk -v f="$full" -v w="$windowed" 'BEGIN {
+  if (w > 0) printf "%-40s %5.2f                (goal: at most 1.3)\n", "full screen / window on that screen", f / w }'
 measure "SDL_RENDER_DRIVER=software, -w" -w DISPLAY="$DISPLAY" SDL_RENDER_DRIVER=software
