@@ -23,7 +23,7 @@
 uint8_t KRN_backgroundBlurIndex = 0;
 
 // Column offset is entry i, row offset entry i + 1; only 0 ... 7 are read.
-const int8_t KRN_backgroundBlurOffsets[9] = {0, 16, 7, 17, 1, 4, 15, 9, 7};
+constexpr int8_t KRN_backgroundBlurOffsets[9] = {0, 16, 7, 17, 1, 4, 15, 9, 7};
 
 // Entry k * 8 + (y & 1) * 4 + (x & 3): 1 where pattern k adds a shade.
 constexpr uint8_t KRN_ditheringPatterns[72] = {

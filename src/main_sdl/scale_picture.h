@@ -149,7 +149,7 @@ inline void streamRowNineOfFive(const uint32_t *__restrict in, uint8_t *const *r
         nineOfFiveVector<2, 4, 0, 1, 1, 2>(in),   nineOfFiveVector<3, 6, 0, 1, 1, 2>(in),
         nineOfFiveVector<4, 8, 0, 1, 2, 2>(in),   nineOfFiveVector<5, 11, 0, 0, 1, 1>(in),
         nineOfFiveVector<6, 13, 0, 0, 1, 2>(in),  nineOfFiveVector<7, 15, 0, 1, 1, 2>(in),
-        nineOfFiveVector<8, 17, 0, 1, 1, 2>(in),
+        nineOfFiveVector<8, 16, 1, 2, 2, 3>(in),
     };
     const size_t at = size_t(x) / 20 * 36 * 4;
     for (int r = 0; r < count; ++r) {
