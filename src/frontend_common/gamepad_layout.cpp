@@ -98,6 +98,15 @@ const char *const padHelp[PAD_HELP_LINES] = {
     "start             menu",
 };
 
+PadReading padTouchReading(uint32_t buttons, int32_t stickX, int32_t stickY) {
+  PadReading r{};
+  r.buttons = uint16_t(buttons & ((1u << PAD_BUTTON_COUNT) - 1u));
+  r.leftX = saturate16(stickX);
+  r.leftY = saturate16(stickY);
+  r.rightTrigger = (buttons & (1u << PAD_TOUCH_TRIGGER)) ? INT16_MAX : 0;
+  return r;
+}
+
 uint32_t padHeldControls(const PadReading &reading, uint32_t *axisHeld) {
   uint32_t held = 0;
   for (const PadBinding &b : padLayout) {

@@ -51,6 +51,13 @@ struct PadReading {
   int16_t rightTrigger;                  // 0 ... 32767
 };
 
+// The page's touch controls read as one controller: buttons as PAD_BUTTON_*
+// bits, and bit PAD_TOUCH_TRIGGER (the bit after the buttons) the right
+// trigger, which is a button on a screen; the virtual stick as the left stick
+// on SDL's axis scale, clamped to it.
+constexpr uint8_t PAD_TOUCH_TRIGGER = PAD_BUTTON_COUNT;
+PadReading padTouchReading(uint32_t buttons, int32_t stickX, int32_t stickY);
+
 // The controls of the layout one controller holds, a bit each (the buttons,
 // then the left stick's four directions and the right trigger). *axisHeld is
 // that controller's own memory of the stick directions and the trigger that

@@ -327,13 +327,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void webPause() { pausePlay(); }
 extern "C" EMSCRIPTEN_KEEPALIVE int webInputGoesToPlay() { return KRN_inputGoesToPlay(); }
 
 // The touch controls as a controller (the page's script): buttons as
-// PAD_BUTTON_* bits, the virtual stick on SDL's axis scale.
+// PAD_BUTTON_* bits and the trigger's bit, the virtual stick on SDL's axis scale.
 extern "C" EMSCRIPTEN_KEEPALIVE void webTouchControls(int buttons, int stickX, int stickY) {
-  touchPad.buttons = uint16_t(buttons);
-  touchPad.leftX = int16_t(stickX < -32768 ? -32768 : stickX > 32767 ? 32767 : stickX);
-  touchPad.leftY = int16_t(stickY < -32768 ? -32768 : stickY > 32767 ? 32767 : stickY);
-  // The trigger is a button on a screen.
-  touchPad.rightTrigger = (buttons & (1 << PAD_BUTTON_COUNT)) ? 32767 : 0;
+  touchPad = padTouchReading(uint32_t(buttons), stickX, stickY);
 }
 
 // A touch drag's turn and look in game pixels (the page's script).
