@@ -90,7 +90,9 @@ std::vector<Part> pageLine(const std::string &page) {
   return parts;
 }
 
-bool shows(const PhysicalKey &k, const std::string &name) { return name == k.name || name == k.code; }
+bool shows(const PhysicalKey &k, const std::string &name) {
+  return name == k.name || name == k.code;
+}
 
 bool isArrow(const PhysicalKey &k) { return std::string(k.code).rfind("Arrow", 0) == 0; }
 
@@ -113,7 +115,8 @@ bool wordFits(const std::string &w, uint16_t keys) {
 // (which must be no key of the game's, or the page would take it away).
 TEST(WebPage, TheKeyLineShowsEachKeyUnderItsAction) {
   const std::vector<Part> parts = pageLine(readPage());
-  ASSERT_GT(parts.size(), 5u) << "run from the source root; the page's line is <div id=\"controls\">";
+  ASSERT_GT(parts.size(), 5u)
+      << "run from the source root; the page's line is <div id=\"controls\">";
   for (const Part &p : parts) {
     ASSERT_NE(p.meaning, nullptr) << "the page's line tells of \"" << p.label << "\", unknown here";
     const PageWord &m = *p.meaning;
@@ -128,7 +131,8 @@ TEST(WebPage, TheKeyLineShowsEachKeyUnderItsAction) {
       EXPECT_TRUE(wordFits(w, m.keys) || (w == "mouse" && p.label == "look"))
           << "the page says \"" << w << "\" for \"" << p.label << "\"";
     if (m.pageKeyCode != nullptr) {
-      EXPECT_EQ(keyUsageFromCode(m.pageKeyCode), 0) << m.pageKeyCode << " is the page's and a game key";
+      EXPECT_EQ(keyUsageFromCode(m.pageKeyCode), 0)
+          << m.pageKeyCode << " is the page's and a game key";
     }
   }
 }
@@ -152,12 +156,15 @@ TEST(WebPage, TheKeyLineTellsOfEveryActionAndKey) {
   for (const InputAction &a : inputActions) {
     if (leftOffThePage & bit(a.key)) continue;
     bool told = false;
-    for (const Part &p : parts) told = told || (p.meaning != nullptr && (p.meaning->keys & bit(a.key)));
+    for (const Part &p : parts)
+      told = told || (p.meaning != nullptr && (p.meaning->keys & bit(a.key)));
     EXPECT_TRUE(told) << "the page's line does not tell of abstract key " << int(a.key);
     for (const PhysicalKey &k : a.keys) {
       if (k.usage == 0 || std::string(k.code).rfind("Numpad", 0) == 0) continue;
-      EXPECT_TRUE(onTheLine([&](const std::string &s) { return isArrow(k) ? s == "arrows" : shows(k, s); }))
-          << "the page's line lacks " << k.code;
+      EXPECT_TRUE(onTheLine([&](const std::string &s) {
+        return isArrow(k) ? s == "arrows" : shows(k, s);
+      })) << "the page's line lacks "
+          << k.code;
     }
     if (a.mouseButton == MOUSE_BUTTON_LEFT) {
       EXPECT_TRUE(onTheLine([](const std::string &s) { return s == "click"; }));
@@ -177,7 +184,7 @@ TEST(WebPage, TouchButtonBitsHoldTheirLabelsKeys) {
     uint8_t inPlay;
   };
   const Button buttons[] = {
-      {"fire", KRN_KEY_FIRE}, {"jump", KRN_KEY_JUMP},  {"weapon", KRN_KEY_NEXT_WEAPON},
+      {"fire", KRN_KEY_FIRE}, {"jump", KRN_KEY_JUMP}, {"weapon", KRN_KEY_NEXT_WEAPON},
       {"map", KRN_KEY_MAP},   {"menu", KRN_KEY_MENU},
   };
   const std::string page = readPage();
@@ -200,12 +207,14 @@ TEST(WebPage, TouchButtonBitsHoldTheirLabelsKeys) {
       if (inPlay) {
         EXPECT_EQ(keys.keysInPlay, bit(b->inPlay)) << label << " sends bit " << bitNumber;
       } else if (b->inPlay == KRN_KEY_JUMP) {
-        EXPECT_EQ(keys.keysElsewhere, bit(KRN_KEY_ACTION)) << "jump's bit " << bitNumber << " confirms";
+        EXPECT_EQ(keys.keysElsewhere, bit(KRN_KEY_ACTION))
+            << "jump's bit " << bitNumber << " confirms";
       }
     }
   }
   for (const Button &b : buttons)
-    EXPECT_NE(std::find(seen.begin(), seen.end(), b.label), seen.end()) << "no touch button " << b.label;
+    EXPECT_NE(std::find(seen.begin(), seen.end(), b.label), seen.end())
+        << "no touch button " << b.label;
 }
 
 // The virtual stick clamps to the axis scale; the bit after the buttons is
@@ -219,7 +228,9 @@ TEST(WebPage, TouchReading) {
   const Case cases[] = {
       {0, 40000, -40000, {0, 32767, -32768, 0, 0, 0}},
       {1u << PAD_TOUCH_TRIGGER, -5, 7, {0, -5, 7, 0, 0, 32767}},
-      {(1u << PAD_BUTTON_A) | (1u << PAD_BUTTON_START), 0, 0,
+      {(1u << PAD_BUTTON_A) | (1u << PAD_BUTTON_START),
+       0,
+       0,
        {uint16_t((1u << PAD_BUTTON_A) | (1u << PAD_BUTTON_START)), 0, 0, 0, 0, 0}},
   };
   for (const Case &c : cases) {
