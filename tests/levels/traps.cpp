@@ -337,31 +337,38 @@ TEST(Traps, EveryCrusherIsSeenThreeSquaresOut) {
 
 namespace {
 
-// The squares a monster standing on (x, y) can walk to by the game's rule
-// for a monster's step; doors, lifts and crushers stop it.
-uint32_t monsterPlace(const KRN_Level &level, int x, int y, bool *inPlace) {
-  for (int i = 0; i < KRN_MAP_SQUARES; ++i) inPlace[i] = false;
+// The squares reached from (x, y) by steps to a 4-neighbour that
+// canStep(fromX, fromY, toX, toY) allows: marked in reached; returns their count.
+template <typename CanStep>
+uint32_t floodSquares(int x, int y, bool *reached, CanStep canStep) {
+  for (int i = 0; i < KRN_MAP_SQUARES; ++i) reached[i] = false;
   static uint16_t queue[KRN_MAP_SQUARES];
   uint32_t head = 0, tail = 0;
-  inPlace[y * KRN_MAP_SIZE + x] = true;
+  reached[y * KRN_MAP_SIZE + x] = true;
   queue[tail++] = uint16_t(y * KRN_MAP_SIZE + x);
   while (head < tail) {
     const int sx = queue[head] % KRN_MAP_SIZE, sy = queue[head] / KRN_MAP_SIZE;
     ++head;
-    const LR_Square here = LR_square(level, int16_t(sx), int16_t(sy), 0, true);
     for (int d = 0; d < 4; ++d) {
       const int nx = sx + DX[d], ny = sy + DY[d];
-      if (!inMap(nx, ny) || inPlace[ny * KRN_MAP_SIZE + nx]) continue;
-      if (propertyAt(level, nx, ny) != KRN_TILE_PROPERTY_NORMAL) continue;
-      const LR_Square next = LR_square(level, int16_t(nx), int16_t(ny), 0, true);
-      if (std::abs(next.low - here.low) > KRN_MONSTER_STEP_HEIGHT ||
-          next.ceiling - next.low < KRN_MONSTER_MIN_SPACE)
-        continue;
-      inPlace[ny * KRN_MAP_SIZE + nx] = true;
+      if (!inMap(nx, ny) || reached[ny * KRN_MAP_SIZE + nx] || !canStep(sx, sy, nx, ny)) continue;
+      reached[ny * KRN_MAP_SIZE + nx] = true;
       queue[tail++] = uint16_t(ny * KRN_MAP_SIZE + nx);
     }
   }
   return tail;
+}
+
+// The squares a monster standing on (x, y) can walk to by the game's rule
+// for a monster's step; doors, lifts and crushers stop it.
+uint32_t monsterPlace(const KRN_Level &level, int x, int y, bool *inPlace) {
+  return floodSquares(x, y, inPlace, [&](int sx, int sy, int nx, int ny) {
+    if (propertyAt(level, nx, ny) != KRN_TILE_PROPERTY_NORMAL) return false;
+    const LR_Square here = LR_square(level, int16_t(sx), int16_t(sy), 0, true);
+    const LR_Square next = LR_square(level, int16_t(nx), int16_t(ny), 0, true);
+    return std::abs(next.low - here.low) <= KRN_MONSTER_STEP_HEIGHT &&
+           next.ceiling - next.low >= KRN_MONSTER_MIN_SPACE;
+  });
 }
 
 }  // namespace
@@ -471,23 +478,9 @@ namespace {
 
 // The lift square (x, y) belongs to: its squares marked in group; returns them.
 uint32_t liftGroup(const KRN_Level &level, int x, int y, bool *group) {
-  for (int i = 0; i < KRN_MAP_SQUARES; ++i) group[i] = false;
-  static uint16_t queue[KRN_MAP_SQUARES];
-  uint32_t head = 0, tail = 0;
-  group[y * KRN_MAP_SIZE + x] = true;
-  queue[tail++] = uint16_t(y * KRN_MAP_SIZE + x);
-  while (head < tail) {
-    const int sx = queue[head] % KRN_MAP_SIZE, sy = queue[head] / KRN_MAP_SIZE;
-    ++head;
-    for (int d = 0; d < 4; ++d) {
-      const int nx = sx + DX[d], ny = sy + DY[d];
-      if (!inMap(nx, ny) || group[ny * KRN_MAP_SIZE + nx]) continue;
-      if (propertyAt(level, nx, ny) != KRN_TILE_PROPERTY_ELEVATOR) continue;
-      group[ny * KRN_MAP_SIZE + nx] = true;
-      queue[tail++] = uint16_t(ny * KRN_MAP_SIZE + nx);
-    }
-  }
-  return tail;
+  return floodSquares(x, y, group, [&](int, int, int nx, int ny) {
+    return propertyAt(level, nx, ny) == KRN_TILE_PROPERTY_ELEVATOR;
+  });
 }
 
 }  // namespace

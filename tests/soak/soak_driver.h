@@ -19,21 +19,10 @@
 #include "game/play.h"
 #include "game/world.h"
 #include "headless/headless.h"
+#include "shared/driver_random.h"
 #include "shared/pilot.h"
 
-// The driver's own random numbers (xorshift64*), apart from the game's
-// generator so that the input never disturbs the game's sequence.
-struct SoakRandom {
-  uint64_t s;
-  uint32_t next() {
-    s ^= s >> 12;
-    s ^= s << 25;
-    s ^= s >> 27;
-    return uint32_t((s * 2685821657736338717ull) >> 32);
-  }
-  uint32_t below(uint32_t n) { return n == 0 ? 0 : next() % n; }
-  bool chance(uint32_t perMille) { return below(1000) < perMille; }
-};
+using SoakRandom = DriverRandom;
 
 inline SoakRandom soakRandom(uint64_t seed) {
   SoakRandom r{seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull};

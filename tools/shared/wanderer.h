@@ -32,6 +32,7 @@
 #include "glintkit/glintkit.h"
 #include "headless/headless.h"
 #include "shared/hit_trace.h"
+#include "shared/driver_random.h"
 #include "shared/level_reach.h"
 
 constexpr uint32_t WD_STEPS = 5 * 60 * 1000 / KRN_MS_PER_FRAME;  // five minutes of play
@@ -47,18 +48,7 @@ constexpr uint32_t WD_VIEW_EVERY = 4;        // steps between two looks for the 
 constexpr int32_t WD_VIEW_RAYS = 17;         // rays across the quarter-turn view
 constexpr uint32_t WD_LISTED = 16;           // places kept per kind in a report
 
-// The wanderer's own dice (xorshift64*), apart from the game's generator.
-struct WD_Random {
-  uint64_t s;
-  uint32_t next() {
-    s ^= s >> 12;
-    s ^= s << 25;
-    s ^= s >> 27;
-    return uint32_t((s * 2685821657736338717ull) >> 32);
-  }
-  uint32_t below(uint32_t n) { return n == 0 ? 0 : next() % n; }
-  bool chance(uint32_t perMille) { return below(1000) < perMille; }
-};
+using WD_Random = DriverRandom;
 
 enum : uint8_t {
   WD_ROAM,          // straight on, turning at random
