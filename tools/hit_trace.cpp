@@ -13,6 +13,7 @@
 
 #include "soak/soak_driver.h"
 #include "shared/hit_trace.h"
+#include "shared/level_list.h"
 
 static SoakDriver driver;
 static HT_Trace trace;
@@ -24,14 +25,14 @@ int main(int argc, char **argv) {
   const bool printAll = argc > 4 && strcmp(argv[4], "all") == 0;
   if (!freopen("/dev/null", "w", stdout)) return 2;  // the game's own lines
   int failed = 0;
-  for (const char *p = levelList; *p;) {
-    char *end = nullptr;
-    const long level = strtol(p, &end, 10);
-    if (end == p || level < 0 || level >= KRN_NUMBER_OF_LEVELS) {
-      fprintf(stderr, "usage: hit_trace [level,level,...] [steps per level] [seed] [all]\n");
-      return 2;
-    }
-    p = *end == ',' ? end + 1 : end;
+  uint8_t levels[KRN_NUMBER_OF_LEVELS];
+  const int levelCount = TL_parseLevels(levelList, levels);
+  if (levelCount < 0) {
+    fprintf(stderr, "usage: hit_trace [level,level,...] [steps per level] [seed] [all]\n");
+    return 2;
+  }
+  for (int k = 0; k < levelCount; ++k) {
+    const uint8_t level = levels[k];
     soakStart(&driver, uint8_t(level), seed * 1000003ull + uint64_t(level), 1000000);
     trace = {};
     HT_Hit hit;
@@ -43,9 +44,9 @@ int main(int argc, char **argv) {
         HT_print(stderr, int(level), hit);
     }
     fprintf(stderr,
-            "hit_trace: level %ld, %lu steps: %u hits, %u by monsters seen, %u UNSEEN, %u own, %u "
+            "hit_trace: level %d, %lu steps: %u hits, %u by monsters seen, %u UNSEEN, %u own, %u "
             "by crushers, %u unknown, %u deaths\n",
-            level, steps, trace.hits, trace.seen, trace.unseen, trace.self, trace.crushed,
+            int(level), steps, trace.hits, trace.seen, trace.unseen, trace.self, trace.crushed,
             trace.unknown, driver.counts.deaths);
     if (trace.unseen > 0) failed = 1;
   }

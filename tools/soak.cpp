@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "shared/level_list.h"
 #include "soak/soak_driver.h"
 
 static SoakDriver driver;
@@ -20,25 +21,6 @@ static double seconds() {
   timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
   return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
-// Reads "all" or a comma-separated list of level numbers into levels[].
-static int parseLevels(const char *text, uint8_t levels[KRN_NUMBER_OF_LEVELS]) {
-  if (strcmp(text, "all") == 0) {
-    for (uint8_t i = 0; i < KRN_NUMBER_OF_LEVELS; ++i) levels[i] = i;
-    return KRN_NUMBER_OF_LEVELS;
-  }
-  int count = 0;
-  const char *p = text;
-  while (*p && count < KRN_NUMBER_OF_LEVELS) {
-    char *end = nullptr;
-    const long v = strtol(p, &end, 10);
-    if (end == p || v < 0 || v >= KRN_NUMBER_OF_LEVELS) return -1;
-    levels[count++] = uint8_t(v);
-    p = *end == ',' ? end + 1 : end;
-    if (*end != ',' && *end != 0) return -1;
-  }
-  return count;
 }
 
 // A run that plays on past a broken check, so that one fault does not hide
@@ -88,7 +70,7 @@ int main(int argc, char **argv) {
   const char *trace = getenv("SOAK_TRACE");
   const long traceFrom = trace ? strtol(trace, nullptr, 10) : -1;
   uint8_t levels[KRN_NUMBER_OF_LEVELS];
-  const int levelCount = parseLevels(argc > 1 ? argv[1] : "all", levels);
+  const int levelCount = TL_parseLevels(argc > 1 ? argv[1] : "all", levels);
   const unsigned long steps = argc > 2 ? strtoul(argv[2], nullptr, 10) : 200000;
   const unsigned long long seed = argc > 3 ? strtoull(argv[3], nullptr, 10) : 1;
   const unsigned long drawEvery = argc > 4 ? strtoul(argv[4], nullptr, 10) : 1;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "shared/level_list.h"
 #include "shared/wanderer.h"
 
 static WD_Report report;
@@ -23,14 +24,14 @@ int main(int argc, char **argv) {
   const bool perRun = argc > 4 && strcmp(argv[4], "runs") == 0;
   if (!freopen("/dev/null", "w", stdout)) return 2;  // the game's own lines
   int failed = 0;
-  for (const char *p = levelList; *p;) {
-    char *end = nullptr;
-    const long level = strtol(p, &end, 10);
-    if (end == p || level < 0 || level >= KRN_NUMBER_OF_LEVELS) {
-      fprintf(stderr, "usage: wanderer [level,level,...] [seeds] [steps per run]\n");
-      return 2;
-    }
-    p = *end == ',' ? end + 1 : end;
+  uint8_t levels[KRN_NUMBER_OF_LEVELS];
+  const int levelCount = TL_parseLevels(levelList, levels);
+  if (levelCount < 0) {
+    fprintf(stderr, "usage: wanderer [level,level,...] [seeds] [steps per run]\n");
+    return 2;
+  }
+  for (int k = 0; k < levelCount; ++k) {
+    const uint8_t level = levels[k];
     WD_runLevel(&KRN_levels[level], uint8_t(level), uint32_t(seeds), uint32_t(steps), &report,
                 perRun ? stderr : nullptr);
     WD_print(stderr, report);
